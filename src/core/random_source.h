@@ -1,0 +1,43 @@
+// The random source every generator draws from.
+//
+// Generators take a RandomSource& and make their draws in the order their
+// steps name them; tests hand them a scripted source of chosen values, the
+// program hands them a SeededRandom. randomUnit gives the next value in
+// [0, 1); randomInt(n) is floor(randomUnit * n) + 1 (1 when n is 0).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace hostelry {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual double randomUnit() = 0;
+  int randomInt(int n);
+};
+
+// A Mersenne twister seeded with a 32-bit seed. randomUnit takes the top 24
+// bits of each output, so every value is exact in single precision.
+class SeededRandom : public RandomSource {
+ public:
+  // With a fixed seed every seeding uses it, so a run can be repeated exactly.
+  explicit SeededRandom(std::optional<uint32_t> fixedSeed = std::nullopt);
+
+  void seed(uint32_t seed);
+  // Seeds from the time of day, or with the fixed seed when there is one.
+  void seedRandomFromClock();
+  // The seed of the last seeding.
+  uint32_t currentSeed() const { return seed_; }
+
+  double randomUnit() override;
+
+ private:
+  std::optional<uint32_t> fixedSeed_;
+  uint32_t seed_ = 0;
+  std::mt19937 engine_;
+};
+
+}  // namespace hostelry

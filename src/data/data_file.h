@@ -1,0 +1,75 @@
+// The reader of the keyed, counted sections of the data files.
+//
+// Both data files ("innname.txt" and "Menu.txt") are plain 8-bit text in
+// code page 437, read field by field: a field is normally a whole line, but a
+// comma also ends one, and a field between double quotes may hold commas and
+// line ends. A line ends with CR, optionally followed by LF; a lone LF is
+// dropped (and a CR directly after it); Ctrl-Z or the physical end ends the
+// file; NUL bytes are dropped. A section is a key field followed by counted
+// lists (a count field, then that many entry fields); "END!" closes the file
+// and stops every search for a key that the file lacks.
+//
+// The reader streams the file through a fixed buffer, so a file of any size
+// is read in constant memory. Each generator opens its file at the start of
+// its run and closes it at the end.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "core/random_source.h"
+#include "core/text.h"
+
+namespace hostelry {
+
+class DataFile {
+ public:
+  DataFile() = default;
+  ~DataFile();
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  // Opens the named file for reading from its start; "File not found" when it
+  // cannot be opened as a regular file.
+  void open(const std::string& path);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+
+  // The next text field. "Input past end of file" when the file ends before it.
+  Text readLine();
+  // The next field as a count: digits only, optionally led by "-", from 0 to
+  // 32767; any other field is "ERROR IN DATA FILE".
+  int readInteger();
+  // Reads fields until one equals the key; the next read returns the field
+  // after it. Meeting "END!" first is "ERROR IN DATA FILE".
+  void seekSection(const Text& key);
+  // Reads a counted list at the read position and returns one of its entries,
+  // drawn with randomInt(count).
+  Text pickListItem(RandomSource& random);
+
+  // The physical line (1-based) the next unread character is on, counting
+  // line ends as the reader sees them.
+  long lineNumber() const { return line_; }
+
+ private:
+  static constexpr int kEnd = -1;       // Ctrl-Z or the physical end
+  static constexpr int kLineEnd = -2;   // CR, or CR LF
+
+  int rawByte();     // next byte of the file, or kEnd
+  int peekRaw();
+  int nextChar();    // next character after the line-end, NUL and Ctrl-Z rules
+  int peekChar();
+  void unreadChar(int c);
+
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  unsigned char buffer_[65536];
+  size_t bufferFill_ = 0;
+  size_t bufferPos_ = 0;
+  bool atEnd_ = false;
+  int pushedBack_ = 0;  // a character read ahead and given back; 0 when none
+  bool hasPushedBack_ = false;
+  long line_ = 1;
+};
+
+}  // namespace hostelry

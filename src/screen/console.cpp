@@ -1,0 +1,100 @@
+// The console model's writing, wrapping and scrolling rules.
+#include "screen/console.h"
+
+#include "core/failure.h"
+
+namespace hostelry {
+
+void Console::setTextMode() {
+  foreground_ = 7;
+  background_ = 0;
+  for (auto& row : cells_) row.fill(Cell{});
+  row_ = column_ = 1;
+  wrapPending_ = false;
+}
+
+void Console::clearScreen() {
+  Cell blank{' ', foreground_, background_};
+  for (int r = 0; r < kScrollRows; ++r) cells_[r].fill(blank);
+  row_ = column_ = 1;
+  wrapPending_ = false;
+}
+
+void Console::locate(int row, int column, std::optional<bool> visible) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) failIllegalFunctionCall();
+  row_ = row;
+  column_ = column;
+  wrapPending_ = false;
+  if (visible) cursorVisible_ = *visible;
+}
+
+void Console::setColor(int foreground, std::optional<int> background) {
+  if (foreground < 0 || foreground > 31) failIllegalFunctionCall();
+  if (background && (*background < 0 || *background > 15)) failIllegalFunctionCall();
+  foreground_ = static_cast<uint8_t>(foreground);
+  if (background) background_ = static_cast<uint8_t>(*background);
+}
+
+void Console::scroll() {
+  for (int r = 0; r + 1 < kScrollRows; ++r) cells_[r] = cells_[r + 1];
+  cells_[kScrollRows - 1].fill(Cell{' ', foreground_, background_});
+}
+
+void Console::lineEnd() {
+  wrapPending_ = false;
+  column_ = 1;
+  if (row_ >= kScrollRows) {
+    scroll();
+    row_ = kScrollRows;
+  } else {
+    ++row_;
+  }
+}
+
+void Console::printText(const Text& text) {
+  for (char c : text) {
+    if (wrapPending_) lineEnd();
+    cells_[row_ - 1][column_ - 1] = Cell{static_cast<uint8_t>(c), foreground_, background_};
+    if (column_ == kColumns)
+      wrapPending_ = true;
+    else
+      ++column_;
+  }
+}
+
+void Console::printLine(const Text& text) {
+  printText(text);
+  // A wrap still pending after the last character is this line end.
+  lineEnd();
+}
+
+int Console::cursorRow() const {
+  if (!wrapPending_) return row_;
+  return row_ >= kScrollRows ? kScrollRows : row_ + 1;
+}
+
+int Console::cursorColumn() const { return wrapPending_ ? 1 : column_; }
+
+Key Console::pollKey() { return backend_ ? backend_->readKey(0) : Key(); }
+
+Key Console::readKey(int timeoutMs) {
+  if (!backend_) return Key();
+  backend_->present(*this);
+  return backend_->readKey(timeoutMs);
+}
+
+void Console::playTone(double frequencyHz, double clockTicks) {
+  if (backend_) backend_->playTone(frequencyHz, clockTicks);
+}
+
+void Console::present() {
+  if (backend_) backend_->present(*this);
+}
+
+Text Console::rowText(int row) const {
+  Text text;
+  for (const Cell& c : cells_[row - 1]) text += c.character == 0 ? ' ' : static_cast<char>(c.character);
+  return text;
+}
+
+}  // namespace hostelry
