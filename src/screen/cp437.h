@@ -1,0 +1,29 @@
+// Code page 437, the character set of every text the program shows.
+//
+// Each byte of a text is one code page 437 character; this table gives the
+// Unicode character of its glyph, as the PC text screen draws it: 1..31 and
+// 127 as their pictures, 32..126 as ASCII, 128..255 as the accented letters,
+// line drawing and symbols of the code page. NUL maps to U+0000; the screen
+// shows it as a blank. Both the terminal backend and the exporters use it, so
+// no byte of a text ever reaches an output as a control character.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hostelry {
+
+// The Unicode code point of the glyph of a code page 437 byte.
+char32_t cp437ToUnicode(uint8_t byte);
+
+// Appends the UTF-8 encoding of a code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// A code page 437 text as UTF-8, byte by byte through the glyph table.
+std::string cp437ToUtf8(std::string_view text);
+
+// The byte whose glyph is the code point, or -1 when code page 437 has none.
+int unicodeToCp437(char32_t codePoint);
+
+}  // namespace hostelry
