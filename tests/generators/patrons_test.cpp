@@ -4,6 +4,8 @@
 // and checks that no draw is left over or missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "generators/life/life.h"
@@ -264,6 +266,32 @@ TEST(Patrons, SecondGroupIsDrawnUntilItDiffers) {
             "glance warily about as they talk in low voices, and two brown haired foreigners "
             "who keep to themselves.^");
   EXPECT_EQ(run.drawsLeft, 0u);
+}
+
+TEST(Patrons, EverySettingGivesAWellFormedParagraph) {
+  // Across all settings: levels stay in range, no placeholder or double blank
+  // survives, and the paragraph is framed by its line break and full stop.
+  SeededRandom random(7u);
+  DataFiles files;
+  for (int16_t innClass = 1; innClass <= 3; ++innClass)
+    for (int16_t innSize = 1; innSize <= 4; ++innSize)
+      for (int16_t locality = 0; locality <= 8; ++locality)
+        for (int16_t hour = Prime; hour <= Matins; ++hour) {
+          InnSettings settings{innClass, innSize, locality, hour};
+          for (int roll = 0; roll < 40; ++roll) {
+            Inn inn;
+            GeneratorContext g{settings, inn, random, files};
+            generatePatrons(g);
+            const std::string& text = inn.text.patronsText;
+            ASSERT_GE(inn.patronLevel, -1);
+            ASSERT_LE(inn.patronLevel, std::max(0, inn.crowdModifier + innSize - 1));
+            ASSERT_EQ(text.rfind("^", 0), 0u) << text;
+            ASSERT_EQ(text.substr(text.size() - 2), ".^") << text;
+            ASSERT_EQ(text.find('{'), std::string::npos) << text;
+            ASSERT_EQ(text.find("  "), std::string::npos) << text;
+            ASSERT_EQ(text.find(" ,"), std::string::npos) << text;
+          }
+        }
 }
 
 }  // namespace
