@@ -2,6 +2,8 @@
 // sentence by class, with the well-run high-class inn's own sentence.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "generators/establishment/establishment.h"
 #include "support/scripted_random.h"
 
@@ -20,6 +22,8 @@ struct GreetingCase {
   double hair, person, coin;
   const char* expected;
 };
+
+void PrintTo(const GreetingCase& c, std::ostream* os) { *os << c.label; }
 
 class Greeting : public ::testing::TestWithParam<GreetingCase> {};
 
