@@ -3,6 +3,7 @@
 // early stops, "and " placement, the exact number of draws, and failures.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
