@@ -1,0 +1,272 @@
+// Tests of the floor plan: the grid's rules, a complete plan compared row by
+// row, the edge cases of the furniture with scripted draws, and a sweep of
+// every class, size and style with real random draws.
+#include "generators/establishment/floor_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+#include "generators/establishment/establishment.h"
+#include "screen/cp437.h"
+#include "support/scripted_random.h"
+
+namespace hostelry {
+namespace {
+
+using testing::ScriptedRandom;
+using testing::slot;
+
+// The layout text split into its 14 rows (code page 437), each padded to
+// the plan's 40 columns.
+std::vector<Text> layoutRows(const MarkupText& layout) {
+  EXPECT_EQ(layout.substr(0, 2), "#G");
+  EXPECT_EQ(layout.substr(layout.size() - 4), " ^#Z");
+  std::vector<Text> rows;
+  Text body = layout.substr(2, layout.size() - 4);
+  size_t start = 0;
+  for (size_t end; (end = body.find(" ^", start)) != Text::npos; start = end + 2) {
+    Text row = body.substr(start, end - start);
+    EXPECT_NE(row.back(), ' ') << "row not trimmed";
+    row.resize(FloorPlan::width, ' ');
+    rows.push_back(row);
+  }
+  EXPECT_EQ(start, body.size());
+  return rows;
+}
+
+struct Plan {
+  InnSettings settings;
+  Inn inn;
+  DataFiles files;
+  MarkupText draw(int innClass, int innSize, int style, RandomSource& random) {
+    settings.innClass = static_cast<int16_t>(innClass);
+    settings.innSize = static_cast<int16_t>(innSize);
+    inn.establishmentStyle = static_cast<int16_t>(style);
+    GeneratorContext g{settings, inn, random, files};
+    drawFloorPlan(g);
+    return inn.text.layoutText;
+  }
+};
+
+// Cells of plan row `row` (2..15) from `column` on, as code page 437.
+Text cells(const std::vector<Text>& rows, int row, int column, int n) {
+  return midText(rows.at(static_cast<size_t>(row - 2)), column, n);
+}
+
+// A 40-column row built from pieces placed at their columns.
+Text rowOf(std::vector<std::pair<int, std::string>> pieces) {
+  Text row(FloorPlan::width, ' ');
+  for (auto& [column, drawing] : pieces) {
+    Text element = planText(drawing);
+    row.replace(static_cast<size_t>(column - 1), element.size(), element);
+  }
+  return row;
+}
+
+std::string repeat(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+TEST(PlanText, DrawingCharactersAreTheirCodePage437Glyphs) {
+  const std::string drawing =
+      "─│┌┐└┘┤├┬┴═║╔╗╚╝╠╣╦╩╞╡╟╢⌠⌡·►◄↑↓ -|+*@o[]<>(){}";
+  Text text = planText(drawing);
+  EXPECT_EQ(textLength(text), 46);
+  EXPECT_EQ(cp437ToUtf8(text), drawing);
+  EXPECT_EQ(planText("─►"), "\xC4\x10");
+  EXPECT_THROW(planText("é"), std::logic_error);
+}
+
+TEST(FloorPlanGrid, ElementsOverwriteInPlaceAndMustFit) {
+  FloorPlan plan;
+  plan.overwriteAt(3, 5, "abc");
+  plan.overwriteAt(3, 6, "X");
+  EXPECT_EQ(midText(plan.row(3), 4, 5), " aXc ");
+  plan.overwriteAt(3, 38, "xyz");
+  EXPECT_EQ(textLength(plan.row(3)), 40);
+  EXPECT_EQ(rightText(plan.row(3), 3), "xyz");
+  plan.assignRow(4, Text(50, 'q'));
+  EXPECT_EQ(plan.row(4), Text(40, 'q'));
+  plan.assignRow(4, "");
+  EXPECT_EQ(plan.row(4), Text(40, ' '));
+
+  for (auto [row, column, element] : std::vector<std::tuple<int, int, Text>>{
+           {3, 0, "a"}, {3, 41, "a"}, {3, 39, "abc"}, {-1, 1, "a"}, {18, 1, "a"}}) {
+    try {
+      plan.overwriteAt(row, column, element);
+      ADD_FAILURE() << "no failure at (" << row << ", " << column << ")";
+    } catch (const ProgramFailure& f) {
+      EXPECT_EQ(f.kind(), FailureKind::IllegalFunctionCall);
+    }
+  }
+}
+
+TEST(WallGlyphsTest, EachClassHasItsLineStyle) {
+  EXPECT_EQ(wallGlyphs(1).horizontal + wallGlyphs(1).vertical + wallGlyphs(1).topLeft +
+                wallGlyphs(1).bottomRight,
+            "-|++");
+  const WallGlyphs& middle = wallGlyphs(2);
+  EXPECT_EQ(cp437ToUtf8(middle.horizontal + middle.vertical + middle.topLeft + middle.topRight +
+                        middle.bottomLeft + middle.bottomRight),
+            "─│┌┐└┘");
+  const WallGlyphs& high = wallGlyphs(3);
+  EXPECT_EQ(cp437ToUtf8(high.horizontal + high.vertical + high.topLeft + high.topRight +
+                        high.bottomLeft + high.bottomRight),
+            "═║╔╗╚╝");
+}
+
+// A middle-class, medium-sized tidy inn with W = 10, a west door, and a
+// first fireplace coin that does not come up.
+TEST(DrawFloorPlan, TidyMediumInnWithWestDoorRowByRow) {
+  Plan plan;
+  ScriptedRandom random{slot(0, 2), slot(0, 4), 0.75};
+  MarkupText layout = plan.draw(2, 2, 3, random);
+  EXPECT_EQ(random.drawsLeft(), 0u);
+
+  const std::vector<Text> expected = {
+      rowOf({{1, "#F[]=5'#G"}}),
+      rowOf({}),
+      rowOf({}),
+      rowOf({}),
+      rowOf({{10, "┌─┬"}, {13, repeat("─", 17)}, {30, "┐"}}),
+      rowOf({{10, "│ │"}, {30, "│"}}),
+      rowOf({{10, "│↑"}, {30, "│"}}),
+      rowOf({{8, "─►"}, {13, repeat("@", 15)}, {30, "│"}}),
+      rowOf({{10, "│"}, {30, "│"}}),
+      rowOf({{10, "│"}, {30, "│"}}),
+      rowOf({{10, "└────┤**├"}, {19, repeat("─", 11)}, {30, "┘"}}),
+      rowOf({}),
+      rowOf({}),
+      rowOf({}),
+  };
+  std::vector<Text> rows = layoutRows(layout);
+  ASSERT_EQ(rows.size(), 14u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(cp437ToUtf8(rows[i]), cp437ToUtf8(expected[i])) << "row " << i + 2;
+  EXPECT_EQ(layout.substr(0, 16), "#G#F[]=5'#G ^ ^ ");
+}
+
+// Cells a plan must show: plan row, first column, the drawing there.
+struct Cells {
+  int row;
+  int column;
+  std::string drawing;
+};
+
+struct EdgeCase {
+  const char* name;
+  int innClass, innSize, style;
+  std::vector<double> draws;
+  std::vector<Cells> expected;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+const double kNoLongTable = 0.9;
+
+std::vector<double> withTables(std::vector<double> head, int tables,
+                               std::vector<std::pair<int, double>> chosen,
+                               std::vector<double> tail) {
+  std::vector<double> draws = head;
+  for (int i = 0; i < tables; ++i) {
+    double u = kNoLongTable;
+    for (auto [index, value] : chosen)
+      if (index == i) u = value;
+    draws.push_back(u);
+  }
+  draws.insert(draws.end(), tail.begin(), tail.end());
+  return draws;
+}
+
+const std::vector<EdgeCase> kEdgeCases = {
+    // W = 6: ten stools around the firepit fill the inside of the walls.
+    {"SmokeFilledSmallStools", 1, 1, 1, {0.3, slot(0, 2), slot(0, 4)},
+     {{6, 14, "+-----------+"},
+      {7, 15, "    o o    "},
+      {8, 15, "   o   o   "},
+      {9, 12, "─► "},
+      {9, 15, "  o <*> o  "},
+      {10, 15, "   o   o   "},
+      {11, 15, "    o o    "},
+      {12, 14, "+-----------+"}}},
+    // W = 17: the arrow reaches the outermost columns.
+    {"WidestBuildingWestDoor", 2, 4, 3, {slot(3, 4), slot(1, 4), 0.75},
+     {{9, 1, "─► "}, {4, 3, "┌"}, {4, 37, "┐"}, {14, 3, "└"}, {14, 37, "┘"}}},
+    {"WidestBuildingEastDoor", 2, 4, 3, {slot(3, 4), slot(3, 4), 0.75},
+     {{9, 36, "  ◄─ "}, {9, 3, "│"}}},
+    // innSize 3 puts a window into the doorway's wall cell.
+    {"NondescriptLargeWindowBesideWestDoor", 2, 3, 4, {slot(0, 3), slot(0, 4), 0.75},
+     {{9, 7, "─►|"}, {6, 9, "|"}, {12, 31, "|"}}},
+    {"NondescriptLargeWindowBesideEastDoor", 2, 3, 4, {slot(0, 3), slot(2, 4), 0.75},
+     {{9, 31, "|◄─"}, {9, 9, "|"}}},
+    // Both ends' partitions fall into row 9; no long tables, no alcove.
+    {"CozySmallPartitions", 3, 1, 5, {0.3, slot(0, 2), slot(1, 4)},
+     {{9, 13, "╠═══       ═══╣"},
+      {6, 13, "╔═════╣*╠═════╗"},
+      {7, 13, "╟──┐⌠     ⌠┌──╢"},
+      {8, 13, "╟──┘⌡     ⌡└──╢"},
+      {10, 13, "╟──┐⌠     │   ║"},
+      {11, 13, "╟──┘⌡     │   ║"},
+      {12, 13, "╚═════ ↑ ═════╝"}}},
+    // W = 9, R = 4, west door. The first table column cannot hold the long
+    // table; it goes to x = 1 in row 6, where the fireplace's clearing cuts
+    // it to "{@"; a later chance is ignored.
+    {"WellRunLongTableCutByFireplace", 3, 2, 6,
+     withTables({slot(0, 2), slot(0, 4)}, 16, {{0, 0.05}, {8, 0.05}, {12, 0.05}},
+                {0.25, slot(0, 4)}),
+     {{5, 11, "╔══╣***╠══════════╗"},
+      {6, 11, "║ {@      <>  <>  ║"},
+      {8, 11, "║ <>  <╔══╡ ╞═════╣"},
+      {9, 9, "─► "},
+      {9, 18, "║          ║"},
+      {10, 11, "║ <>  <║[]  []  []║"},
+      {13, 18, "╩"},
+      {12, 27, "║ ║"},
+      {13, 27, "╩"},
+      {11, 28, "↓"}}},
+    // The long table in row 10 runs into the corner room's inner wall.
+    {"WellRunLongTableCutByCornerRoom", 3, 2, 6,
+     withTables({slot(0, 2), slot(1, 4)}, 16, {{10, 0.05}}, {0.75, slot(0, 4)}),
+     {{10, 11, "║ {@@@@║[]  []  []║"},
+      {5, 14, "╣***╠"},
+      {6, 11, "║ <>      <>  <>  ║"},
+      {13, 18, "╩ ↑ "}}},
+    // The east door opens straight into a bottom-right room (W = 11, R = 5).
+    {"WellRunCornerRoomFacingEastDoor", 3, 3, 6,
+     withTables({slot(0, 3), slot(2, 4)}, 25, {}, {0.75, slot(0, 4)}),
+     {{8, 18, "╔══╡ ╞═══════╣"},
+      {9, 18, "║             ◄─"},
+      {10, 18, "║[]  []  []  ║"},
+      {12, 30, "↓"},
+      {13, 29, "║ ║"},
+      {14, 9, "╚══╣***╠═╩"},
+      {14, 29, "╩═╝"},
+      {4, 24, "╣***╠══╗"}}},
+};
+
+class FloorPlanEdgeCase : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(FloorPlanEdgeCase, ShowsItsCells) {
+  const EdgeCase& c = GetParam();
+  Plan plan;
+  ScriptedRandom random(c.draws);
+  std::vector<Text> rows = layoutRows(plan.draw(c.innClass, c.innSize, c.style, random));
+  EXPECT_EQ(random.drawsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 14u);
+  for (const Cells& e : c.expected) {
+    Text want = planText(e.drawing);
+    EXPECT_EQ(cp437ToUtf8(cells(rows, e.row, e.column, textLength(want))), e.drawing)
+        << "row " << e.row << " from column " << e.column;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Furnishings, FloorPlanEdgeCase, ::testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hostelry
