@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,117 @@ TEST_P(FloorPlanEdgeCase, ShowsItsCells) {
 
 INSTANTIATE_TEST_SUITE_P(Furnishings, FloorPlanEdgeCase, ::testing::ValuesIn(kEdgeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hostelry
+
+namespace hostelry {
+namespace {
+
+// The styles an inn of this class and size can have.
+std::vector<int> stylesOf(int innClass, int innSize) {
+  if (innClass == 1) return {1, 2};
+  if (innClass == 2) return {3, 4};
+  if (innSize == 1) return {5};
+  if (innSize == 4) return {6};
+  return {5, 6};
+}
+
+// The building's half height, and the range of its half width.
+struct Size {
+  int R, minW, maxW;
+};
+
+Size sizeOf(int innSize, int style) {
+  const int R = style == 3 ? (innSize % 2 == 0 ? innSize + 1 : innSize + 2) : innSize + 2;
+  switch (style) {
+    case 1: return {R, 2 * innSize + 4, 2 * innSize + 5};
+    case 3: return {R, 2 * innSize + 6, 3 * innSize + 5};
+    case 5: return {R, 2 * innSize + 5, 2 * innSize + 6};
+    default: return {R, 2 * innSize + 5, 3 * innSize + 4};
+  }
+}
+
+enum DoorSide { West, South, East, North };
+
+TEST(DrawFloorPlanSweep, EveryClassSizeAndStyleKeepsItsShape) {
+  const int kSeeds = 300;
+  for (int innClass = 1; innClass <= 3; ++innClass)
+    for (int innSize = 1; innSize <= 4; ++innSize)
+      for (int style : stylesOf(innClass, innSize)) {
+        SCOPED_TRACE("class " + std::to_string(innClass) + " size " + std::to_string(innSize) +
+                     " style " + std::to_string(style));
+        const WallGlyphs& walls = wallGlyphs(innClass);
+        const Size size = sizeOf(innSize, style);
+        const int R = size.R, top = 9 - R, bottom = 9 + R;
+        std::set<int> widthsSeen;
+        std::set<int> doorsSeen;
+        for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+          SCOPED_TRACE("seed " + std::to_string(seed));
+          Plan plan;
+          SeededRandom random(seed);
+          std::vector<Text> rows = layoutRows(plan.draw(innClass, innSize, style, random));
+          ASSERT_EQ(rows.size(), 14u);
+          ASSERT_EQ(rows[0], rowOf({{1, "#F[]=5'#G"}}));
+          auto cell = [&](int r, int c) { return cells(rows, r, c, 1); };
+
+          // The top-left corner fixes W; the other corners must agree.
+          int W = 0;
+          for (int w = size.minW; w <= size.maxW; ++w)
+            if (cell(top, 20 - w) == walls.topLeft && cell(top, 20 + w) == walls.topRight) {
+              ASSERT_EQ(W, 0) << "two widths fit";
+              W = w;
+            }
+          ASSERT_NE(W, 0) << "no wall corner where a width of the range puts it";
+          widthsSeen.insert(W);
+          EXPECT_EQ(cell(bottom, 20 - W), walls.bottomLeft);
+          EXPECT_EQ(cell(bottom, 20 + W), walls.bottomRight);
+
+          // Exactly one door.
+          std::vector<int> doors;
+          if (cells(rows, 9, 18 - W, 2) == planText("─►")) doors.push_back(West);
+          if (cells(rows, bottom, 19, 3) == planText(" ↑ ")) doors.push_back(South);
+          if (cells(rows, 9, 21 + W, 2) == planText("◄─")) doors.push_back(East);
+          if (cells(rows, top, 19, 3) == planText(" ↓ ")) doors.push_back(North);
+          ASSERT_EQ(doors.size(), 1u);
+          const int door = doors[0];
+          doorsSeen.insert(door);
+          if (style <= 4) {
+            EXPECT_TRUE(door == West || door == East);
+          }
+          if (style == 5) {
+            EXPECT_TRUE(door == South || door == North);
+          }
+
+          // Nothing outside the walls but the legend and the door's arrow;
+          // no gap in the walls but the doorway.
+          for (int r = 3; r <= 15; ++r)
+            for (int c = 1; c <= 40; ++c) {
+              const bool inside = r >= top && r <= bottom && c >= 20 - W && c <= 20 + W;
+              const bool arrow = r == 9 && ((door == West && (c == 18 - W || c == 19 - W)) ||
+                                            (door == East && (c == 21 + W || c == 22 + W)));
+              const bool onWall = inside && (r == top || r == bottom || c == 20 - W ||
+                                             c == 20 + W);
+              const bool doorway =
+                  (r == 9 && door == West && c == 20 - W) ||
+                  (r == 9 && door == East && c == 20 + W) ||
+                  (r == bottom && door == South && (c == 19 || c == 21)) ||
+                  (r == top && door == North && (c == 19 || c == 21));
+              if (!inside && !arrow) {
+                EXPECT_EQ(cell(r, c), " ") << "at (" << r << ", " << c << ")";
+              }
+              if (onWall && !doorway) {
+                EXPECT_NE(cell(r, c), " ") << "gap at (" << r << ", " << c << ")";
+              }
+              if (doorway && !(r == 9 && style == 4 && innSize == 3)) {
+                EXPECT_EQ(cell(r, c), " ") << "doorway at (" << r << ", " << c << ")";
+              }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(widthsSeen.size()), size.maxW - size.minW + 1);
+        EXPECT_EQ(doorsSeen.size(), style == 6 ? 4u : 2u);
+      }
+}
 
 }  // namespace
 }  // namespace hostelry
