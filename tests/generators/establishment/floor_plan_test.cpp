@@ -195,6 +195,25 @@ const std::vector<EdgeCase> kEdgeCases = {
       {10, 15, "   o   o   "},
       {11, 15, "    o o    "},
       {12, 14, "+-----------+"}}},
+    // W = 7, R = 3: every row but the centre one is near an end wall and
+    // draws its table column twice; a table within one column of the one
+    // above is left out. The fire overwrites the pelt in its corner.
+    {"DirtySmallTablesPeltsAndCornerFire", 1, 1, 2,
+     {0.3, slot(0, 4),
+      // west half, y = -2 .. 2
+      slot(4, 5), slot(1, 2), slot(0, 5), slot(1, 2), slot(4, 5), slot(0, 5), slot(0, 2),
+      slot(0, 5), slot(1, 2),
+      // east half
+      slot(3, 4), 0.5, slot(0, 4), 0.5, slot(3, 4), slot(0, 4), 0.5, slot(0, 4), 0.5,
+      // fire corner: a flips to the top, b stays west
+      0.25, 0.75},
+     {{6, 13, "+-------------+"},
+      {7, 13, "|**  [] []   ⌠|"},
+      {8, 13, "|             |"},
+      {9, 11, "─►  []       [] |"},
+      {10, 13, "|⌠    [][]   ⌠|"},
+      {11, 13, "|             |"},
+      {12, 13, "+-------------+"}}},
     // W = 17: the arrow reaches the outermost columns.
     {"WidestBuildingWestDoor", 2, 4, 3, {slot(3, 4), slot(1, 4), 0.75},
      {{9, 1, "─► "}, {4, 3, "┌"}, {4, 37, "┐"}, {14, 3, "└"}, {14, 37, "┘"}}},
