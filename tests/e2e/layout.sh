@@ -18,8 +18,7 @@ for class in 1 2 3; do
       fail "class $class size $size exited $?"
     [ "$(printf '%s\n' "$out" | wc -l)" -eq 8 ] || fail "expected 8 lines for $class $size"
     while IFS= read -r line; do
-      [[ $line =~ \"layoutText\":\"([^\"]*)\" ]] || fail "no layoutText: $line"
-      layout=${BASH_REMATCH[1]}
+      layout=$(jq -r '.layoutText' <<< "$line") || fail "not JSON: $line"
       [[ $layout == "#G#F[]=5'#G ^"* ]] || fail "legend does not open the plan: $layout"
       [[ $layout == *" ^#Z" ]] || fail "plan does not end with a line break and #Z: $layout"
       breaks=${layout//[^^]/}
