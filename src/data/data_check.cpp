@@ -93,9 +93,10 @@ class Checker {
   bool isListKey(const Text& t) const { return std::find(listKeys_.begin(), listKeys_.end(), t) != listKeys_.end(); }
   bool isPlainKey(const Text& t) const { return std::find(plainKeys_.begin(), plainKeys_.end(), t) != plainKeys_.end(); }
   bool isKey(const Text& t) const { return isListKey(t) || isPlainKey(t); }
-  // The first key field (or the end) at or after i, passing over the rest.
+  // The first field at or after i that is a key, or a key in the wrong case
+  // (so that a misspelt key ends the list before it), or the end.
   size_t nextKey(size_t i) const {
-    while (i < end_ && !isKey(fields_[i].text)) ++i;
+    while (i < end_ && !isKey(fields_[i].text) && keyHint(fields_[i].text).empty()) ++i;
     return i;
   }
   size_t checkList(size_t keyIndex);
