@@ -1,7 +1,101 @@
-// Program entry. (Being built: the command line and the menu come next.)
-#include <cstdio>
+// Program entry: the command line, print mode and the interactive screen.
+//
+// This is the one place that catches a ProgramFailure: it reports it on the
+// screen (or, in print mode, on standard error), restores the terminal and
+// ends the program with status 1.
+#include <unistd.h>
 
-int main() {
-  std::fputs("hostelry\n", stdout);
-  return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/command_line.h"
+#include "core/failure_report.h"
+#include "core/json_export.h"
+#include "core/main_program.h"
+#include "screen/terminal/terminal_backend.h"
+
+using namespace hostelry;
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+void printFailure(const ProgramFailure& failure) {
+  std::fflush(stdout);
+  std::string line = "hostelry: " +
+                     (failure.kind() == FailureKind::DataFileError ? failureMessage(failure.kind())
+                                                                   : failureReportLine(failure.kind()));
+  if (!failure.detail().empty()) line += " (" + failure.detail() + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+int runPrint(const CommandLine& options) {
+  Console console;
+  SeededRandom random(options.seed);
+  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  try {
+    program.startUp();
+    const uint32_t seed = random.currentSeed();
+    for (long i = 1; i <= options.count; ++i) {
+      if (i > 1) program.generateInn();
+      writeOut(innAsJson(seed, i, program.settings(), program.inn()) + "\n");
+    }
+  } catch (const ProgramFailure& failure) {
+    printFailure(failure);
+    return kExitFailure;
+  }
+  return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+}
+
+int runInteractive(const CommandLine& options) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "hostelry: the menu screen needs a terminal on standard input and output;\n"
+                 "use --print to write inns to standard output (see hostelry --help)\n");
+    return kExitUsage;
+  }
+  std::unique_ptr<TerminalBackend> terminal = openTerminal();
+  if (!terminal) {
+    std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
+    return kExitUsage;
+  }
+  Console console(terminal.get());
+  SeededRandom random(options.seed);
+  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  int status = 0;
+  try {
+    program.startUp();
+    while (program.runTurn()) {
+    }
+  } catch (const ProgramFailure& failure) {
+    reportFailure(failure, console, true);
+    status = kExitFailure;
+  }
+  console.present();
+  terminal->restore();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
+    return kExitUsage;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    writeOut(usageText());
+    return 0;
+  }
+  if (options.version) {
+    writeOut(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
+    return 0;
+  }
+  return options.print ? runPrint(options) : runInteractive(options);
 }

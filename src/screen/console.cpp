@@ -1,6 +1,8 @@
 // The console model's writing, wrapping and scrolling rules.
 #include "screen/console.h"
 
+#include <stdexcept>
+
 #include "core/failure.h"
 
 namespace hostelry {
@@ -78,6 +80,8 @@ int Console::cursorColumn() const { return wrapPending_ ? 1 : column_; }
 Key Console::pollKey() { return backend_ ? backend_->readKey(0) : Key(); }
 
 Key Console::readKey(int timeoutMs) {
+  // Without a device no key can ever arrive: waiting for one would hang.
+  if (!backend_ && timeoutMs < 0) throw std::logic_error("waiting for a key without a keyboard");
   if (!backend_) return Key();
   backend_->present(*this);
   return backend_->readKey(timeoutMs);

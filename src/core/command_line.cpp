@@ -1,0 +1,153 @@
+// Parsing of the command line and the words that name settings.
+#include "core/command_line.h"
+
+#include <array>
+
+#include "core/text.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr std::array<const char*, 4> kClassWords = {"", "low", "middle", "high"};
+constexpr std::array<const char*, 5> kSizeWords = {"", "small", "medium", "large", "very-large"};
+constexpr std::array<const char*, 8> kTimeWords = {"",        "prime",    "tierce", "sext",
+                                                   "nones",   "vespers",  "compline", "matins"};
+
+// A whole number from first to last, digits only.
+std::optional<long> parseNumber(const std::string& value, long first, long last) {
+  if (value.empty() || value.size() > 10) return std::nullopt;
+  long n = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < first || n > last) return std::nullopt;
+  return n;
+}
+
+template <size_t N>
+std::optional<int16_t> parseWord(const std::string& value, const std::array<const char*, N>& words, int first) {
+  const std::string lower = lowerCase(value);
+  for (size_t i = static_cast<size_t>(first); i < N; ++i)
+    if (lower == words[i]) return static_cast<int16_t>(i);
+  if (auto n = parseNumber(value, first, static_cast<long>(N) - 1)) return static_cast<int16_t>(*n);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string innClassOption(int innClass) { return kClassWords[static_cast<size_t>(innClass)]; }
+std::string innSizeOption(int innSize) { return kSizeWords[static_cast<size_t>(innSize)]; }
+std::string timeOfDayOption(int timeOfDay) { return kTimeWords[static_cast<size_t>(timeOfDay)]; }
+std::string localityOption(int locality) {
+  return locality == 0 ? "no-locale" : lowerCase(Text(localityNames[static_cast<size_t>(locality)]));
+}
+
+std::optional<int16_t> parseInnClass(const std::string& v) { return parseWord(v, kClassWords, 1); }
+std::optional<int16_t> parseInnSize(const std::string& v) { return parseWord(v, kSizeWords, 1); }
+std::optional<int16_t> parseTimeOfDay(const std::string& v) { return parseWord(v, kTimeWords, 1); }
+std::optional<int16_t> parseLocality(const std::string& value) {
+  const std::string lower = lowerCase(value);
+  for (int i = 0; i < static_cast<int>(localityNames.size()); ++i)
+    if (lower == localityOption(i) || lower == lowerCase(Text(localityNames[static_cast<size_t>(i)])))
+      return static_cast<int16_t>(i);
+  if (auto n = parseNumber(value, 0, 8)) return static_cast<int16_t>(*n);
+  return std::nullopt;
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed;
+  CommandLine& o = parsed.options;
+  auto fail = [&parsed](const std::string& message) {
+    parsed.error = message;
+    return parsed;
+  };
+
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::optional<std::string> value;
+    if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto flag = [&]() { return !value.has_value(); };
+    auto takeValue = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < arguments.size()) return arguments[++i];
+      return std::nullopt;
+    };
+
+    if (name == "--help" || name == "-h") {
+      if (!flag()) return fail("option --help takes no value");
+      o.help = true;
+    } else if (name == "--version") {
+      if (!flag()) return fail("option --version takes no value");
+      o.version = true;
+    } else if (name == "--print") {
+      if (!flag()) return fail("option --print takes no value");
+      o.print = true;
+    } else if (name == "--seed" || name == "--class" || name == "--size" || name == "--locality" ||
+               name == "--time" || name == "--count" || name == "--format" || name == "--data-dir") {
+      std::optional<std::string> v = takeValue();
+      if (!v) return fail("option " + name + " needs a value");
+      const std::string bad = "bad value for " + name + ": '" + *v + "'";
+      if (name == "--seed") {
+        auto n = parseNumber(*v, 0, 4294967295L);
+        if (!n) return fail(bad + " (a whole number from 0 to 4294967295)");
+        o.seed = static_cast<uint32_t>(*n);
+      } else if (name == "--class") {
+        if (!(o.settings.innClass = parseInnClass(*v))) return fail(bad + " (low, middle, high or 1..3)");
+      } else if (name == "--size") {
+        if (!(o.settings.innSize = parseInnSize(*v)))
+          return fail(bad + " (small, medium, large, very-large or 1..4)");
+      } else if (name == "--locality") {
+        if (!(o.settings.locality = parseLocality(*v)))
+          return fail(bad + " (no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, "
+                            "farhaven, drekmir or 0..8)");
+      } else if (name == "--time") {
+        if (!(o.settings.timeOfDay = parseTimeOfDay(*v)))
+          return fail(bad + " (prime, tierce, sext, nones, vespers, compline, matins or 1..7)");
+      } else if (name == "--count") {
+        auto n = parseNumber(*v, 1, 100000000L);
+        if (!n) return fail(bad + " (a whole number from 1)");
+        o.count = *n;
+      } else if (name == "--format") {
+        if (*v != "json") return fail(bad + " (json)");
+        o.format = *v;
+      } else {
+        if (v->empty()) return fail(bad);
+        o.dataDirectory = *v;
+      }
+    } else {
+      return fail("unknown option '" + arguments[i] + "' (see hostelry --help)");
+    }
+  }
+  if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  return parsed;
+}
+
+std::string usageText() {
+  return "Usage: hostelry [OPTION]...\n"
+         "Invents inns for fantasy role-playing games.\n"
+         "\n"
+         "Without --print the program shows its menu screen (an 80x25 terminal).\n"
+         "\n"
+         "  --seed N          roll from seed N (0..4294967295), so a run can be repeated\n"
+         "  --class C         low, middle, high (or 1..3)\n"
+         "  --size S          small, medium, large, very-large (or 1..4)\n"
+         "  --locality L      no-locale, volokon, kaledia, greycloak, allacia, vallachai,\n"
+         "                    tarkhe, farhaven, drekmir (or 0..8)\n"
+         "  --time T          prime, tierce, sext, nones, vespers, compline, matins (or 1..7)\n"
+         "  --data-dir DIR    read innname.txt and Menu.txt from DIR (default: .)\n"
+         "  --print           write inns to standard output instead of showing the screen\n"
+         "  --format F        with --print: json (one object per line)\n"
+         "  --count K         with --print: write K inns, each rolled as New Inn does\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "\n"
+         "Exit status: 0 on success, 1 when a data file is missing or faulty,\n"
+         "2 for a bad command line or no terminal.\n";
+}
+
+}  // namespace hostelry

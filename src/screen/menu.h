@@ -1,0 +1,51 @@
+// The menu screen: the program's only interactive screen.
+//
+// A title centred on row 1, a numbered column of up to twelve items from
+// row 3 down, and to their right a pane with the description of the
+// highlighted item. The arrow keys (or H and P) move the highlight, Enter
+// chooses, F1..F12 (and the characters with the same codes) choose an item
+// directly, Escape and Backspace leave with choice 0, "+" and "-" change the
+// typing speed. The main program fills the item tables each turn, runs the
+// screen and empties the tables again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/text.h"
+#include "screen/markup.h"
+
+namespace hostelry {
+
+struct MenuItem {
+  MarkupText label;         // empty: no item at this number
+  MarkupText description;   // shown in the pane while highlighted
+  int16_t returnCode = -9;  // placed in menuChoice when chosen
+  int16_t state = 0;        // 0: can be chosen; 2: blank
+};
+
+struct MenuScreen {
+  static constexpr int kItems = 12;
+  static constexpr int kBlank = 2;
+
+  MarkupText title;
+  std::array<MenuItem, kItems + 1> items{};  // 1-based; items[0] unused
+  int16_t itemCount = 0;
+  int16_t highlighted = 1;
+  int16_t lastDrawn = 1;
+  int16_t labelColumnWidth = 0;
+  int16_t paneLeft = 12;
+  int16_t descriptionTop = 3;
+  int16_t menuChoice = -9;      // -9 while no choice is made, 0 for Escape/Backspace
+  int16_t previousChoice = 0;   // where the next run starts its highlight
+  int16_t paneBottomWritten = 0;  // lowest row the last description reached
+};
+
+// Empties the item tables and the title; sets the console to the base colour on black.
+void resetMenuItems(MenuScreen& menu, MarkupPrinter& printer);
+
+// Draws the screen, handles keys until a choice is made, sounds the closing
+// tones and returns; the result is in menu.menuChoice.
+void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer);
+
+}  // namespace hostelry
