@@ -52,6 +52,14 @@ for label in " 2. Layout" " 6. Middle class" " 12. Quit"; do
 done
 grep -qF -- "${highlight} 1. Entrance " <<<"$colours" || fail "highlight colour"
 
+# Waiting at the menu uses no CPU to speak of.
+pid=$(tmux_program_pid)
+cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+used=$(cpu)
+sleep 1
+idle=$(($(cpu) - used))
+((idle <= 2)) || fail "the menu used $idle clock ticks in a second of waiting"
+
 # The pane beside the items shows the highlighted item's text: for an
 # option, its help text.
 tmux_pane_has "You enter" || fail "entrance text in the pane"
