@@ -143,4 +143,19 @@ tmux_capture_colours | grep -qF -- "${esc}[1m${esc}[33m${esc}[43m 1. Entrance" |
 tmux_capture_colours | grep -qF -- "${esc}[33m 2. Layout" || fail "8-colour item colour"
 tmux_send F12
 expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
+
+# A failure (no data files): the report on the screen, a key ends the
+# program with status 1, the terminal restored and the report left visible.
+TMUX_E2E_TERM=tmux-256color
+empty="$TMUX_E2E_DIR/no-data"
+mkdir -p "$empty"
+tmux_start "$bin" --seed 42 --data-dir "$empty"
+tmux_wait_for "Hit any key to return to system"
+# Keys typed during the report's short pause are discarded: press until one
+# is taken.
+press_until_ended() { tmux_send a; sleep 0.1; test -f "$TMUX_E2E_DIR/status"; }
+tmux_wait_until 10 press_until_ended || fail "the failure report took no key"
+expect_eq "$(tmux_wait_exit)" 1 "status after a failure"
+tmux_terminal_restored
+tmux_capture_all | grep -qF "File not found in module HOSTELRY at address" || fail "failure report gone"
 echo "menu screen: ok"
