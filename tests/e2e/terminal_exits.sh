@@ -38,6 +38,15 @@ for how in C-c TERM HUP; do
   tmux_terminal_restored
 done
 
+# The terminal closed under a program that ignores hang-ups: it ends rather
+# than spin on a keyboard that is gone.
+tmux_start bash -c "trap '' HUP; exec $(printf '%q' "$probe")"
+tmux_wait_for READY
+pid=$(tmux_program_pid)
+tmux_e2e kill-server
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+tmux_wait_until 5 gone || fail "the program outlived its terminal"
+
 # Suspend: while stopped the terminal is in its shell modes and shows the
 # normal screen; continuing redraws the whole screen and reads keys again.
 start_probe

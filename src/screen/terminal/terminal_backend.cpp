@@ -265,7 +265,12 @@ void CursesTerminal::waitForInputOrHangUp() const {
   struct pollfd input {};
   input.fd = STDIN_FILENO;
   input.events = POLLIN;
-  if (poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) raise(SIGHUP);
+  if (poll(&input, 1, 0) != 1 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) return;
+  raise(SIGHUP);
+  // Still here: the hang-up is ignored (nohup). With no terminal left to
+  // read there is nothing more to do, so die of it all the same.
+  signal(SIGHUP, SIG_DFL);
+  raise(SIGHUP);
 }
 
 Key CursesTerminal::readKey(int timeoutMs) {
