@@ -29,7 +29,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <term.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
