@@ -83,4 +83,11 @@ tmux_wait_row 25 "KEY 2: 99"
 tmux_send q
 expect_eq "$(tmux_wait_exit)" 0 "status after q"
 tmux_terminal_restored
+# A terminal type it cannot use: refused before anything is written.
+for TMUX_E2E_TERM in no-such-terminal dumb; do
+  tmux_start "$probe"
+  expect_eq "$(tmux_wait_exit)" 2 "status under TERM=$TMUX_E2E_TERM"
+  expect_eq "$(tmux_capture | grep -v '^$')" "terminal_probe: not a usable terminal" "screen under TERM=$TMUX_E2E_TERM"
+  tmux_terminal_restored
+done
 echo "terminal exits: ok"

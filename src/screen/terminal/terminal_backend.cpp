@@ -403,7 +403,11 @@ std::unique_ptr<TerminalBackend> openTerminal() {
   // Check the terminal type first: newterm on an unknown type may give up
   // with a message of its own.
   if (setupterm(type, STDOUT_FILENO, &status) != OK) return nullptr;
+  // A terminal that cannot move its cursor (dumb, a printer) cannot show a
+  // screen.
+  const bool addressable = !capability("cup").empty();
   del_curterm(cur_term);
+  if (!addressable) return nullptr;
   armTerminalGuard();
   SCREEN* screen = newterm(type, stdout, stdin);
   if (screen == nullptr) {

@@ -25,8 +25,8 @@ class TerminalBackend : public Backend {
 };
 
 // Takes over the terminal on standard input and output. Returns nullptr,
-// having written nothing, when they are not a terminal or the terminal type
-// ($TERM) is unknown.
+// having written nothing, when they are not a terminal, or the terminal type
+// ($TERM) is unknown or cannot move the cursor.
 std::unique_ptr<TerminalBackend> openTerminal();
 
 }  // namespace hostelry
