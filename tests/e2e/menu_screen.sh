@@ -69,6 +69,8 @@ tmux_wait_for "$food"
 tmux_pane_lacks "You enter" || fail "entrance text left in the pane"
 tmux_send Up
 wait_highlight " 2. Layout"
+has_line_drawing() { tmux_capture | grep -qF -e "─" -e "│" -e "═" -e "║"; }
+tmux_wait_until 10 has_line_drawing || fail "floor plan in the pane"
 tmux_send Up
 wait_highlight " 1. Entrance"
 tmux_wait_for "You enter"
