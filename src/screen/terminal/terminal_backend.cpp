@@ -129,9 +129,9 @@ CursesTerminal::CursesTerminal(SCREEN* screen) : screen_(screen) {
   nonl();                // Enter arrives as 13; curses may use line feeds to move
   keypad(stdscr, TRUE);  // arrows and function keys arrive decoded
   meta(stdscr, TRUE);    // 8-bit input, for UTF-8
-  intrflush(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
+  intrflush(stdscr, FALSE);  // Ctrl-C does not throw away output curses has queued
+  scrollok(stdscr, FALSE);   // the grid never scrolls on the terminal; the console scrolls itself
+  leaveok(stdscr, FALSE);    // the cursor goes where the console puts it
   typeahead(-1);         // finish every refresh even while keys are waiting
   set_escdelay(kEscapeDelayMs);
   if (has_colors() && start_color() == OK) colours_ = COLORS;
