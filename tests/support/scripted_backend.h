@@ -4,7 +4,7 @@
 // makes between characters see no key, as if the user typed only once the
 // screen was drawn. Keys queued with forPolls() go to the timed polls of the
 // pacing steps instead. Waiting with no scripted key left fails the test.
-// Tones are recorded.
+// Tones and the screen at every present are recorded.
 #pragma once
 
 #include <deque>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/backend.h"
+#include "screen/console.h"
 
 namespace hostelry::testing {
 
@@ -32,7 +32,12 @@ class ScriptedBackend : public Backend {
   void press(const Key& key) { keys_.push_back(key); }
   void forPolls(const Key& key) { pollKeys_.push_back(key); }
 
-  void present(const Console&) override { ++presents_; }
+  void present(const Console& console) override {
+    ++presents_;
+    Text screen;
+    for (int row = 1; row <= Console::kRows; ++row) screen += console.rowText(row) + "\n";
+    screens_.push_back(std::move(screen));
+  }
   Key readKey(int timeoutMs) override {
     if (timeoutMs > 0 && !pollKeys_.empty()) return take(pollKeys_);
     if (timeoutMs >= 0) return Key();
@@ -44,6 +49,8 @@ class ScriptedBackend : public Backend {
   size_t keysLeft() const { return keys_.size(); }
   const std::vector<std::pair<double, double>>& tones() const { return tones_; }
   int presents() const { return presents_; }
+  // The screen's text at every present, rows joined by newlines.
+  const std::vector<Text>& screens() const { return screens_; }
 
  private:
   static Key take(std::deque<Key>& queue) {
@@ -55,6 +62,7 @@ class ScriptedBackend : public Backend {
   std::deque<Key> pollKeys_;
   std::vector<std::pair<double, double>> tones_;
   int presents_ = 0;
+  std::vector<Text> screens_;
 };
 
 }  // namespace hostelry::testing

@@ -1,8 +1,187 @@
-// The floor plan. (Placeholder until the floor plan lands.)
+// The floor plan: the grid, the wall characters, and drawFloorPlan.
+//
+// drawFloorPlan draws the outer walls of the building in the class's line
+// style, marks the entrance door with an arrow, has furnishFloorPlan put in
+// the furniture of the style, and writes rows 2 to 15 as layoutText.
+#include "generators/establishment/floor_plan.h"
+
+#include <stdexcept>
+
+#include "core/failure.h"
 #include "generators/establishment/establishment.h"
 
 namespace hostelry {
 
-void drawFloorPlan(GeneratorContext&) {}
+namespace {
+
+// The drawing characters of the plan and their code page 437 codes.
+struct PlanGlyph {
+  char32_t character;
+  unsigned char code;
+};
+
+constexpr std::array<PlanGlyph, 31> kPlanGlyphs = {{
+    {U'─', 196}, {U'│', 179}, {U'┌', 218}, {U'┐', 191}, {U'└', 192}, {U'┘', 217},
+    {U'┤', 180}, {U'├', 195}, {U'┬', 194}, {U'┴', 193}, {U'═', 205}, {U'║', 186},
+    {U'╔', 201}, {U'╗', 187}, {U'╚', 200}, {U'╝', 188}, {U'╠', 204}, {U'╣', 185},
+    {U'╦', 203}, {U'╩', 202}, {U'╞', 198}, {U'╡', 181}, {U'╟', 199}, {U'╢', 182},
+    {U'⌠', 244}, {U'⌡', 245}, {U'·', 250}, {U'►', 16},  {U'◄', 17},  {U'↑', 24},
+    {U'↓', 25},
+}};
+
+const Text kLegend = "#F[]=5'#G";
+constexpr int kLegendRow = 2;
+constexpr int kFirstShownRow = 2;
+constexpr int kLastShownRow = 15;
+constexpr int kCentreRow = 9;
+constexpr int kCentreColumn = 20;
+
+// A door mark: the element and where it stands, at row 9 + rowR * R and
+// column 20 + columnW * W + columnShift.
+struct DoorMark {
+  Text element;
+  int rowR;
+  int columnW;
+  int columnShift;
+};
+
+const std::array<WallGlyphs, 3> kWallGlyphs = {{
+    {"-", "|", "+", "+", "+", "+"},
+    {planText("─"), planText("│"), planText("┌"), planText("┐"), planText("└"), planText("┘")},
+    {planText("═"), planText("║"), planText("╔"), planText("╗"), planText("╚"), planText("╝")},
+}};
+
+// By doorSide: west, south, east, north. The arrow points into the building;
+// the blanks open the wall.
+const std::array<DoorMark, 4> kDoorMarks = {{
+    {planText("─► "), 0, -1, -2},
+    {planText(" ↑ "), +1, 0, -1},
+    {planText(" ◄─"), 0, +1, 0},
+    {planText(" ↓ "), -1, 0, -1},
+}};
+
+// The next code point of a UTF-8 text, advancing i past it.
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  if (i + static_cast<size_t>(extra) >= s.size())
+    throw std::logic_error("planText: truncated UTF-8");
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
+  i += static_cast<size_t>(extra) + 1;
+  return cp;
+}
+
+}  // namespace
+
+Text planText(std::string_view drawing) {
+  Text out;
+  for (size_t i = 0; i < drawing.size();) {
+    char32_t cp = nextCodePoint(drawing, i);
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    bool found = false;
+    for (const PlanGlyph& g : kPlanGlyphs)
+      if (g.character == cp) {
+        out += static_cast<char>(g.code);
+        found = true;
+        break;
+      }
+    if (!found) throw std::logic_error("planText: not a floor plan character");
+  }
+  return out;
+}
+
+FloorPlan::FloorPlan() {
+  for (Text& r : rows_) r.assign(width, ' ');
+}
+
+void FloorPlan::assignRow(int row, const Text& s) {
+  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
+  Text fixed = leftText(s, width);
+  fixed.resize(width, ' ');
+  rows_[static_cast<size_t>(row)] = fixed;
+}
+
+void FloorPlan::overwriteAt(int row, int column, const Text& element) {
+  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
+  if (column + textLength(element) - 1 > width) failIllegalFunctionCall();
+  hostelry::overwriteAt(rows_[static_cast<size_t>(row)], column, textLength(element), element);
+}
+
+const Text& FloorPlan::row(int r) const {
+  if (r < 0 || r >= rowCount) failIllegalFunctionCall();
+  return rows_[static_cast<size_t>(r)];
+}
+
+const WallGlyphs& wallGlyphs(int innClass) {
+  if (innClass < 1 || innClass > 3) failIllegalFunctionCall();
+  return kWallGlyphs[static_cast<size_t>(innClass - 1)];
+}
+
+void drawFloorPlan(GeneratorContext& g) {
+  const int innSize = g.settings.innSize;
+  const int style = g.inn.establishmentStyle;
+  RandomSource& random = g.random;
+
+  // 1. Clear.
+  FloorPlan plan;
+  for (int r = 1; r < FloorPlan::rowCount; ++r) plan.assignRow(r, "");
+
+  // 2. Legend.
+  plan.overwriteAt(kLegendRow, 1, kLegend);
+
+  // 3. Size.
+  int W = 2 * innSize + floorValue(random.randomUnit() * innSize) + 5;
+  int R = innSize + 2;
+  if (style == 1) {
+    W = 2 * innSize + floorValue(random.randomUnit() * 2) + 4;
+  } else if (style == 3) {
+    R = R - (innSize + 1) % 2;
+    W = W + 1;
+  } else if (style == 5) {
+    W = 2 * innSize + floorValue(random.randomUnit() * 2) + 5;
+  }
+
+  // 4. Walls.
+  const WallGlyphs& walls = wallGlyphs(g.settings.innClass);
+  const int top = kCentreRow - R, bottom = kCentreRow + R;
+  const int left = kCentreColumn - W, right = kCentreColumn + W;
+  for (int c = left; c <= right; ++c) {
+    plan.overwriteAt(top, c, walls.horizontal);
+    plan.overwriteAt(bottom, c, walls.horizontal);
+  }
+  for (int r = top + 1; r <= bottom - 1; ++r) {
+    plan.overwriteAt(r, left, walls.vertical);
+    plan.overwriteAt(r, right, walls.vertical);
+  }
+  plan.overwriteAt(top, left, walls.topLeft);
+  plan.overwriteAt(top, right, walls.topRight);
+  plan.overwriteAt(bottom, left, walls.bottomLeft);
+  plan.overwriteAt(bottom, right, walls.bottomRight);
+
+  // 5. Door: west or east for styles 1 to 4, south or north for style 5,
+  // any side for style 6.
+  int doorSide = floorValue(random.randomUnit() * 4);
+  if (style <= 4)
+    doorSide = 2 * floorValue(doorSide / 2.0);
+  else if (style == 5)
+    doorSide = 2 * floorValue(doorSide / 2.0) + 1;
+  const DoorMark& door = kDoorMarks[static_cast<size_t>(doorSide)];
+  plan.overwriteAt(kCentreRow + door.rowR * R, kCentreColumn + door.columnW * W + door.columnShift,
+                   door.element);
+
+  // 6. Furniture.
+  furnishFloorPlan(plan, W, R, doorSide, innSize, style, random);
+
+  // 7. Text.
+  MarkupText text = "#G";
+  for (int r = kFirstShownRow; r <= kLastShownRow; ++r) text += trimRight(plan.row(r)) + " ^";
+  text += "#Z";
+  g.inn.text.layoutText = text;
+}
 
 }  // namespace hostelry

@@ -1,8 +1,87 @@
-// Lodging. (Placeholder until the lodging generator lands.)
+// Lodging: the private rooms free for the night, what they are like and
+// cost, and whether the party may sleep on the common room floor.
+//
+// The number of free rooms grows with the inn's size and shrinks with the
+// hour and with how full the patrons step left the inn; it is rolled, then
+// halved. The room description and price come by class. An inn of the
+// smoke-filled first style has no private rooms at all.
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/text.h"
 #include "generators/life/life.h"
 
 namespace hostelry {
+namespace {
 
-void generateLodging(GeneratorContext&) {}
+struct RoomGrade {
+  std::string_view description;
+  std::string_view price;
+};
+
+// Room description and price by innClass (index 0 unused); both begin with a blank.
+constexpr std::array<RoomGrade, 4> roomGrades = {{
+    {"", ""},
+    {" the rooms here are unfurnished and windowless, with dirt floors. They are partitioned "
+     "off from the main room by thick blankets.",
+     " One such room could be rented for three Pennies."},
+    {" the rooms here are small and modestly furnished with a single large bed.",
+     " They can be rented at the rate of one Schilling per night."},
+    {" the rooms here contain hardwood floors with rugs on them, two seperate beds, and a "
+     "small table with chairs for taking meals.",
+     " It costs two Schillings to rent such a room for a single night, though this includes a "
+     "sleeping tonic and a pot of tea brought to your room in the morning."},
+}};
+
+constexpr std::string_view noRooms = "There are no private rooms available.";
+constexpr std::string_view oneRoom =
+    "When you ask about a place to stay, you are told that there is only one room left;";
+constexpr std::string_view roomsStart = "Inquiring about accomodations, you find that there are";
+constexpr std::string_view roomsEnd = " rooms available;";
+constexpr std::string_view commonRoom =
+    "^^A night on the common room floor costs 1 Penny per person, but the innkeeper "
+    "disclaims responsibility for your safety.";
+constexpr std::string_view noBed = "^^You will have to find other accomodations for the night.";
+// The smoke-filled room with dirt floors covered with furs.
+constexpr int kFurFloorStyle = 1;
+constexpr std::string_view furFloor =
+    "The inn has no private rooms; sleeping accomodations are furs thrown around the dirt "
+    "floor. A night on the floor costs 1 Penny per person.";
+
+Text str(std::string_view s) { return Text(s); }
+
+}  // namespace
+
+void generateLodging(GeneratorContext& g) {
+  const InnSettings& settings = g.settings;
+
+  const double u1 = g.random.randomUnit();
+  const double u2 = g.random.randomUnit();
+  const double u3 = g.random.randomUnit();
+  int roomCount = toInteger(floorValue(u1 * std::pow(2.0, settings.innSize)) -
+                            floorValue(u2 * std::pow(2.0, g.inn.patronLevel)) -
+                            settings.timeOfDay + floorValue(u3 * 7) + 2);
+  if (roomCount > 0) roomCount = toInteger(roomCount / 2.0);  // ties to the even neighbour
+
+  Text text;
+  if (roomCount < 1) {
+    text = str(noRooms);
+  } else {
+    if (roomCount == 1)
+      text = str(oneRoom);
+    else
+      text = str(roomsStart) + numberText(roomCount) + str(roomsEnd);
+    const RoomGrade& grade = roomGrades[settings.innClass];
+    text += str(grade.description) + str(grade.price);
+  }
+
+  if (settings.innClass < 3 && settings.innSize > 1) text += str(commonRoom);
+  if (roomCount < 1 && (settings.innClass == 3 || settings.innSize == 1)) text += str(noBed);
+
+  if (g.inn.establishmentStyle == kFurFloorStyle) text = str(furFloor);
+
+  g.inn.text.lodgingText = text;
+}
 
 }  // namespace hostelry

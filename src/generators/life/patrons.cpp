@@ -1,13 +1,208 @@
-// The patrons. (Placeholder until the patrons generator lands.)
+// The patrons: who else is in the inn when the party walks in.
+//
+// generatePatrons fixes how busy the hour is (crowdModifier) and how full
+// the inn is (patronLevel), which the food, lodging and gossip read later,
+// and writes the patrons paragraph. A quiet inn gets one fixed sentence; an
+// inn with a few guests names one group; a full inn tells how many people
+// are there and names two different groups, with perhaps some notable
+// patrons of the locality between them. Each group is built from a group
+// phrase and two descriptor phrases drawn fresh for it; a descriptor that
+// comes out empty leaves exactly one blank, since every descriptor carries
+// its own trailing blank.
+#include <array>
+#include <string_view>
+
 #include "generators/life/life.h"
 
 namespace hostelry {
+namespace {
+
+// By timeOfDay 1..7 (Prime .. Matins).
+constexpr std::array<int, 8> crowdModifierByHour = {0, +1, -1, 0, -1, +2, +1, -2};
+
+constexpr std::string_view quietSentence =
+    "The place is quiet in the absence of any other customers";
+constexpr std::string_view fewGuestsOpening = "The place is empty, save for ";
+constexpr std::string_view crowdOpeningBefore = "There are";
+constexpr std::string_view crowdOpeningAfter = " people in the establishment, among them ";
+constexpr std::string_view secondGroupJoin = ", and ";
+
+// Front descriptors other than a hair colour, by v 0..12 (class shifts v by 3).
+constexpr std::array<std::string_view, 13> buildAdjectives = {
+    "grubby-faced ", "large-nosed ", "chinless ",    "short ",       "world-weary ",
+    "hawk faced ",   "stocky ",      "tall ",        "bright eyed ", "slender ",
+    "well-dressed ", "handsome ",    "smooth-voiced "};
+constexpr std::string_view hairedSuffix = " haired ";
+
+// By w 0..9 (class shifts w by 2).
+constexpr std::array<std::string_view, 10> backDescriptors = {
+    "with a limp ",          "in torn clothes ",        "carrying a shortsword ",
+    "carrying an infant ",   "in black clothes ",       "in ringmail armor ",
+    "with a clear complexion ", "with high cheekbones ", "wearing a gold ring ",
+    "wearing a finely wrought amulet "};
+
+// The groups by group number 0..12. {front} and {back} stand for the two
+// descriptors of the group being built.
+constexpr std::array<std::string_view, 13> groupPhrases = {
+    "four old crones {back}sharing a meal",
+    "a farmer {back}and his two sons",
+    "a group of {front}miners",
+    "three suspicious urchins who glance warily about as they talk in low voices",
+    "two {front}foreigners who keep to themselves",
+    "a robe brooding over his cup",
+    "a man talking boisterously with two {front}friends",
+    "a young lady {back}who sits off to the side and converses with a {front}man",
+    "a pair of flautists playing a solemn tune",
+    "a merchant with his two {front}bodyguards and a woman {back}who sits beside him",
+    "a {front}woman {back}sitting alone",
+    "a {front}man dressed in a fine cloak flirting with a waitress who laughs "
+    "ostentatiously at his witticisms",
+    "a {front}nobleman {back}holding court at the head of a long table",
+};
+// Group 8's musicians give way to a juggler now and then.
+constexpr int musiciansGroup = 8;
+constexpr std::string_view jugglerPhrase = "a {front}juggler, performing for coins";
+
+// Notable patrons by row (the locality, or the override), two candidates each.
+struct SpecialPatrons {
+  std::string_view first;
+  std::string_view second;
+};
+constexpr std::array<SpecialPatrons, 9> specialPatronsByRow = {{
+    {", a pair of dwarves arguing loudly about the relative merits of various weapons",
+     ", an elven minstrel playing a wistful tune on his lute"},
+    {", a huge man in shining plate armor carrying a greatsword",
+     ", a poor woodcutter with fingerless gloves and muddied boots"},
+    {", a pair of young twin girls dressed in white gowns singing the Hero's Ballad",
+     ", a trio of fox-faced prostitutes in ostentatious regali"},
+    {", a grey-cloaked ranger sitting with her back to the wall, watching the door",
+     ", a shepherd boy asleep beside his dog under the window"},
+    {", a talented minstrel singing Whitesword's Battle Hymn while playing intricate "
+     "melodies on a mandolin",
+     ", a one-eyed criminal chained to an iron spike in the floor and being tormented "
+     "by two young boys"},
+    {", a bearded man spooning soup into the mouth of a svelte prostitute in a red regalus",
+     ", a fat man devouring a plateful of soft cheese"},
+    {", a fork-bearded man who mutters to himself as he pores over an ancient grimore",
+     ", a drunken - and not at all unattractive - woman dancing on a table wearing "
+     "nothing but a long skirt"},
+    {", a group of sailors aggressively courting the affections of a blushing serving maid",
+     ", a pair of uniformed guildmembers carrying on an icy conversation"},
+    {", two men absorbed in a game of Kesch",
+     ", a blank-faced robe standing in the corner, reciting Corvane's poetry to a small "
+     "crowd"},
+}};
+
+// Rows 9 and 10, reached only through the override, bring one exotic patron.
+// {creature} depends on the locality setting, not on the row.
+constexpr std::array<std::string_view, 6> exoticPatrons = {
+    ", a woman of unnatural and frightening beauty sitting quietly by herself",
+    ", a man in a blue alchemist's robe sorting through a chest of reagents",
+    ", a tall robe who walks with an eerie, languid grace with his hood pulled low",
+    ", a merchant with three red eyed {creature} chained together by iron collars around "
+    "their necks",
+    ", a mystic in a green cloak meditating with a stick of incence in front of him",
+    ", a pair of armed men laughing at an old man pleading them to locate a relic from a "
+    "ruin",
+};
+constexpr std::string_view easternCreature = "Gnommen-get";  // locality above 4
+constexpr std::string_view westernCreature = "Kobold";
+constexpr int lastWesternLocality = 4;
+
+// Replaces every {name} in the template by its value.
+Text fillIn(std::string_view phrase, std::string_view name, const Text& value) {
+  Text result(phrase);
+  const Text marker = "{" + Text(name) + "}";
+  for (size_t at = result.find(marker); at != Text::npos; at = result.find(marker, at + value.size()))
+    result.replace(at, marker.size(), value);
+  return result;
+}
+
+// Builds one group: its two descriptors are drawn whatever the phrase uses.
+Text buildGroup(GeneratorContext& g, int groupNumber) {
+  RandomSource& random = g.random;
+  const int innClass = g.settings.innClass;
+
+  const int hair = floorValue(random.randomUnit() * 8) + 1;
+  Text front = Text(hairColourNames[hair]) + Text(hairedSuffix);
+  if (random.randomUnit() < 0.6)
+    front = buildAdjectives[floorValue(random.randomUnit() * 7) + 3 * innClass - 3];
+  if (random.randomUnit() < 0.3) front.clear();
+
+  Text back(backDescriptors[floorValue(random.randomUnit() * 6) + 2 * innClass - 2]);
+  if (random.randomUnit() < 0.3) back.clear();
+
+  std::string_view phrase = groupPhrases[groupNumber];
+  if (groupNumber == musiciansGroup && random.randomUnit() < 0.3) phrase = jugglerPhrase;
+  return fillIn(fillIn(phrase, "front", front), "back", back);
+}
+
+// The notable patrons that may follow the first group of a full inn.
+Text specialPatrons(GeneratorContext& g) {
+  RandomSource& random = g.random;
+  const int innClass = g.settings.innClass;
+  const int innSize = g.settings.innSize;
+
+  int row = g.settings.locality;
+  if (random.randomUnit() < 0.3) row = floorValue(random.randomUnit() * 10) + 1;
+
+  if (row >= static_cast<int>(specialPatronsByRow.size())) {
+    const std::string_view creature =
+        g.settings.locality > lastWesternLocality ? easternCreature : westernCreature;
+    return fillIn(exoticPatrons[floorValue(random.randomUnit() * 6)], "creature",
+                  Text(creature));
+  }
+
+  Text added;
+  if (random.randomUnit() * 40 < 2 * innClass + innSize) added += specialPatronsByRow[row].first;
+  if (random.randomUnit() * 40 < 2 * innSize - innClass + 1)
+    added += specialPatronsByRow[row].second;
+  return added;
+}
+
+}  // namespace
 
 void generatePatronsAndGossip(GeneratorContext& g) {
   generatePatrons(g);
   generateGossip(g);
 }
 
-void generatePatrons(GeneratorContext&) {}
+void generatePatrons(GeneratorContext& g) {
+  RandomSource& random = g.random;
+  Inn& inn = g.inn;
+  const int innClass = g.settings.innClass;
+  const int innSize = g.settings.innSize;
+
+  inn.crowdModifier = static_cast<int16_t>(crowdModifierByHour[g.settings.timeOfDay]);
+  const int crowd = inn.crowdModifier + innSize;
+  inn.patronLevel = static_cast<int16_t>(floorValue(random.randomUnit() * crowd));
+
+  Text sentence;
+  if (inn.patronLevel <= 0) {
+    sentence = quietSentence;
+  } else {
+    if (inn.patronLevel == 1) {
+      sentence = fewGuestsOpening;
+    } else {
+      const long people = (1L << (inn.patronLevel - 1)) + 10 +
+                          floorValue(random.randomUnit() * innSize * 4);
+      sentence = Text(crowdOpeningBefore) + numberText(people) + Text(crowdOpeningAfter);
+    }
+
+    const int firstGroup = floorValue(random.randomUnit() * 6) + 2 * innClass + innSize - 3;
+    sentence += buildGroup(g, firstGroup);
+
+    if (inn.patronLevel >= 2) {
+      sentence += specialPatrons(g);
+      int secondGroup;
+      do {
+        secondGroup = floorValue(random.randomUnit() * 5) + 2 * innClass + innSize - 3;
+      } while (secondGroup == firstGroup);
+      sentence += Text(secondGroupJoin) + buildGroup(g, secondGroup);
+    }
+  }
+
+  inn.text.patronsText = "^" + sentence + ".^";
+}
 
 }  // namespace hostelry

@@ -1,0 +1,83 @@
+// The floor plan: the character grid the inn's ground floor is drawn on.
+//
+// drawFloorPlan builds the walls and the door on a FloorPlan, hands it to
+// furnishFloorPlan for the furniture of the establishment's style, and turns
+// rows 2 to 15 into layoutText. Every piece of the picture is an element put
+// at (row, column): its characters overwrite the row from that column on,
+// never changing the row's length, and a later element overwrites an earlier
+// one cell by cell. The pictures are code page 437 bytes; planText turns the
+// drawing characters written in the source into those bytes.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/random_source.h"
+#include "core/text.h"
+
+namespace hostelry {
+
+// A picture written with the floor plan's drawing characters (box lines,
+// arrows, "⌠", "⌡", "·" and ASCII), as code page 437 bytes.
+Text planText(std::string_view drawing);
+
+// 18 rows of 40 columns: rows 0 to 17, columns 1 to 40. Rows 2 to 15 are
+// the picture; the others stay blank.
+class FloorPlan {
+ public:
+  static constexpr int rowCount = 18;
+  static constexpr int width = 40;
+
+  FloorPlan();
+
+  // Stores s cut or padded with blanks to the width.
+  void assignRow(int row, const Text& s);
+  // Puts an element at (row, column). Every element of a plan lies inside
+  // the grid; one that would not (a row outside 0..17, a column outside
+  // 1..40, or characters running past column 40) is an "Illegal function
+  // call", not something to clip.
+  void overwriteAt(int row, int column, const Text& element);
+
+  const Text& row(int r) const;
+
+ private:
+  std::array<Text, rowCount> rows_;
+};
+
+// The six wall characters of an inn's class.
+struct WallGlyphs {
+  Text horizontal;
+  Text vertical;
+  Text topLeft;
+  Text topRight;
+  Text bottomLeft;
+  Text bottomRight;
+};
+
+// The walls of innClass 1 (low), 2 (middle) or 3 (high).
+const WallGlyphs& wallGlyphs(int innClass);
+
+// The three pieces of a corner passage: the junctions it sets into the
+// bottom or the top wall, and the three-cell wall piece inside.
+struct PassageGlyphs {
+  Text bottomJunction;
+  Text topJunction;
+  Text wallPiece;
+};
+
+// Draws the furniture of establishmentStyle (1..6) into the walled building
+// of half width W and half height R, the door being on doorSide (0 west,
+// 1 south, 2 east, 3 north).
+void furnishFloorPlan(FloorPlan& plan, int W, int R, int doorSide, int innSize,
+                      int establishmentStyle, RandomSource& random);
+
+// A one-cell-wide passage beside side wall b (-1 west, +1 east) at the end
+// of the room opposite to a (-1 top, +1 bottom), with an arrow towards the
+// end wall.
+void cornerPassage(FloorPlan& plan, int W, int R, int a, int b, const PassageGlyphs& glyphs);
+
+// The walled room of a well-run inn in one of the four corners, chosen with
+// one randomInt(4), furnished with a grid of tables.
+void cornerRoom(FloorPlan& plan, int W, int R, RandomSource& random);
+
+}  // namespace hostelry

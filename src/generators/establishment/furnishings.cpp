@@ -1,0 +1,359 @@
+// The furniture of the floor plan, one procedure per establishment style.
+//
+// furnishFloorPlan fills the building drawFloorPlan has walled with what the
+// entrance sentence promises: style 1 a firepit ringed by stools, style 2
+// rickety tables, pelts and corner fires, style 3 long tables and wall
+// fireplaces, style 4 rows of round tables, windows and fireplaces, style 5
+// private booths and long tables, style 6 small tables, windows, wide
+// fireplaces and a walled corner room. Each style draws its pieces in a fixed
+// order, since later pieces overwrite earlier ones, and makes its random draws
+// in that same order.
+//
+// Positions follow the plan's centre, row 9 and column 20. Two signs place the
+// pieces that may go to either end or side: a is -1 for the top end and +1 for
+// the bottom end, b is -1 for the west side and +1 for the east side. A coin is
+// one randomUnit, which comes up when it is below 0.5.
+#include <cstdlib>
+
+#include "core/failure.h"
+#include "generators/establishment/floor_plan.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr int kCentreRow = 9;
+constexpr int kCentreColumn = 20;
+
+// Style 1: the firepit and its stools.
+const Text kFirepit = "<*>";
+const Text kStool = "o";
+
+// Style 2: tables, pelts, corner fires and the alcove.
+const Text kRicketyTable = "[]";
+const Text kPeltTop = planText("⌠");
+const Text kPeltBottom = planText("⌡");
+const Text kCornerFire = "**";
+const Text kCornerFireClearing = "  ";
+const std::array<Text, 2> kRoughAlcoveWest = {planText("| ◄─ "), "+--- "};
+const std::array<Text, 2> kRoughAlcoveEast = {planText(" ─► |"), " ---+"};
+
+// Styles 3 and 4: long tables, round tables, windows, fireplaces, passage.
+const Text kLongTableSeat = "@";
+const Text kWallFireplace = planText("┤**├");
+const Text kRoundTable = planText("(·)");
+const Text kWindow = "|";
+const Text kWideWallFireplace = planText("─┤**├─");
+const Text kFireplaceClearing = "      ";
+const PassageGlyphs kSinglePassage = {planText("┴"), planText("┬"), planText("│ │")};
+
+// Style 5: partitions, booths, long tables, fireplace and alcove.
+const Text kPartition = planText("═══");
+const Text kPartitionWest = planText("╠");
+const Text kPartitionEast = planText("╣");
+const std::array<Text, 2> kBoothWest = {planText("╟──┐⌠"), planText("╟──┘⌡")};
+const std::array<Text, 2> kBoothEast = {planText("⌠┌──╢"), planText("⌡└──╢")};
+const std::array<Text, 3> kMiddleBoothWest = {planText("║┌─┐⌠"), planText("║│ ││"),
+                                              planText("║└─┘⌡")};
+const std::array<Text, 3> kMiddleBoothEast = {planText("⌠┌─┐║"), planText("││ │║"),
+                                              planText("⌡└─┘║")};
+// Top, bottom and middle pieces of the long tables of innSize 2 and 3.
+const std::array<Text, 3> kBoothTablesMedium = {planText("┌─┐"), planText("└─┘"),
+                                                planText("│ │")};
+const std::array<Text, 3> kBoothTablesLarge = {planText("┌─┐   ┌─┐"), planText("└─┘   └─┘"),
+                                               planText("│ │   │ │")};
+const Text kCozyFireplace = planText("╣*╠");
+const Text kCozyWideFireplace = planText("╣***╠");
+const Text kEmptyBay = planText("│   ║");
+// The alcove's arrow row, then (innSize 3) its wall and its inner row.
+const std::array<Text, 3> kCozyAlcoveWest = {planText("║ ◄─ "), planText("╠═══ "),
+                                             planText("║    ")};
+const std::array<Text, 3> kCozyAlcoveEast = {planText(" ─► ║"), planText(" ═══╣"),
+                                             planText("    ║")};
+
+// Style 6: small and long tables, fireplaces, corner room and passage.
+const Text kSmallTable = "<>";
+const Text kGrandTable = "{@@@@}";
+constexpr double kGrandTableChance = 0.1;
+const Text kGrandFireplace = planText("╣***╠");
+const Text kGrandFireplaceClearing = "    ";
+const PassageGlyphs kDoublePassage = {planText("╩"), planText("╦"), planText("║ ║")};
+
+// The corner room: its inner side wall (a piece per row), the wall across
+// the room with its opening, and the junctions with the outer walls. Right-
+// hand rooms take the first L characters, left-hand ones the last L.
+const Text kRoomRowRight = planText("║                    ");
+const Text kRoomRowLeft = planText("                   ║");
+const Text kRoomWallBottomRight = planText("╔══╡ ╞════════════════");
+const Text kRoomWallTopRight = planText("╚══╡ ╞════════════════");
+const Text kRoomWallBottomLeft = planText("════════════════╡ ╞══╗");
+const Text kRoomWallTopLeft = planText("════════════════╡ ╞══╝");
+const Text kRoomJunctionEast = planText("╣");
+const Text kRoomJunctionWest = planText("╠");
+const Text kRoomJunctionBottom = planText("╩");
+const Text kRoomJunctionTop = planText("╦");
+const Text kRoomTable = "[]";
+
+const Text kArrowUp = planText("↑");
+const Text kArrowDown = planText("↓");
+
+bool coin(RandomSource& random) { return random.randomUnit() < 0.5; }
+
+// -1 for the west side, 0 for the east side.
+int sideShift(int b) { return floorValue(b / 2.0); }
+
+void furnishSmokeFilled(FloorPlan& plan, int innSize) {
+  plan.overwriteAt(kCentreRow, kCentreColumn - 1, kFirepit);
+  const int N = floorValue((innSize + 1) / 2.0);
+  for (int x = -innSize; x <= innSize; x += 2)
+    for (int a : {-1, +1}) plan.overwriteAt(kCentreRow + a * (N + 1), kCentreColumn + x, kStool);
+  for (int y = -N; y <= N; ++y)
+    for (int a : {-1, +1})
+      plan.overwriteAt(kCentreRow + y,
+                       kCentreColumn + a * (2 * innSize + innSize % 2 - std::abs(y)), kStool);
+}
+
+void cornerFire(FloorPlan& plan, int W, int R, int a, int b) {
+  const int k = kCentreColumn + b * (W - 2) + sideShift(b);
+  plan.overwriteAt(kCentreRow + a * (R - 2), k, kCornerFireClearing);
+  plan.overwriteAt(kCentreRow + a * (R - 1), k, kCornerFire);
+}
+
+void furnishDirty(FloorPlan& plan, int W, int R, int innSize, RandomSource& random) {
+  // Tables, never within one column of a table in the row just above.
+  for (int b : {-1, +1}) {
+    int last = -5;
+    for (int y = 1 - R; y <= R - 1; ++y) {
+      int d = floorValue(random.randomUnit() * (W - 3 - sideShift(b))) + 1;
+      if (y > R - 3 || y < 3 - R) d = floorValue(random.randomUnit() * (W - 6 - sideShift(b))) + 1;
+      if (d > last + 1 || d < last - 1) {
+        plan.overwriteAt(kCentreRow + y, kCentreColumn + b * d, kRicketyTable);
+        last = d;
+      } else {
+        last = -5;
+      }
+    }
+  }
+  // Pelts on the side walls.
+  int c = 1;
+  const int passes = innSize == 2 ? 1 : 2;
+  for (int a : {-1, +1})
+    for (int pass = 0; pass < passes; ++pass) {
+      plan.overwriteAt(kCentreRow + c, kCentreColumn + a * (W - 1), kPeltTop);
+      if (innSize > 1) plan.overwriteAt(10 + c, kCentreColumn + a * (W - 1), kPeltBottom);
+      c = -c - 1;
+    }
+  // A corner fire, an alcove at the other end of the same side, and for the
+  // large inns a second fire in the opposite corner.
+  int a = +1, b = -1;
+  if (coin(random)) a = -a;
+  if (coin(random)) b = -b;
+  cornerFire(plan, W, R, a, b);
+  if (innSize > 1) {
+    const auto& alcove = b == -1 ? kRoughAlcoveWest : kRoughAlcoveEast;
+    const int column = b == -1 ? kCentreColumn - W : W + 16;
+    plan.overwriteAt(kCentreRow - a * (R - 1), column, alcove[0]);
+    plan.overwriteAt(kCentreRow - a * (R - 2), column, alcove[1]);
+  }
+  if (innSize > 2) cornerFire(plan, W, R, -a, -b);
+}
+
+void furnishTidy(FloorPlan& plan, int W, int R, int innSize, RandomSource& random) {
+  const int y0 = innSize > 2 ? 2 : 0;
+  const Text run(static_cast<size_t>(2 * W - 5), kLongTableSeat[0]);
+  plan.overwriteAt(kCentreRow + y0, 23 - W, run);
+  plan.overwriteAt(kCentreRow - y0, 23 - W, run);
+
+  int a = +1, b = -1;
+  if (coin(random)) {
+    a = -a;
+    if (coin(random)) b = -b;
+  }
+  plan.overwriteAt(kCentreRow + a * R, kCentreColumn + b * (W - innSize - 3), kWallFireplace);
+  if (innSize > 2) {
+    a = -a;
+    b = -b;
+    plan.overwriteAt(kCentreRow + a * R, kCentreColumn + b * (W - innSize - 3), kWallFireplace);
+  }
+  if (innSize > 1) cornerPassage(plan, W, R, a, b, kSinglePassage);
+}
+
+void wideWallFireplace(FloorPlan& plan, int W, int R, int a, int b) {
+  plan.overwriteAt(kCentreRow + a * R, kCentreColumn + b * (W - 6), kWideWallFireplace);
+  plan.overwriteAt(kCentreRow + a * (R - 1), kCentreColumn + b * (W - 6), kFireplaceClearing);
+}
+
+void furnishNondescript(FloorPlan& plan, int W, int R, int innSize, RandomSource& random) {
+  for (int x = 3 - W; x <= W - 5; x += 6)
+    for (int y = 1 - R; y <= R - 1; y += 2)
+      plan.overwriteAt(kCentreRow + y, kCentreColumn + x, kRoundTable);
+  for (int y = 2 - R; y <= R - 2; y += 3)
+    for (int a : {-1, +1}) plan.overwriteAt(kCentreRow + y, kCentreColumn + a * W, kWindow);
+
+  int a = +1, b = -1;
+  if (coin(random)) a = -a;
+  wideWallFireplace(plan, W, R, a, b);
+  if (innSize > 2) {
+    a = -a;
+    b = -b;
+    wideWallFireplace(plan, W, R, a, b);
+  }
+  if (innSize > 1) cornerPassage(plan, W, R, a, +1, kSinglePassage);
+}
+
+void furnishCozy(FloorPlan& plan, int W, int R, int doorSide, int innSize,
+                 RandomSource& random) {
+  // Partitions between the booths.
+  const int k = R - 3;
+  for (int a : {-1, +1})
+    for (int b : {-1, +1}) {
+      plan.overwriteAt(kCentreRow + a * k, 19 + b * (W - 2), kPartition);
+      if (b == -1)
+        plan.overwriteAt(kCentreRow + a * k, kCentreColumn - W, kPartitionWest);
+      else
+        plan.overwriteAt(kCentreRow + a * k, kCentreColumn + W, kPartitionEast);
+    }
+  // Booths just inside each end wall.
+  for (int y : {10 - R, R + 7}) {
+    plan.overwriteAt(y, kCentreColumn - W, kBoothWest[0]);
+    plan.overwriteAt(y + 1, kCentreColumn - W, kBoothWest[1]);
+    plan.overwriteAt(y, W + 16, kBoothEast[0]);
+    plan.overwriteAt(y + 1, W + 16, kBoothEast[1]);
+  }
+  // Middle booths of a large inn.
+  if (innSize == 3)
+    for (int i = 0; i < 3; ++i) {
+      plan.overwriteAt(8 + i, kCentreColumn - W, kMiddleBoothWest[static_cast<size_t>(i)]);
+      plan.overwriteAt(8 + i, W + 16, kMiddleBoothEast[static_cast<size_t>(i)]);
+    }
+  // Long tables down the middle.
+  if (innSize == 2 || innSize == 3) {
+    const auto& tables = innSize == 2 ? kBoothTablesMedium : kBoothTablesLarge;
+    const int column = innSize == 2 ? 19 : 16;
+    plan.overwriteAt(11 - R, column, tables[0]);
+    plan.overwriteAt(R + 7, column, tables[1]);
+    for (int r = 12 - R; r <= R + 6; ++r) plan.overwriteAt(r, column, tables[2]);
+  }
+  // The fireplace opposite the door; the east booth by the door's wall
+  // becomes an empty bay.
+  const int d = doorSide - 2;
+  plan.overwriteAt(kCentreRow + d * R, 19, kCozyFireplace);
+  plan.overwriteAt(kCentreRow - d * (R - 1), W + 16, kEmptyBay);
+  plan.overwriteAt(kCentreRow - d * (R - 2), W + 16, kEmptyBay);
+  // A wider fireplace and an alcove towards a side wall.
+  if (innSize > 1) {
+    plan.overwriteAt(kCentreRow + d * R, 18, kCozyWideFireplace);
+    int a = +1;
+    if (coin(random)) a = -1;
+    const auto& alcove = a == -1 ? kCozyAlcoveWest : kCozyAlcoveEast;
+    const int column = a == -1 ? kCentreColumn - W : W + 16;
+    plan.overwriteAt(13 - R, column, alcove[0]);
+    if (innSize == 3) {
+      plan.overwriteAt(14 - R, column, alcove[1]);
+      plan.overwriteAt(15 - R, column, alcove[2]);
+    }
+  }
+}
+
+void grandFireplace(FloorPlan& plan, int W, int R, int a, int b) {
+  plan.overwriteAt(kCentreRow + a * R, 18 + b * (W - 5), kGrandFireplace);
+  plan.overwriteAt(kCentreRow + a * (R - 1), 19 + b * (W - 5), kGrandFireplaceClearing);
+}
+
+void furnishWellRun(FloorPlan& plan, int W, int R, int doorSide, int innSize,
+                    RandomSource& random) {
+  // Small tables, one randomUnit each; at most one long table, which takes
+  // the places of the two tables before it in its row.
+  bool grandTableDrawn = false;
+  for (int x = 2 - W; x <= W - 4; x += 4)
+    for (int y = 1 - R; y <= R - 1; y += 2) {
+      plan.overwriteAt(kCentreRow + y, kCentreColumn + x, kSmallTable);
+      const double u = random.randomUnit();
+      if (u < kGrandTableChance && x > 6 - W && !grandTableDrawn) {
+        plan.overwriteAt(kCentreRow + y, 12 + x, kGrandTable);
+        grandTableDrawn = true;
+      }
+    }
+  // Windows in the side walls, never in the door's row.
+  for (int y = 2; y <= R - 1; y += 3)
+    for (int a : {-1, +1}) {
+      plan.overwriteAt(kCentreRow + y, kCentreColumn + a * W, kWindow);
+      plan.overwriteAt(kCentreRow - y, kCentreColumn + a * W, kWindow);
+    }
+  // Fireplaces; a medium-sized inn's single one stands in the end wall
+  // without the door.
+  int a = +1, b = -1;
+  if (coin(random)) a = -a;
+  if (innSize == 2) {
+    if (doorSide == 1) a = -1;
+    if (doorSide == 3) a = +1;
+  }
+  grandFireplace(plan, W, R, a, b);
+  if (innSize > 2) {
+    a = -a;
+    b = -b;
+    grandFireplace(plan, W, R, a, b);
+  }
+  cornerRoom(plan, W, R, random);
+  cornerPassage(plan, W, R, a, +1, kDoublePassage);
+}
+
+}  // namespace
+
+void cornerPassage(FloorPlan& plan, int W, int R, int a, int b, const PassageGlyphs& glyphs) {
+  if (a == -1) {
+    plan.overwriteAt(kCentreRow + R, kCentreColumn + b * (W - 2), glyphs.bottomJunction);
+    plan.overwriteAt(8 + R, 19 + b * (W - 1), glyphs.wallPiece);
+    plan.overwriteAt(7 + R, kCentreColumn + b * (W - 1), kArrowDown);
+  } else {
+    plan.overwriteAt(kCentreRow - R, kCentreColumn + b * (W - 2), glyphs.topJunction);
+    plan.overwriteAt(10 - R, 19 + b * (W - 1), glyphs.wallPiece);
+    plan.overwriteAt(11 - R, kCentreColumn + b * (W - 1), kArrowUp);
+  }
+}
+
+void cornerRoom(FloorPlan& plan, int W, int R, RandomSource& random) {
+  const int L = W + 2;
+  const int quarter = random.randomInt(4);
+  const bool right = quarter == 1 || quarter == 2;
+  const bool bottom = quarter == 1 || quarter == 3;
+
+  // The room's rows, from the one beside the outer end wall to the centre
+  // row, then the wall across the room and its junctions.
+  const int firstColumn = right ? 18 : 21 - W;
+  const Text rowPiece = right ? leftText(kRoomRowRight, L) : rightText(kRoomRowLeft, L);
+  for (int y = R - 1; y >= 0; --y)
+    plan.overwriteAt(bottom ? kCentreRow + y : kCentreRow - y, firstColumn, rowPiece);
+  const int crossRow = bottom ? 8 : 10;
+  const Text crossWall =
+      right ? leftText(bottom ? kRoomWallBottomRight : kRoomWallTopRight, L)
+            : rightText(bottom ? kRoomWallBottomLeft : kRoomWallTopLeft, L);
+  plan.overwriteAt(crossRow, firstColumn, crossWall);
+  plan.overwriteAt(crossRow, right ? kCentreColumn + W : kCentreColumn - W,
+                   right ? kRoomJunctionEast : kRoomJunctionWest);
+  plan.overwriteAt(bottom ? kCentreRow + R : kCentreRow - R, right ? 18 : 22,
+                   bottom ? kRoomJunctionBottom : kRoomJunctionTop);
+
+  // Tables, column by column.
+  const int firstRow = bottom ? 10 : 11 - R;
+  const int lastRow = bottom ? R + 7 : 8;
+  const int lastColumn = right ? W + 18 : 20;
+  const int tableColumn = right ? 19 : 21 - W;
+  for (int c = tableColumn; c <= lastColumn; c += 4)
+    for (int r = firstRow; r <= lastRow; r += 2) plan.overwriteAt(r, c, kRoomTable);
+}
+
+void furnishFloorPlan(FloorPlan& plan, int W, int R, int doorSide, int innSize,
+                      int establishmentStyle, RandomSource& random) {
+  switch (establishmentStyle) {
+    case 1: furnishSmokeFilled(plan, innSize); break;
+    case 2: furnishDirty(plan, W, R, innSize, random); break;
+    case 3: furnishTidy(plan, W, R, innSize, random); break;
+    case 4: furnishNondescript(plan, W, R, innSize, random); break;
+    case 5: furnishCozy(plan, W, R, doorSide, innSize, random); break;
+    case 6: furnishWellRun(plan, W, R, doorSide, innSize, random); break;
+    default: failIllegalFunctionCall();
+  }
+}
+
+}  // namespace hostelry

@@ -1,0 +1,148 @@
+// The menu screen: layout and colours, navigation over the blank item, the
+// key table, Escape and Backspace, the speed keys and the closing tones.
+#include "screen/menu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_backend.h"
+
+namespace hostelry {
+namespace {
+
+using namespace hostelry::testing;
+
+// The program's twelve items: labels 1..9, item 10 blank, 11 and 12.
+struct MenuFixture : ::testing::Test {
+  ScriptedBackend keys;
+  Console console{&keys};
+  MarkupState state;
+  MarkupPrinter printer{console, state};
+  MenuScreen menu;
+
+  void fill(const char* classLabel = "Middle class", const char* sizeLabel = "Small") {
+    resetMenuItems(menu, printer);
+    menu.title = "The Wandering Goat";
+    const char* labels[] = {"Entrance", "Layout", "Food", "Lodging", "Gossip", classLabel,
+                            sizeLabel,  "Kaledia", "Vespers", "", "New Inn", "Quit"};
+    for (int i = 1; i <= 12; ++i) {
+      menu.items[static_cast<size_t>(i)].label = labels[i - 1];
+      menu.items[static_cast<size_t>(i)].description = i <= 9 ? "description " + std::to_string(i) : "";
+      menu.items[static_cast<size_t>(i)].returnCode = static_cast<int16_t>(i);
+    }
+  }
+
+  // Runs the menu with these keys and returns the choice.
+  int run(std::vector<Key> pressed) {
+    for (const Key& k : pressed) keys.press(k);
+    runMenuScreen(menu, printer);
+    EXPECT_EQ(keys.keysLeft(), 0u);
+    return menu.menuChoice;
+  }
+};
+
+TEST_F(MenuFixture, DrawsTitleItemsAndPaneInTheirColours) {
+  fill();
+  run({kEnterKey});
+  EXPECT_EQ(menu.labelColumnWidth, 12);
+  EXPECT_EQ(menu.paneLeft, 24);
+  // Title centred on row 1 in yellow.
+  const Text title = console.rowText(1);
+  EXPECT_EQ(title.find("The Wandering Goat"), 29u);  // column 30
+  EXPECT_EQ(console.cell(1, 30), (Cell{'T', 14, 0}));
+  // Items from row 3, brown on black; the highlighted one yellow on brown.
+  EXPECT_EQ(console.rowText(4).substr(0, 10), " 2. Layout");
+  EXPECT_EQ(console.cell(4, 2), (Cell{'2', 6, 0}));
+  EXPECT_EQ(console.cell(3, 5), (Cell{'E', 14, 6}));
+  // The highlight bar is labelColumnWidth + 6 wide: " 1. " + 12 + two blanks.
+  EXPECT_EQ(console.cell(3, 18).background, 6);
+  EXPECT_EQ(console.cell(3, 19).background, 0);
+  // Item 10 is left blank, items 11 and 12 are one column wider.
+  EXPECT_EQ(console.rowText(12), Text(80, ' '));
+  EXPECT_EQ(console.rowText(13).substr(0, 11), " 11. New In");
+  // The pane shows the highlighted item's description in light grey.
+  EXPECT_EQ(console.rowText(3).substr(23, 13), "description 1");
+  EXPECT_EQ(console.cell(3, 24).foreground, 7);
+}
+
+TEST_F(MenuFixture, NarrowerLabelsMoveThePaneLeft) {
+  fill("Low class", "Large");
+  run({kEnterKey});
+  EXPECT_EQ(menu.labelColumnWidth, 9);
+  EXPECT_EQ(menu.paneLeft, 21);
+}
+
+TEST_F(MenuFixture, ArrowsAndLettersPassOverTheBlankItemAndWrap) {
+  struct Case { int from; Key key; int to; };
+  for (const Case& c : {Case{9, kDownKey, 11}, Case{11, kUpKey, 9}, Case{12, kDownKey, 1},
+                        Case{1, kUpKey, 12}, Case{3, "p", 4}, Case{3, "H", 2}, Case{5, kLeftKey, 5}}) {
+    fill();
+    menu.previousChoice = static_cast<int16_t>(c.from);
+    EXPECT_EQ(run({c.key, kEnterKey}), c.to) << c.from;
+  }
+}
+
+TEST_F(MenuFixture, FunctionKeysAndTheirCharactersChooseAtOnce) {
+  struct Case { Key key; int choice; };
+  for (const Case& c : {Case{functionKey(4), 4}, Case{">", 4}, Case{";", 1}, Case{"a", 7}, Case{"C", 9},
+                        Case{functionKey(11), 11}, Case{functionKey(12), 12}, Case{"\x86", 12}}) {
+    fill();
+    EXPECT_EQ(run({c.key}), c.choice);
+    EXPECT_EQ(menu.highlighted, c.choice);
+  }
+  // F10 and "D" name the blank item 10: nothing happens.
+  fill();
+  EXPECT_EQ(run({functionKey(10), "d", kEscapeKey}), 0);
+}
+
+TEST_F(MenuFixture, EscapeAndBackspaceLeaveWithZeroAndTheClosingTones) {
+  for (const Key& k : {kEscapeKey, kBackspaceKey}) {
+    fill();
+    keys = ScriptedBackend();
+    EXPECT_EQ(run({k}), 0);
+    ASSERT_EQ(keys.tones().size(), 3u);  // the click, then 600 Hz and 400 Hz
+    EXPECT_EQ(keys.tones()[1].first, 600);
+    EXPECT_EQ(keys.tones()[2].first, 400);
+  }
+}
+
+TEST_F(MenuFixture, HighlightingAnItemWithoutDescriptionClearsThePane) {
+  fill();
+  menu.previousChoice = 9;
+  run({kDownKey, kEnterKey});
+  EXPECT_EQ(console.rowText(3).substr(23), Text(57, ' '));
+}
+
+TEST_F(MenuFixture, SpeedKeyTypesItsMessageFromColumnOneOfTheItemRow) {
+  fill("Low class", "Large");
+  menu.previousChoice = 2;
+  run({"+", kEnterKey});
+  EXPECT_EQ(state.pacingDelay, 4);
+  // Typed over row 4 from column 1 ...
+  bool typed = false;
+  for (const Text& screen : keys.screens())
+    typed = typed || screen.substr(3 * 81, 19) == "increasing speed...";
+  EXPECT_TRUE(typed);
+  // ... then the next pass drew the item over its start; the rest stays.
+  EXPECT_EQ(console.rowText(4).substr(0, 10), " 2. Layout");
+  EXPECT_EQ(console.rowText(4).substr(15, 5), "d... ");
+  // At the slowest speed "-" has no effect and shows no message.
+  fill();
+  state.pacingDelay = 26;
+  console.clearScreen();
+  run({"-", kEnterKey});
+  EXPECT_EQ(console.rowText(4).find("speed"), Text::npos);
+}
+
+TEST_F(MenuFixture, ALongDescriptionNeverScrollsTheItems) {
+  fill();
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "line " + std::to_string(i) + "^";
+  menu.items[1].description = longText;
+  run({kEnterKey});
+  EXPECT_EQ(console.rowText(3).substr(0, 12), " 1. Entrance");
+  EXPECT_EQ(console.rowText(24).substr(23, 7), "line 21");
+  EXPECT_EQ(console.rowText(25), Text(80, ' '));
+}
+
+}  // namespace
+}  // namespace hostelry
