@@ -1,19 +1,19 @@
 // PC colours as ANSI escape sequences, and the coloured writer.
 #include "core/ansi_export.h"
 
-#include <array>
-
 #include "core/text_export.h"
 #include "screen/cp437.h"
+#include "screen/pc_colours.h"
 
 namespace hostelry {
 
 namespace {
 
-// The SGR foreground code of each PC colour: black, blue, green, cyan, red,
-// magenta, brown, light grey, then the bright ones from dark grey to white.
-constexpr std::array<int, 16> kAnsiForeground = {30, 34, 32, 36, 31, 35, 33, 37,
-                                                 90, 94, 92, 96, 91, 95, 93, 97};
+// The sixteen ANSI colours every colour terminal has: the screen's mapping
+// for such a terminal, written as SGR foreground codes (30..37, 90..97).
+constexpr int kAnsiColours = 16;
+constexpr int kSgrDark = 30;
+constexpr int kSgrBright = 90;
 constexpr int kBlinking = 16;  // PC colours from 16 up are the same colour, blinking
 constexpr const char* kReset = "\x1b[0m";
 
@@ -23,7 +23,8 @@ std::string ansiColour(int pcColour) {
   const int colour = pcColour & 31;
   std::string sgr = "\x1b[";
   sgr += colour >= kBlinking ? "5;" : "25;";
-  sgr += std::to_string(kAnsiForeground[static_cast<size_t>(colour % kBlinking)]);
+  const int ansi = terminalColourNumber(colour % kBlinking, kAnsiColours);
+  sgr += std::to_string(ansi < 8 ? kSgrDark + ansi : kSgrBright + ansi - 8);
   return sgr + "m";
 }
 

@@ -3,8 +3,10 @@
 // The page is the text export's page; each character is written in the
 // colour it has on the screen, through SGR escape sequences. The screen's
 // colours are the sixteen of PC text mode, whose order is not the order of
-// the ANSI colours, so each is mapped to its ANSI counterpart (brown, PC 6,
-// is ANSI yellow, the dim shade terminals show it in). Colours 16..31 blink.
+// the ANSI colours; each is mapped as the screen maps it on a 16-colour
+// terminal (brown, PC 6, is ANSI yellow, the dim shade terminals show it in),
+// since those sixteen are the colours every colour terminal has. Colours
+// 16..31 blink.
 #pragma once
 
 #include <string>

@@ -28,9 +28,10 @@ constexpr char kCtrlZ = 26;
 constexpr std::array<std::string_view, 6> kCourseKeys = {"SPIRITS", "DRINK", "DESSERT", "MEAT", "BREAD", "SOUP"};
 constexpr std::array<std::string_view, 3> kClassKeys = {"high class", "middle class", "low class"};
 
+// What to do about line feeds alone; FILE stands for the file's path.
 constexpr const char* kLineEndAdvice =
     "the program needs CR LF line ends (a line feed alone is dropped, so the lines run together); "
-    "convert the file with 'unix2dos FILE' or 'sed -i 's/\\r*$/\\r/' FILE', then check it again";
+    "convert the file with: unix2dos FILE (or: sed -i 's/\\r*$/\\r/' FILE), then check it again";
 constexpr const char* kColourAdvice =
     "after \"#\" the program expects a colour letter: @, A to Z (Z restores the colour) or one of [ \\ ] ^ _";
 
@@ -163,10 +164,13 @@ bool Checker::scanBytes() {
   if (textAfterCtrlZ)
     report(ctrlZLine, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
   if (loneFeeds.empty()) return true;
+  std::string advice = kLineEndAdvice;
+  for (size_t at = advice.find("FILE"); at != std::string::npos; at = advice.find("FILE", at + path_.size()))
+    advice.replace(at, 4, path_);
   if (crLines == 0) {
-    report(1, std::string("the lines end in a line feed alone; ") + kLineEndAdvice);
+    report(1, "the lines end in a line feed alone; " + advice);
   } else {
-    for (long line : loneFeeds) report(line, std::string("this line ends in a line feed alone; ") + kLineEndAdvice);
+    for (long line : loneFeeds) report(line, "this line ends in a line feed alone; " + advice);
   }
   return false;
 }

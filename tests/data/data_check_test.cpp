@@ -107,7 +107,10 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   noEnd.pop_back();
 
   const std::vector<Case> cases = {
-      {"line feeds alone", false, join(innNames(), "\n"), 1, "line feed alone", 1},
+      {"line feeds alone", false, join(innNames(), "\n"), 1,
+       "line feed alone; the program needs CR LF line ends (a line feed alone is dropped, so the lines run "
+       "together); convert the file with: unix2dos ",
+       1},
       {"one line feed alone", false, mixedBytes, 5, "this line ends in a line feed alone", 1},
       {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", 1},
       {"locality in the wrong case", false, join(innNames("Kaledia", {"kaledia", "1", "The Lamb"})), 7,
