@@ -58,7 +58,6 @@ class DataFile {
   int rawByte();     // next byte of the file, or kEnd
   int peekRaw();
   int nextChar();    // next character after the line-end, NUL and Ctrl-Z rules
-  int peekChar();
   void unreadChar(int c);
 
   std::FILE* file_ = nullptr;
