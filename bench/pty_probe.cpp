@@ -10,9 +10,11 @@
 //
 //   pty_probe exit    [--runs N] -- CMD...  time from start to exit (median)
 //   pty_probe startup [--runs N] -- CMD...  time to the first complete screen (median)
-//   pty_probe session [--idle S] -- CMD...  bytes for the first screen, one Down,
-//                                           one F11 and a full redraw (a resize),
-//                                           CPU while idle S seconds, peak memory
+//   pty_probe session [--idle S] [--dump DIR] -- CMD...
+//                                           bytes for the first screen, one Down,
+//                                           a full redraw (a resize) and one F11,
+//                                           CPU while idle S seconds, peak memory;
+//                                           --dump keeps each step's bytes in DIR
 //   pty_probe run     [--runs N] -- CMD...  no terminal, output to /dev/null: the
 //                                           fastest wall time and the peak memory
 //
@@ -146,6 +148,9 @@ class PtySession {
   pid_t pid() const { return pid_; }
   bool exited() const { return exited_; }
   size_t bytes() const { return bytes_; }
+  // Everything the program wrote, when keeping it was asked for.
+  const std::string& output() const { return output_; }
+  void keepOutput() { keep_ = true; }
   long peakKilobytes() const { return usage_.ru_maxrss; }
   Clock::time_point start() const { return start_; }
   Clock::time_point lastByte() const { return lastByte_; }
@@ -211,6 +216,7 @@ class PtySession {
     const ssize_t got = read(master_, buffer, sizeof buffer);
     if (got <= 0) return false;
     bytes_ += static_cast<size_t>(got);
+    if (keep_) output_.append(buffer, static_cast<size_t>(got));
     lastByte_ = Clock::now();
     return true;
   }
@@ -229,6 +235,8 @@ class PtySession {
   int master_ = -1;
   bool exited_ = false;
   size_t bytes_ = 0;
+  bool keep_ = false;
+  std::string output_;
   struct rusage usage_ {};
   Clock::time_point start_;
   Clock::time_point lastByte_;
@@ -270,22 +278,27 @@ int startupMode(const std::vector<char*>& command, int runs) {
   return 0;
 }
 
-int sessionMode(const std::vector<char*>& command, double idleSeconds) {
+int sessionMode(const std::vector<char*>& command, double idleSeconds, const std::string& dumpDir) {
   PtySession session(command);
-  auto step = [&session](const char* name) {
+  if (!dumpDir.empty()) session.keepOutput();
+  auto step = [&session, &dumpDir](const char* name) {
     const size_t before = session.bytes();
     if (!session.settle() || session.exited()) fail(std::string("no complete screen after ") + name);
     std::printf("%s_bytes=%zu\n", name, session.bytes() - before);
+    if (!dumpDir.empty()) {
+      std::ofstream out(dumpDir + "/" + name + ".bytes", std::ios::binary);
+      out << session.output().substr(before);
+    }
   };
   step("first");
   session.type(keySequence("kcud1"));
   step("down");
-  session.type(keySequence("kf11"));
-  step("newinn");
   session.resize(26, 81);
   step("redraw");
   session.resize(25, 80);
   step("redraw_back");
+  session.type(keySequence("kf11"));
+  step("newinn");
 
   const size_t before = session.bytes();
   const unsigned long long cpuBefore = cpuNanoseconds(session.pid());
@@ -335,10 +348,12 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   int runs = 1;
   double idleSeconds = 10;
+  std::string dumpDir;
   int i = 2;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--idle") == 0 && i + 1 < argc) idleSeconds = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc) dumpDir = argv[++i];
     else fail(std::string("unknown option ") + argv[i]);
   }
   if (i + 1 >= argc) fail("no command after --");
@@ -347,7 +362,7 @@ int main(int argc, char** argv) {
 
   if (mode == "exit") return exitMode(command, runs);
   if (mode == "startup") return startupMode(command, runs);
-  if (mode == "session") return sessionMode(command, idleSeconds);
+  if (mode == "session") return sessionMode(command, idleSeconds, dumpDir);
   if (mode == "run") return runMode(command, runs);
   fail("unknown mode " + mode);
 }
