@@ -64,6 +64,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return parsed;
   };
 
+  bool formatGiven = false;
+  bool colourGiven = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];
     std::optional<std::string> value;
@@ -87,8 +89,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (name == "--print") {
       if (!flag()) return fail("option --print takes no value");
       o.print = true;
+    } else if (name == "--check-data") {
+      if (!flag()) return fail("option --check-data takes no value");
+      o.checkData = true;
     } else if (name == "--seed" || name == "--class" || name == "--size" || name == "--locality" ||
-               name == "--time" || name == "--count" || name == "--format" || name == "--data-dir") {
+               name == "--time" || name == "--count" || name == "--format" || name == "--color" ||
+               name == "--data-dir") {
       std::optional<std::string> v = takeValue();
       if (!v) return fail("option " + name + " needs a value");
       const std::string bad = "bad value for " + name + ": '" + *v + "'";
@@ -113,8 +119,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (!n) return fail(bad + " (a whole number from 1)");
         o.count = *n;
       } else if (name == "--format") {
-        if (*v != "json") return fail(bad + " (json)");
-        o.format = *v;
+        auto format = parseExportFormat(*v);
+        if (!format) return fail(bad + " (text, markdown, ansi or json)");
+        o.format = *format;
+        formatGiven = true;
+      } else if (name == "--color") {
+        auto colour = parseColourChoice(*v);
+        if (!colour) return fail(bad + " (auto, always or never)");
+        o.colour = *colour;
+        colourGiven = true;
       } else {
         if (v->empty()) return fail(bad);
         o.dataDirectory = *v;
@@ -124,6 +137,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  if (formatGiven && !o.print) return fail("option --format goes with --print");
+  if (colourGiven && !o.print) return fail("option --color goes with --print");
+  if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
   return parsed;
 }
 
@@ -141,13 +157,20 @@ std::string usageText() {
          "  --time T          prime, tierce, sext, nones, vespers, compline, matins (or 1..7)\n"
          "  --data-dir DIR    read innname.txt and Menu.txt from DIR (default: .)\n"
          "  --print           write inns to standard output instead of showing the screen\n"
-         "  --format F        with --print: json (one object per line)\n"
+         "  --format F        with --print: text (the default), markdown, ansi (text in\n"
+         "                    the screen's colours) or json (one object per line)\n"
+         "  --color WHEN      with --format ansi: auto (colours only on a terminal, the\n"
+         "                    default), always or never; NO_COLOR in the environment\n"
+         "                    turns colours off\n"
          "  --count K         with --print: write K inns, each rolled as New Inn does\n"
+         "  --check-data      check innname.txt and Menu.txt (in --data-dir) and list\n"
+         "                    every problem as FILE:LINE: problem\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
-         "Exit status: 0 on success, 1 when a data file is missing or faulty,\n"
-         "2 for a bad command line or no terminal.\n";
+         "Exit status: 0 on success, 1 when a data file is missing or faulty (or\n"
+         "--check-data found a problem) or output cannot be written, 2 for a bad\n"
+         "command line or no terminal.\n";
 }
 
 }  // namespace hostelry

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/export_format.h"
 #include "core/main_program.h"
 
 namespace hostelry {
@@ -19,8 +20,10 @@ struct CommandLine {
   SettingOverrides settings;
   std::string dataDirectory = ".";
   bool print = false;
-  std::string format = "json";
+  ExportFormat format = ExportFormat::Text;
+  ColourChoice colour = ColourChoice::Auto;
   long count = 1;
+  bool checkData = false;
   bool help = false;
   bool version = false;
 };

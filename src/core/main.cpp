@@ -3,16 +3,19 @@
 // This is the one place that catches a ProgramFailure: it reports it on the
 // screen (or, in print mode, on standard error), restores the terminal and
 // ends the program with status 1.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/command_line.h"
 #include "core/failure_report.h"
-#include "core/json_export.h"
+#include "core/export_format.h"
 #include "core/main_program.h"
+#include "data/data_check.h"
 #include "screen/terminal/terminal_backend.h"
 
 using namespace hostelry;
@@ -21,6 +24,8 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kDefaultOutputWidth = 78;
+constexpr int kNarrowestOutput = 20;  // a narrower terminal gets the default width
 
 void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
@@ -33,7 +38,19 @@ void printFailure(const ProgramFailure& failure) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// The width prose is wrapped to: the terminal's when standard output is one.
+int outputWidth() {
+  struct winsize size {};
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kNarrowestOutput)
+    return size.ws_col;
+  return kDefaultOutputWidth;
+}
+
 int runPrint(const CommandLine& options) {
+  const char* noColor = std::getenv("NO_COLOR");
+  const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
+                                              isatty(STDOUT_FILENO) != 0);
+  const int width = outputWidth();
   Console console;
   SeededRandom random(options.seed);
   MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
@@ -42,13 +59,25 @@ int runPrint(const CommandLine& options) {
     const uint32_t seed = random.currentSeed();
     for (long i = 1; i <= options.count; ++i) {
       if (i > 1) program.generateInn();
-      writeOut(innAsJson(seed, i, program.settings(), program.inn()) + "\n");
+      writeOut(exportInn(format, seed, i, program.settings(), program.inn(), width));
+      if (std::ferror(stdout)) break;
     }
   } catch (const ProgramFailure& failure) {
     printFailure(failure);
     return kExitFailure;
   }
-  return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "hostelry: cannot write the output\n");
+    return kExitFailure;
+  }
+  return 0;
+}
+
+int runCheckData(const CommandLine& options) {
+  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{options.dataDirectory});
+  for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
+  if (std::fflush(stdout) != 0) return kExitFailure;
+  return problems.empty() ? 0 : kExitFailure;
 }
 
 int runInteractive(const CommandLine& options) {
@@ -97,5 +126,6 @@ int main(int argc, char** argv) {
     writeOut(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
     return 0;
   }
+  if (options.checkData) return runCheckData(options);
   return options.print ? runPrint(options) : runInteractive(options);
 }

@@ -97,12 +97,6 @@ int DataFile::nextChar() {
   }
 }
 
-int DataFile::peekChar() {
-  int c = nextChar();
-  unreadChar(c);
-  return c;
-}
-
 void DataFile::unreadChar(int c) {
   pushedBack_ = c;
   hasPushedBack_ = true;

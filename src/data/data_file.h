@@ -70,7 +70,6 @@ class DataFile {
   int rawByte();     // next byte of the file, or kEnd
   int peekRaw();
   int nextChar();    // next character after the line-end, NUL and Ctrl-Z rules
-  int peekChar();
   void unreadChar(int c);
 
   static constexpr size_t kBufferSize = 65536;

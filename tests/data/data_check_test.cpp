@@ -1,0 +1,197 @@
+// The data-file checker over small broken files, one problem each, written
+// byte for byte into a temporary directory; and over the shipped files.
+#include "data/data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/settings.h"
+
+namespace hostelry {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string join(const Lines& lines, const std::string& end = "\r\n") {
+  std::string out;
+  for (const std::string& line : lines) out += line + end;
+  return out;
+}
+
+// innname.txt with one name per locality: locality i has its key on line
+// 3i + 1, its count on 3i + 2 and its name on 3i + 3; "END!" is on line 28.
+// The section of `replaced` gets the lines `section` instead.
+Lines innNames(const std::string& replaced = "", const Lines& section = {}) {
+  Lines lines;
+  for (std::string_view key : localityNames) {
+    if (key == replaced) {
+      lines.insert(lines.end(), section.begin(), section.end());
+      continue;
+    }
+    lines.push_back(std::string(key));
+    lines.push_back("1");
+    lines.push_back("The " + std::string(key) + " Arms");
+  }
+  lines.push_back("END!");
+  return lines;
+}
+
+// Menu.txt with one entry per class: course c (0..5) has its key on line
+// 10c + 1, "high class" on 10c + 2, "middle class" on 10c + 5, "low class"
+// on 10c + 8; "END!" is on line 61. `edit` may change a course's lines.
+Lines courseLines(const std::string& course) {
+  return {course, "high class", "1", "Fine " + course, "middle class", "1", "Good " + course,
+          "low class", "1", "Plain " + course};
+}
+Lines menu(const std::vector<Lines>& courses) {
+  Lines lines;
+  for (const Lines& c : courses) lines.insert(lines.end(), c.begin(), c.end());
+  lines.push_back("END!");
+  return lines;
+}
+std::vector<Lines> courses() {
+  std::vector<Lines> all;
+  for (const char* c : {"SPIRITS", "DRINK", "DESSERT", "MEAT", "BREAD", "SOUP"}) all.push_back(courseLines(c));
+  return all;
+}
+
+class DataCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hostelry-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  fs::path dir_;
+};
+
+struct Case {
+  const char* what;
+  bool menuFile;
+  std::string bytes;
+  long line;             // where the problem is reported
+  const char* words;     // part of its message
+  size_t problems;       // how many the file has in all
+};
+
+TEST_F(DataCheck, FindsEachProblemOnItsLine) {
+  std::vector<Lines> drinkFirst = courses();
+  std::swap(drinkFirst[0], drinkFirst[1]);
+  std::vector<Lines> meatSwapped = courses();
+  std::rotate(meatSwapped[3].begin() + 1, meatSwapped[3].begin() + 4, meatSwapped[3].begin() + 7);
+  std::vector<Lines> breadNoLow = courses();
+  breadNoLow[4].resize(7);
+  std::vector<Lines> noSoup = courses();
+  noSoup.pop_back();
+  std::vector<Lines> spiritsCountTwo = courses();
+  spiritsCountTwo[0][2] = "2";
+  std::vector<Lines> drinkLower = courses();
+  drinkLower[1][0] = "Drink";
+  Lines mixed = innNames();
+  std::string mixedBytes;
+  for (size_t i = 0; i < mixed.size(); ++i) mixedBytes += mixed[i] + (i == 4 ? "\n" : "\r\n");
+  Lines noEnd = innNames();
+  noEnd.pop_back();
+
+  const std::vector<Case> cases = {
+      {"line feeds alone", false, join(innNames(), "\n"), 1,
+       "line feed alone; the program needs CR LF line ends (a line feed alone is dropped, so the lines run "
+       "together); convert the file with: unix2dos ",
+       1},
+      {"one line feed alone", false, mixedBytes, 5, "this line ends in a line feed alone", 1},
+      {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", 1},
+      {"locality in the wrong case", false, join(innNames("Kaledia", {"kaledia", "1", "The Lamb"})), 7,
+       "did you mean \"Kaledia\"", 2},
+      {"count not a number", false, join(innNames("Volokon", {"Volokon", "x", "The Boar"})), 5,
+       "must be a whole number from 1 upward", 1},
+      {"count zero", false, join(innNames("Volokon", {"Volokon", "0", "The Boar"})), 5,
+       "is \"0\", but it must be a whole number from 1 upward", 1},
+      {"count too large", false, join(innNames("Volokon", {"Volokon", "3", "The Boar"})), 5,
+       "is 3, but only 1 entry follows before the key \"Kaledia\" on line 7", 1},
+      {"count too small", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", "The Swan"})), 5,
+       "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", 1},
+      {"entry equal to a key", false, join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})),
+       7, "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key", 1},
+      {"entry equal to END!", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", "END!"})), 7,
+       "\"END!\" stands before the end", 9},
+      {"unquoted comma", false, join(innNames("Volokon", {"Volokon", "1", "The Boar, Bristle"})), 6,
+       "read as 2 separate fields, \"The Boar\" and \"Bristle\"", 2},
+      {"colour code without a colour", false, join(innNames("Volokon", {"Volokon", "1", "The #1 Inn"})), 6,
+       "\"#1\" is not a colour code", 1},
+      {"colour code at the end", false, join(innNames("Volokon", {"Volokon", "1", "The Inn #"})), 6,
+       "(a \"#\" at the end of the line)", 1},
+      {"empty entry", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", ""})), 7,
+       "an empty line inside the list of section \"Volokon\"", 1},
+      {"no END!", false, join(noEnd), 27, "the file has no \"END!\" line", 1},
+      {"text after Ctrl-Z", false, join(innNames()) + "\x1a" + "Volokon\r\n", 29, "Ctrl-Z", 1},
+      {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", 1},
+      {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", 1},
+      {"classes out of order", true, join(menu(meatSwapped)), 32,
+       "in the course \"MEAT\", \"middle class\" stands too early", 1},
+      {"class missing", true, join(menu(breadNoLow)), 41, "the course \"BREAD\" has no \"low class\" list", 1},
+      {"menu count too large", true, join(menu(spiritsCountTwo)), 3,
+       "only 1 entry follows before the key \"middle class\" on line 5", 1},
+      {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", 2},
+  };
+  for (const Case& c : cases) {
+    const std::string path = write(c.menuFile ? "Menu.txt" : "innname.txt", c.bytes);
+    const std::vector<DataProblem> problems = c.menuFile ? checkMenuFile(path) : checkInnNameFile(path);
+    std::string all;
+    for (const DataProblem& p : problems) all += problemText(p) + "\n";
+    EXPECT_EQ(problems.size(), c.problems) << c.what << "\n" << all;
+    const bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+      return p.line == c.line && p.message.find(c.words) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << c.what << ": expected line " << c.line << ": " << c.words << "\n" << all;
+  }
+}
+
+TEST_F(DataCheck, WellFormedFilesPass) {
+  struct Good { const char* what; bool menuFile; std::string bytes; };
+  for (const Good& g : {
+           Good{"one name per locality", false, join(innNames())},
+           Good{"a quoted comma and colour codes", false,
+                join(innNames("Volokon", {"  Volokon  ", "2", "\"The Boar, Bristle\"", "The #LRed#Z Lion"}))},
+           Good{"blank lines between sections", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", ""}))},
+           Good{"a full menu", true, join(menu(courses()))},
+       }) {
+    const std::string path = write(g.menuFile ? "Menu.txt" : "innname.txt", g.bytes);
+    const std::vector<DataProblem> problems = g.menuFile ? checkMenuFile(path) : checkInnNameFile(path);
+    std::string all;
+    for (const DataProblem& p : problems) all += problemText(p) + "\n";
+    EXPECT_TRUE(problems.empty()) << g.what << "\n" << all;
+  }
+}
+
+TEST_F(DataCheck, MissingFilesAreNamedWithoutALine) {
+  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{dir_.string()});
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problemText(problems[0]), (dir_ / "innname.txt").string() + ": cannot be opened: No such file or directory");
+  EXPECT_EQ(problemText(problems[1]), (dir_ / "Menu.txt").string() + ": cannot be opened: No such file or directory");
+  EXPECT_EQ(problemText(DataProblem{"Menu.txt", 12, "no course \"SOUP\""}), "Menu.txt:12: no course \"SOUP\"");
+}
+
+TEST(ShippedData, PassesTheChecker) {
+  const DataFiles shipped{std::string(HOSTELRY_SOURCE_DIR) + "/data"};
+  if (!fs::exists(shipped.innNames()) || !fs::exists(shipped.menu()))
+    GTEST_SKIP() << "the shipped data files are not there yet";
+  std::string all;
+  for (const DataProblem& p : checkDataFiles(shipped)) all += problemText(p) + "\n";
+  EXPECT_EQ(all, "");
+}
+
+}  // namespace
+}  // namespace hostelry

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The readable exports of the real program on the shipped data: the shape of
+# each format, colours only when asked for, and the settings line's command
+# rolling the same inn again.
+set -uo pipefail
+binary=$1
+source_dir=$2
+data="$source_dir/data"
+if [[ ! -f "$data/innname.txt" || ! -f "$data/Menu.txt" ]]; then
+  echo "SKIP: the shipped data files are not there yet"
+  exit 0
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run() { "$binary" --data-dir "$data" "$@"; }
+
+esc=$'\e'
+text=$(run --print --seed 4242) || fail "--print exited with $?"
+mapfile -t lines <<<"$text"
+[[ -n "${lines[0]}" && "${lines[0]}" != *"#"* ]] || fail "first line is no inn name: '${lines[0]}'"
+[[ "${lines[1]}" =~ ^(Low|Middle|High)\ class\ ·\ .+\ ·\ .+\ ·\ .+\ ·\ roll\ again:\ (hostelry\ --seed\ 4242\ .*)$ ]] ||
+  fail "second line is no settings line: '${lines[1]}'"
+command=${BASH_REMATCH[2]:-}
+for heading in Entrance Layout Food Lodging Gossip; do
+  grep -qx "$heading" <<<"$text" || fail "text has no heading $heading"
+done
+for code in '#' '^' '~' '`'; do
+  [[ "$text" != *"$code"* ]] || fail "text holds the display code '$code'"
+done
+[[ "$text" != *"$esc"* ]] || fail "text holds escape sequences"
+
+# The command of the settings line rolls the same inn.
+if [[ -n "$command" ]]; then
+  read -r -a words <<<"$command"
+  again=$(run --print "${words[@]:1}") || fail "the settings line's command failed"
+  [[ "$again" == "$text" ]] || fail "'$command' rolls another inn"
+fi
+
+# The third inn of a run says how to get it alone: as the last of --count 3.
+three=$(run --print --seed 99 --count 3) || fail "--count 3 exited with $?"
+third_settings=$(grep -m1 ' · inn 3 of: ' <<<"$three")
+command3=${third_settings#* · inn 3 of: }
+[[ "$command3" == "hostelry --print --seed 99 "*" --count 3" ]] || fail "inn 3 names no command: '$third_settings'"
+read -r -a words3 <<<"$command3"
+again3=$(run "${words3[@]:1}") || fail "the command of inn 3 failed"
+[[ "$(awk '/ · inn 3 of: /{p=1} p' <<<"$again3")" == "$(awk '/ · inn 3 of: /{p=1} p' <<<"$three")" ]] ||
+  fail "'$command3' does not end with the same third inn"
+[[ $(grep -c '^═\+$' <<<"$three") -eq 2 ]] || fail "three inns are not parted by two rules"
+
+markdown=$(run --print --seed 4242 --format markdown) || fail "markdown exited with $?"
+mapfile -t md <<<"$markdown"
+[[ "${md[0]}" == "# ${lines[0]}" || "${md[0]}" == "# "* ]] || fail "markdown starts with no heading: '${md[0]}'"
+for heading in Entrance Layout Food Lodging Gossip; do
+  grep -qx "## $heading" <<<"$markdown" || fail "markdown has no heading '## $heading'"
+done
+grep -q -A2 -x '## Layout' <<<"$markdown" && [[ "$(grep -A2 -x '## Layout' <<<"$markdown" | sed -n 3p)" == '```' ]] ||
+  fail "the floor plan is not in a fenced block"
+[[ $(grep -c -x '```' <<<"$markdown") -eq 2 ]] || fail "markdown fences do not pair"
+
+coloured=$(run --print --seed 4242 --format ansi --color=always) || fail "ansi exited with $?"
+[[ "$coloured" == *"$esc["*m* ]] || fail "ansi with --color=always has no colours"
+[[ "$(sed 's/\x1b\[[0-9;]*m//g' <<<"$coloured")" == "$text" ]] || fail "ansi without its colours is not the text"
+piped=$(run --print --seed 4242 --format ansi)
+[[ "$piped" == "$text" ]] || fail "ansi into a pipe is not plain text"
+no_color=$(NO_COLOR=1 run --print --seed 4242 --format ansi --color=always)
+[[ "$no_color" != *"$esc"* ]] || fail "NO_COLOR still gives colours"
+
+json=$(run --print --seed 4242 --format json --count 2)
+[[ $(wc -l <<<"$json") -eq 2 && $(grep -c '^{"seed":4242,"inn":[12],' <<<"$json") -eq 2 ]] ||
+  fail "json is not one object per line"
+
+run --check-data >/dev/null || fail "the shipped data files do not pass --check-data"
+
+if ((failures > 0)); then
+  exit 1
+fi
+echo "export: all checks passed"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cmake --install puts the program, its data files and its manual page in
+# place, and the manual page renders.
+set -uo pipefail
+binary=$1
+source_dir=$2
+build_dir=$(dirname "$binary")
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+[[ -x "$prefix/bin/hostelry" ]] || fail "no program in bin/"
+"$prefix/bin/hostelry" --help | grep -q -- '--check-data' || fail "the installed program does not run"
+page="$prefix/share/man/man1/hostelry.1"
+[[ -f "$page" ]] || fail "no manual page in share/man/man1/"
+for name in innname.txt Menu.txt; do
+  if [[ -f "$source_dir/data/$name" ]]; then
+    cmp -s "$source_dir/data/$name" "$prefix/share/hostelry/$name" || fail "$name is not installed in share/hostelry"
+  fi
+done
+if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; then
+  "$prefix/bin/hostelry" --check-data --data-dir "$prefix/share/hostelry" >/dev/null ||
+    fail "the installed data files do not pass --check-data"
+fi
+
+if [[ -f "$page" ]]; then
+  if command -v man >/dev/null; then
+    rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+    [[ "$rendered" == *"HOSTELRY(1)"* && "$rendered" == *"EXIT STATUS"* && "$rendered" == *"--check-data"* ]] ||
+      fail "man -l does not render the page"
+    by_name=$(MANPATH="$prefix/share/man" man -P cat hostelry 2>/dev/null)
+    [[ "$by_name" == *"invent inns"* ]] || fail "man hostelry does not find the installed page"
+  elif command -v groff >/dev/null; then
+    groff -man -Tutf8 -ww -z "$page" 2>&1 | grep -q . && fail "groff warns about the page"
+  elif command -v nroff >/dev/null; then
+    nroff -man "$page" | grep -q 'EXIT STATUS' || fail "nroff does not render the page"
+  fi
+  if command -v groff >/dev/null; then
+    warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+    [[ -z "$warnings" ]] || fail "groff warns: $warnings"
+  fi
+fi
+
+if ((failures > 0)); then
+  exit 1
+fi
+echo "install: all checks passed"
