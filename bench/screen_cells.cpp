@@ -6,7 +6,7 @@
 // directory and keys) on the console model alone, and prints, for the first
 // screen and after each key, how many cells differ from the screen before
 // and how many bytes their glyphs take in UTF-8, the least a terminal must
-// be sent to show them.
+// be sent to show them, and the UTF-8 bytes of the whole screen then.
 //
 //   screen_cells --seed N --data-dir DIR KEY...    KEY: down, up, enter, f1..f12
 #include <cstdio>
@@ -117,10 +117,6 @@ int main(int argc, char** argv) {
   // The first screen against a blank one, then each key against the screen before.
   const std::vector<Grid>& waits = backend.waits();
   const Grid blank(Console::kRows * Console::kColumns, Cell{});
-  size_t allBytes = 0;
-  if (!waits.empty())
-    for (const Cell& cell : waits[0]) allBytes += glyphBytes(cell);
-  std::printf("screen cells=%d bytes=%zu\n", Console::kRows * Console::kColumns, allBytes);
   for (size_t w = 0; w < waits.size(); ++w) {
     const Grid& before = w == 0 ? blank : waits[w - 1];
     size_t cells = 0;
@@ -130,7 +126,10 @@ int main(int argc, char** argv) {
       ++cells;
       bytes += glyphBytes(waits[w][i]);
     }
-    std::printf("%s cells=%zu bytes=%zu\n", w == 0 ? "first" : names[w - 1].c_str(), cells, bytes);
+    size_t screenBytes = 0;
+    for (const Cell& cell : waits[w]) screenBytes += glyphBytes(cell);
+    std::printf("%s cells=%zu bytes=%zu screen=%zu\n", w == 0 ? "first" : names[w - 1].c_str(), cells, bytes,
+                screenBytes);
   }
   return 0;
 }
