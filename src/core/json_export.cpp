@@ -5,10 +5,25 @@
 
 namespace hostelry {
 
-std::string jsonString(const std::string& cp437Text) {
-  std::string out = "\"";
-  for (char c : cp437Text) {
-    const char32_t glyph = cp437ToUnicode(static_cast<uint8_t>(c));
+namespace {
+
+// Bytes that stand for themselves in a JSON string: code page 437 shows 32 to
+// 126 as ASCII, and only the quote and the backslash need escaping.
+bool standsForItself(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+
+// Appends a JSON string literal of a code page 437 text. Runs of plain ASCII,
+// most of every text, are copied at once; other bytes go through the glyph
+// table one by one.
+void appendJsonString(std::string& out, const std::string& cp437Text) {
+  out += '"';
+  const char* p = cp437Text.data();
+  const char* const end = p + cp437Text.size();
+  while (p != end) {
+    const char* run = p;
+    while (p != end && standsForItself(*p)) ++p;
+    out.append(run, static_cast<size_t>(p - run));
+    if (p == end) break;
+    const char32_t glyph = cp437ToUnicode(static_cast<uint8_t>(*p++));
     if (glyph == U'"') {
       out += "\\\"";
     } else if (glyph == U'\\') {
@@ -22,21 +37,33 @@ std::string jsonString(const std::string& cp437Text) {
       appendUtf8(out, glyph);
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+}  // namespace
+
+std::string jsonString(const std::string& cp437Text) {
+  std::string out;
+  appendJsonString(out, cp437Text);
+  return out;
 }
 
 std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
-  std::string out = "{";
+  std::string out;
+  out.reserve(4096);  // an inn is one to three kilobytes: one allocation
+  out += "{";
   auto number = [&out](const char* key, long value) {
     if (out.size() > 1) out += ",";
     out += "\"";
     out += key;
-    out += "\":" + std::to_string(value);
+    out += "\":";
+    out += std::to_string(value);
   };
   auto text = [&out](const char* key, const std::string& value) {
     out += ",\"";
     out += key;
-    out += "\":" + jsonString(value);
+    out += "\":";
+    appendJsonString(out, value);
   };
   number("seed", static_cast<long>(seed));
   number("inn", index);
@@ -56,7 +83,8 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
-  return out + "}";
+  out += "}";
+  return out;
 }
 
 }  // namespace hostelry

@@ -1,7 +1,12 @@
 // The data-file reader: fields, counts, sections and counted lists.
 #include "data/data_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "core/failure.h"
 
@@ -12,34 +17,46 @@ DataFile::~DataFile() { close(); }
 void DataFile::open(const std::string& path) {
   close();
   path_ = path;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) throw ProgramFailure(FailureKind::FileNotFound, path);
+  // The reader keeps its own buffer, so the file is read with plain system
+  // calls: a stdio stream would only add a second buffer and its allocation.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
   struct stat info;
-  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(f);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
     throw ProgramFailure(FailureKind::FileNotFound, path);
   }
-  file_ = f;
+  fd_ = fd;
   bufferFill_ = bufferPos_ = 0;
+  buffer_[0] = 0;
   atEnd_ = false;
   hasPushedBack_ = false;
   line_ = 1;
 }
 
 void DataFile::close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void DataFile::fill() {
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_, kBufferSize);
+  } while (got < 0 && errno == EINTR);
+  // A read error ends the file as its physical end does: the next read of a
+  // field reports "Input past end of file".
+  bufferFill_ = got > 0 ? static_cast<size_t>(got) : 0;
+  bufferPos_ = 0;
+  buffer_[bufferFill_] = 0;  // the sentinel that ends every plain run
+  if (bufferFill_ == 0) atEnd_ = true;
 }
 
 int DataFile::peekRaw() {
-  if (atEnd_ || file_ == nullptr) return kEnd;
+  if (atEnd_ || fd_ < 0) return kEnd;
   if (bufferPos_ == bufferFill_) {
-    bufferFill_ = std::fread(buffer_, 1, sizeof buffer_, file_);
-    bufferPos_ = 0;
-    if (bufferFill_ == 0) {
-      atEnd_ = true;
-      return kEnd;
-    }
+    fill();
+    if (atEnd_) return kEnd;
   }
   int b = buffer_[bufferPos_];
   if (b == 26) {  // Ctrl-Z ends the file for good
@@ -85,26 +102,88 @@ void DataFile::unreadChar(int c) {
   hasPushedBack_ = true;
 }
 
+void DataFile::appendPlainRun(Text& field, unsigned char stop) {
+  if (hasPushedBack_ || atEnd_ || fd_ < 0) return;
+  // The buffer ends with a NUL sentinel, and NUL is a byte the rules must
+  // see anyway, so one strcspn finds the end of the run.
+  const char* begin = reinterpret_cast<const char*>(buffer_ + bufferPos_);
+  const size_t length = std::strcspn(begin, stop == '"' ? "\r\n\"\x1a" : "\r\n,\x1a");
+  field.append(begin, length);
+  bufferPos_ += length;
+}
+
 Text DataFile::readLine() {
+  Text field;
+  readField(field);
+  return field;
+}
+
+// The common field, a plain line or the text before a comma that lies whole
+// in the buffer, is cut straight from the buffer; anything else (a quote, a
+// NUL, a lone LF, Ctrl-Z, or a line end at the buffer's edge) goes the
+// character-by-character way, from where the fast way found it.
+bool DataFile::readPlainField(Text& field) {
+  if (hasPushedBack_ || atEnd_ || fd_ < 0 || bufferPos_ == bufferFill_) return false;
+  const char* start = reinterpret_cast<const char*>(buffer_ + bufferPos_);
+  const char* bufferEnd = reinterpret_cast<const char*>(buffer_ + bufferFill_);
+  while (*start == ' ') ++start;
+  if (*start == '"') return false;
+  const char* stop = start + std::strcspn(start, "\r\n,\x1a");
+  const char* next;
+  if (*stop == ',') {
+    next = stop + 1;
+  } else if (*stop == '\r' && stop + 1 < bufferEnd) {
+    next = stop[1] == '\n' ? stop + 2 : stop + 1;
+    ++line_;
+  } else {
+    return false;
+  }
+  while (start < stop && (*start == ' ' || *start == '\t')) ++start;
+  const char* end = stop;
+  while (end > start && end[-1] == ' ') --end;
+  field.assign(start, static_cast<size_t>(end - start));
+  bufferPos_ = static_cast<size_t>(reinterpret_cast<const unsigned char*>(next) - buffer_);
+  return true;
+}
+
+void DataFile::readField(Text& field) {
+  if (readPlainField(field)) return;
+  field.clear();
   int c = nextChar();
   while (c == ' ') c = nextChar();
   if (c == kEnd) throw ProgramFailure(FailureKind::InputPastEndOfFile, path_);
 
-  Text field;
   if (c == '"') {
-    for (c = nextChar(); c != '"' && c != kEnd; c = nextChar())
+    for (;;) {
+      appendPlainRun(field, '"');
+      c = nextChar();
+      if (c == '"' || c == kEnd) break;
       field += c == kLineEnd ? '\r' : static_cast<char>(c);
-    if (c == kEnd) return field;
+    }
+    if (c == kEnd) return;
     c = nextChar();
     while (c == ' ') c = nextChar();
     if (c != ',' && c != kLineEnd && c != kEnd) unreadChar(c);
-    return field;
+    return;
   }
 
-  for (; c != ',' && c != kLineEnd && c != kEnd; c = nextChar()) field += static_cast<char>(c);
-  size_t first = field.find_first_not_of(" \t");
-  if (first == Text::npos) return "";
-  return trimRight(field.substr(first));
+  while (c != ',' && c != kLineEnd && c != kEnd) {
+    field += static_cast<char>(c);
+    appendPlainRun(field, ',');
+    c = nextChar();
+  }
+  // Leading blanks and tabs and trailing blanks go, in place; most fields
+  // have none.
+  size_t first = 0;
+  while (first < field.size() && (field[first] == ' ' || field[first] == '\t')) ++first;
+  if (first == field.size()) {
+    field.clear();
+    return;
+  }
+  size_t last = field.size();
+  while (field[last - 1] == ' ') --last;
+  if (last < field.size()) field.resize(last);
+  if (first > 0) field.erase(0, first);
 }
 
 int DataFile::readInteger() {
@@ -133,8 +212,9 @@ int DataFile::readInteger() {
 }
 
 void DataFile::seekSection(const Text& key) {
+  Text field;
   for (;;) {
-    Text field = readLine();
+    readField(field);
     if (field == key) return;
     if (field == "END!") throw ProgramFailure(FailureKind::DataFileError, path_);
   }
@@ -144,7 +224,7 @@ Text DataFile::pickListItem(RandomSource& random) {
   int n = readInteger();
   int k = random.randomInt(n);
   Text item;
-  for (int i = 0; i < k; ++i) item = readLine();
+  for (int i = 0; i < k; ++i) readField(item);
   return item;
 }
 

@@ -10,11 +10,12 @@
 // and stops every search for a key that the file lacks.
 //
 // The reader streams the file through a fixed buffer, so a file of any size
-// is read in constant memory. Each generator opens its file at the start of
+// is read in constant memory, and copies runs of plain bytes from the buffer
+// into a field at once: only line ends, NUL, Ctrl-Z and the byte that ends
+// the field go through the character rules one at a time. Each generator opens its file at the start of
 // its run and closes it at the end.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "core/random_source.h"
@@ -33,7 +34,7 @@ class DataFile {
   // cannot be opened as a regular file.
   void open(const std::string& path);
   void close();
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
 
   // The next text field. "Input past end of file" when the file ends before it.
   Text readLine();
@@ -55,14 +56,27 @@ class DataFile {
   static constexpr int kEnd = -1;       // Ctrl-Z or the physical end
   static constexpr int kLineEnd = -2;   // CR, or CR LF
 
+  // Reads the next text field into field, reusing its storage.
+  void readField(Text& field);
+  // The fast way for a plain field that lies whole in the buffer; false,
+  // having read nothing, for any other.
+  bool readPlainField(Text& field);
+  // Appends the bytes from the read position up to the first one that the
+  // character rules must see (a stop byte, CR, LF, NUL, Ctrl-Z) or the end
+  // of the buffer, straight from the buffer. The stop byte is ',' or '"'.
+  void appendPlainRun(Text& field, unsigned char stop);
+
+  void fill();       // reads the next part of the file into the buffer
   int rawByte();     // next byte of the file, or kEnd
   int peekRaw();
   int nextChar();    // next character after the line-end, NUL and Ctrl-Z rules
   void unreadChar(int c);
 
-  std::FILE* file_ = nullptr;
+  static constexpr size_t kBufferSize = 65536;
+
+  int fd_ = -1;
   std::string path_;
-  unsigned char buffer_[65536];
+  unsigned char buffer_[kBufferSize + 1];  // one more for the NUL sentinel
   size_t bufferFill_ = 0;
   size_t bufferPos_ = 0;
   bool atEnd_ = false;

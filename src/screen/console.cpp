@@ -16,8 +16,9 @@ void Console::setTextMode() {
 }
 
 void Console::clearScreen() {
-  Cell blank{' ', foreground_, background_};
-  for (int r = 0; r < kScrollRows; ++r) cells_[r].fill(blank);
+  // One blank row, copied to the others: every new inn clears the screen.
+  cells_[0].fill(Cell{' ', foreground_, background_});
+  for (int r = 1; r < kScrollRows; ++r) cells_[r] = cells_[0];
   row_ = column_ = 1;
   wrapPending_ = false;
 }

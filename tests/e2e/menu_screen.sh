@@ -15,13 +15,13 @@ food=$(sed -n 's/.*"foodText":"\([^"]*\)".*/\1/p' <<<"$inn" | sed 's/#.//g; s/[\
 [[ -n "$food" ]] || fail "no food text in the JSON export"
 
 esc=$'\e'
-title_colour="${esc}[38;5;227m"         # 14 yellow
-item_colour="${esc}[38;5;130m"          # 6 brown
-highlight="${esc}[38;5;227m${esc}[48;5;130m"  # 14 yellow on 6 brown
-black="48;5;16m"
+# Colours as tmux_colours_at gives them (256-colour numbers).
+title_colour="fg=227 bg=16"   # 14 yellow on 0 black
+item_colour="fg=130 bg=16"    # 6 brown on black
+highlight="fg=227 bg=130"     # 14 yellow on 6 brown
 
 # tmux_wait_highlight LABEL: until LABEL is the highlighted item.
-highlight_on() { tmux_capture_colours | grep -qF -- "${highlight}$1 "; }
+highlight_on() { [[ "$(tmux_colours_at "$1")" == "$highlight "* ]]; }
 wait_highlight() { tmux_wait_until 10 highlight_on "$1" || fail "highlight never reached: $1"; }
 
 labels=(" 1. Entrance" " 2. Layout" " 3. Food" " 4. Lodging" " 5. Gossip" " 6. Middle class"
@@ -35,7 +35,7 @@ wait_highlight " 1. Entrance"
 row1=$(tmux_row 1)
 [[ "$row1" =~ ^\ +"$name"$ ]] || fail "title row: [$row1], inn [$name]"
 colours=$(tmux_capture_colours)
-[[ "$(sed -n 1p <<<"$colours")" == *"$black"*"${title_colour}${name}"* ]] || fail "title colours: $(sed -n 1p <<<"$colours" | cat -v)"
+[[ "$(colours_at "$colours" "$name")" == "$title_colour "* ]] || fail "title colours: $(sed -n 1p <<<"$colours" | cat -v)"
 
 # Twelve items from row 3, item 10 blank; brown on black, item 1 highlighted.
 for i in "${!labels[@]}"; do
@@ -48,9 +48,9 @@ for i in "${!labels[@]}"; do
   fi
 done
 for label in " 2. Layout" " 6. Middle class" " 12. Quit"; do
-  grep -qF -- "${item_colour}${label} " <<<"$colours" || fail "item colour of [$label]"
+  [[ "$(colours_at "$colours" "$label")" == "$item_colour "* ]] || fail "item colour of [$label]"
 done
-grep -qF -- "${highlight} 1. Entrance " <<<"$colours" || fail "highlight colour"
+[[ "$(colours_at "$colours" " 1. Entrance")" == "$highlight "* ]] || fail "highlight colour"
 
 # Waiting at the menu uses no CPU to speak of.
 pid=$(tmux_program_pid)
@@ -141,8 +141,8 @@ expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
 TMUX_E2E_TERM=screen
 tmux_start "$bin" "${options[@]}"
 tmux_wait_for " 12. Quit"
-tmux_capture_colours | grep -qF -- "${esc}[1m${esc}[33m${esc}[43m 1. Entrance" || fail "8-colour highlight"
-tmux_capture_colours | grep -qF -- "${esc}[33m 2. Layout" || fail "8-colour item colour"
+[[ "$(tmux_colours_at " 1. Entrance")" == "fg=3 bg=3 bold=1 "* ]] || fail "8-colour highlight"
+[[ "$(tmux_colours_at " 2. Layout")" == "fg=3 bg=0 bold=0 "* ]] || fail "8-colour item colour"
 tmux_send F12
 expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
 

@@ -21,24 +21,22 @@ for locale in C.UTF-8 C POSIX; do
 done
 TMUX_E2E_LOCALE=C.UTF-8
 
-esc=$'\e'
+# Colours are read with colours_at, which follows the attribute changes of
+# the capture from its start: they carry from cell to cell and across rows.
 # 256 colours: the PC palette, brown as brown (130), yellow 227, black 16.
 tmux_start "$probe"
 tmux_wait_for READY
 colours=$(tmux_capture_colours)
-title=$(sed -n 1p <<<"$colours")
-[[ "$title" == *"${esc}[38;5;227m${esc}[48;5;16mTERMINAL PROBE"* ]] || fail "256-colour title: $title"
-row8=$(sed -n 8p <<<"$colours")
+[[ "$(colours_at "$colours" "TERMINAL PROBE")" == "fg=227 bg=16 "* ]] || fail "256-colour title"
 for pair in 1:19 3:37 4:124 6:130 9:63 12:203 14:227; do
-  [[ "$row8" == *"${esc}[38;5;${pair#*:}mC${pair%%:*}"* ]] || fail "256-colour PC colour ${pair%%:*}: $row8"
+  label="C${pair%%:*}"; [[ ${#label} -eq 2 ]] && label=" $label"  # C10 and up stand without a blank
+  [[ "$(colours_at "$colours" "$label")" == "fg=${pair#*:} "* ]] || fail "256-colour PC colour ${pair%%:*}"
 done
-row10=$(sed -n 10p <<<"$colours")
-[[ "$row10" == *"${esc}[38;5;227m${esc}[48;5;130mHIGHLIGHT"* ]] || fail "256-colour highlight: $row10"
+[[ "$(colours_at "$colours" HIGHLIGHT)" == "fg=227 bg=130 bold=0 blink=0" ]] || fail "256-colour highlight"
 # Foreground 16 + 15 blinks, white on red.
-[[ "$row10" == *"${esc}[5m${esc}[38;5;231m${esc}[48;5;124mBLINK"* ]] || fail "blinking text: $row10"
+[[ "$(colours_at "$colours" BLINK)" == "fg=231 bg=124 bold=0 blink=1" ]] || fail "blinking text"
 # Backgrounds 8..15 show as 0..7.
-row9=$(sed -n 9p <<<"$colours")
-[[ "$row9" == *"${esc}[48;5;130mB14"* ]] || fail "bright background 14 as brown: $row9"
+[[ "$(colours_at "$colours" B14)" == *" bg=130 "* ]] || fail "bright background 14 as brown"
 
 # The cursor: hidden at start, shown at row 12 column 5 on "c", hidden on "h".
 cursor() { tmux_e2e display-message -p -t "$TMUX_E2E_TARGET" '#{cursor_flag} #{cursor_y} #{cursor_x}'; }
@@ -57,13 +55,11 @@ TMUX_E2E_TERM=screen
 tmux_start "$probe"
 tmux_wait_for READY
 colours=$(tmux_capture_colours)
-row10=$(sed -n 10p <<<"$colours")
-[[ "$row10" == *"${esc}[1m${esc}[33m${esc}[43mHIGHLIGHT"* ]] || fail "8-colour highlight: $row10"
-row8=$(sed -n 8p <<<"$colours")
-for pair in 1:34 3:36 4:31 6:33; do
-  [[ "$row8" == *"${esc}[${pair#*:}mC${pair%%:*}"* ]] || fail "8-colour PC colour ${pair%%:*}: $row8"
+[[ "$(colours_at "$colours" HIGHLIGHT)" == "fg=3 bg=3 bold=1 "* ]] || fail "8-colour highlight"
+for pair in 1:4 3:6 4:1 6:3; do
+  [[ "$(colours_at "$colours" " C${pair%%:*}")" == "fg=${pair#*:} bg=0 bold=0 "* ]] || fail "8-colour PC colour ${pair%%:*}"
 done
-[[ "$row8" == *"${esc}[1m"*"C9"* ]] || fail "8-colour bright colours bold: $row8"
+[[ "$(colours_at "$colours" " C9")" == "fg=4 bg=0 bold=1 "* ]] || fail "8-colour bright colours bold"
 tmux_send q
 expect_eq "$(tmux_wait_exit)" 0 "exit status"
 echo "terminal screen: ok"

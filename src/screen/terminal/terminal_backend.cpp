@@ -17,6 +17,7 @@
 
 // The program's headers come before curses, whose macros (scroll, clear,
 // timeout ...) would otherwise rewrite their names.
+#include "screen/blank_colours.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/pc_colours.h"
@@ -194,8 +195,10 @@ void CursesTerminal::putCell(int row, int column, const Cell& cell) {
 
 void CursesTerminal::present(const Console& console) {
   if (!open_) return;
-  for (int row = 0; row < kRows; ++row)
+  for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) frame_.cells[row][column] = console.cell(row + 1, column + 1);
+    evenBlankForegrounds(frame_.cells[row]);  // the same screen, fewer colour changes to send
+  }
   frame_.cursorRow = console.cursorRow();
   frame_.cursorColumn = console.cursorColumn();
   frame_.cursorVisible = console.cursorVisible();

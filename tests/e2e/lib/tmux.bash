@@ -8,6 +8,7 @@
 #   tmux_send Down Enter               # tmux key names: Up F12 Escape BSpace C-c
 #   tmux_capture                       # the pane's text
 #   tmux_capture_colours               # the pane's text with colour escapes
+#   tmux_colours_at TEXT               # "fg=N bg=N bold=B blink=B" where TEXT starts
 #   tmux_wait_exit                     # until the program has ended
 #
 # The program runs through a small shell wrapper that records `stty -a`
@@ -100,6 +101,47 @@ tmux_capture_all() { tmux_e2e capture-pane -p -S - -t "$TMUX_E2E_TARGET"; }
 
 tmux_capture() { tmux_e2e capture-pane -p -t "$TMUX_E2E_TARGET"; }
 tmux_capture_colours() { tmux_e2e capture-pane -e -p -t "$TMUX_E2E_TARGET"; }
+
+# colours_at CAPTURE TEXT: the colours in effect at the first character of
+# TEXT in a capture with colour escapes, as "fg=N bg=N bold=0|1 blink=0|1"
+# (N a 256-colour or ANSI number, or "default"). The capture writes only
+# changes of attributes, and they carry from cell to cell and across rows,
+# so the state is followed from the start. Fails when TEXT is not there.
+colours_at() {
+  local before=${1%%"$2"*}
+  [[ "$before" != "$1" ]] || return 1
+  local fg=default bg=default bold=0 blink=0 segment
+  local -a segments params
+  IFS=$'\e' read -r -d '' -a segments <<<"$before" || true
+  for segment in "${segments[@]:1}"; do
+    [[ "$segment" =~ ^\[([0-9\;]*)m ]] || continue
+    IFS=';' read -r -a params <<<"${BASH_REMATCH[1]}"
+    [[ ${#params[@]} -eq 0 ]] && params=(0)
+    local i=0
+    while (( i < ${#params[@]} )); do
+      local p=${params[i]:-0}
+      case $p in
+        0) fg=default bg=default bold=0 blink=0 ;;
+        1) bold=1 ;;
+        22) bold=0 ;;
+        5) blink=1 ;;
+        25) blink=0 ;;
+        38) fg=${params[i+2]}; i=$((i + 2)) ;;
+        48) bg=${params[i+2]}; i=$((i + 2)) ;;
+        39) fg=default ;;
+        49) bg=default ;;
+        3[0-7]) fg=$((p - 30)) ;;
+        4[0-7]) bg=$((p - 40)) ;;
+        9[0-7]) fg=$((p - 90 + 8)) ;;
+        10[0-7]) bg=$((p - 100 + 8)) ;;
+      esac
+      i=$((i + 1))
+    done
+  done
+  echo "fg=$fg bg=$bg bold=$bold blink=$blink"
+}
+
+tmux_colours_at() { colours_at "$(tmux_capture_colours)" "$1"; }
 
 # tmux_row N: the text of row N (1-based) of the pane.
 tmux_row() { tmux_capture | sed -n "${1}p"; }
