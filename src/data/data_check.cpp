@@ -13,6 +13,7 @@
 #include "core/failure.h"
 #include "core/settings.h"
 #include "data/data_file.h"
+#include "screen/cp437.h"
 #include "screen/markup.h"
 
 namespace hostelry {
@@ -48,7 +49,10 @@ struct Section {
   size_t index;  // of the key field
 };
 
-std::string quoted(const Text& s) { return "\"" + s + "\""; }
+// A text of the file as the screen would show it: every byte as its code
+// page 437 glyph in UTF-8, so that no byte of a data file can reach the
+// terminal the report is read on as a control character.
+std::string quoted(const Text& s) { return "\"" + cp437ToUtf8(s) + "\""; }
 
 std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);

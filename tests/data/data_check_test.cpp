@@ -159,6 +159,20 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   }
 }
 
+TEST_F(DataCheck, QuotesTheFilesTextAsGlyphsNeverAsControlBytes) {
+  // An entry split at a comma, holding an OSC title sequence, BEL, the 8-bit
+  // CSI and a code page 437 letter: the report shows their glyphs.
+  const std::string path = write(
+      "innname.txt", join(innNames("Kaledia", {"Kaledia", "1", "The \x1b]0;x\x07 Bell, cr\x8Ame\x9B"})));
+  const std::vector<DataProblem> problems = checkInnNameFile(path);
+  ASSERT_FALSE(problems.empty());
+  std::string all;
+  for (const DataProblem& p : problems) all += problemText(p) + "\n";
+  EXPECT_NE(all.find("\"The \u2190]0;x\u2022 Bell\""), std::string::npos) << all;
+  EXPECT_NE(all.find("\"cr\u00e8me\u00a2\""), std::string::npos) << all;
+  for (unsigned char c : all) EXPECT_TRUE(c >= 0x20 || c == '\n') << "control byte " << int(c) << " in: " << all;
+}
+
 TEST_F(DataCheck, WellFormedFilesPass) {
   struct Good { const char* what; bool menuFile; std::string bytes; };
   for (const Good& g : {

@@ -211,6 +211,32 @@ for glyph in '←' '•' '⌂' '¢' '¥' '☺'; do
 done
 [[ "$(jq -r .entranceText "$work/out")" == *"$name"* ]] || fail "control bytes: entrance lacks the name"
 
+# The other formats, and the checker's report quoting the name: the same
+# glyphs, no control byte but the ansi format's own colour sequences.
+for format in text markdown ansi; do
+  "$binary" --print --format "$format" --color always --seed 7 --class high --size very-large \
+    --locality Kaledia --data-dir "$dir" >"$work/out" 2>"$work/err" ||
+    fail "control bytes, $format: exit status $?: $(head -c 300 "$work/err")"
+  # (Markdown escapes some punctuation of the name, so look for glyphs.)
+  for glyph in '←' '•' '⌂' '¢' '¥' '☺'; do
+    grep -qaF -- "$glyph" "$work/out" || fail "control bytes, $format: the glyph $glyph is not in the output"
+  done
+  if [[ $format == ansi ]]; then
+    # Remove the colour sequences the format writes itself; nothing else may
+    # remain.
+    LC_ALL=C sed 's/\x1b\[[0-9;]*m//g' "$work/out" >"$work/plain"
+    no_control_bytes "control bytes, $format" "$work/plain"
+  else
+    no_control_bytes "control bytes, $format" "$work/out"
+  fi
+done
+# A comma makes the checker quote both halves of the name.
+printf 'Kaledia\r\n1\r\n\033]0;PWNED\007, \233\033[2J\r\nEND!\r\n' >"$dir/innname.txt"
+"$binary" --check-data --data-dir "$dir" >"$work/out" 2>"$work/err"
+[[ $? -eq 1 ]] || fail "--check-data: a split name is not reported"
+grep -qF -- '"←]0;PWNED•"' "$work/out" || fail "--check-data: the name is not quoted as its glyphs: $(head -c 300 "$work/out")"
+no_control_bytes "--check-data" "$work/out"
+
 high=''
 for ((b = 128; b < 256; b++)); do high+="\\$(printf %03o $b)"; done
 dir=$(names high "Kaledia\r\n1\r\n$high\r\nEND!\r\n")
