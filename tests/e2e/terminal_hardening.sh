@@ -72,7 +72,7 @@ done
 # --- Ctrl-Z and fg --------------------------------------------------------------
 # Keys typed while the menu is still printing are dropped by design: wait for
 # the highlight (yellow on brown) before each key.
-highlight_on() { tmux_capture_colours | grep -qF -- $'\e[38;5;227m\e[48;5;130m'"$1 "; }
+highlight_on() { [[ "$(tmux_colours_at "$1")" == "fg=227 bg=130 "* ]]; }
 wait_highlight() { tmux_wait_until 10 highlight_on "$1" || fail "highlight never reached: $1"; }
 tmux_start "$bin" "${options[@]}"
 wait_highlight " 1. Entrance"
