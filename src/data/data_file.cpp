@@ -2,7 +2,6 @@
 #include "data/data_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,17 +20,15 @@ void DataFile::open(const std::string& path) {
   // calls: a stdio stream would only add a second buffer and its allocation.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw ProgramFailure(FailureKind::FileNotFound, path);
-  }
   fd_ = fd;
-  bufferFill_ = bufferPos_ = 0;
-  buffer_[0] = 0;
-  atEnd_ = false;
   hasPushedBack_ = false;
   line_ = 1;
+  // The first read is made here: what cannot be read at all, a directory
+  // above all, is no data file.
+  if (!fill()) {
+    close();
+    throw ProgramFailure(FailureKind::FileNotFound, path);
+  }
 }
 
 void DataFile::close() {
@@ -39,7 +36,7 @@ void DataFile::close() {
   fd_ = -1;
 }
 
-void DataFile::fill() {
+bool DataFile::fill() {
   ssize_t got;
   do {
     got = ::read(fd_, buffer_, kBufferSize);
@@ -49,7 +46,8 @@ void DataFile::fill() {
   bufferFill_ = got > 0 ? static_cast<size_t>(got) : 0;
   bufferPos_ = 0;
   buffer_[bufferFill_] = 0;  // the sentinel that ends every plain run
-  if (bufferFill_ == 0) atEnd_ = true;
+  atEnd_ = bufferFill_ == 0;
+  return got >= 0;
 }
 
 int DataFile::peekRaw() {

@@ -66,7 +66,7 @@ class DataFile {
   // of the buffer, straight from the buffer. The stop byte is ',' or '"'.
   void appendPlainRun(Text& field, unsigned char stop);
 
-  void fill();       // reads the next part of the file into the buffer
+  bool fill();  // reads the next part of the file; false when it cannot be read
   int rawByte();     // next byte of the file, or kEnd
   int peekRaw();
   int nextChar();    // next character after the line-end, NUL and Ctrl-Z rules
