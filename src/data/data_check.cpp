@@ -8,7 +8,9 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/failure.h"
 #include "core/settings.h"
@@ -124,8 +126,12 @@ class Checker {
 // The raw bytes: line ends and a Ctrl-Z before the end. Counts lines as the
 // reader does: CR (with an optional LF) or a lone LF ends a line.
 bool Checker::scanBytes() {
-  std::FILE* f = std::fopen(path_.c_str(), "rb");
+  // Opened without waiting, so that a named pipe in the file's place is
+  // reported below as no regular file instead of hanging the check.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
   if (f == nullptr) {
+    if (fd >= 0) ::close(fd);
     report(0, std::string("cannot be opened: ") + std::strerror(errno));
     return false;
   }

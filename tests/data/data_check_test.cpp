@@ -3,6 +3,7 @@
 #include "data/data_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -171,6 +172,14 @@ TEST_F(DataCheck, QuotesTheFilesTextAsGlyphsNeverAsControlBytes) {
   EXPECT_NE(all.find("\"The \u2190]0;x\u2022 Bell\""), std::string::npos) << all;
   EXPECT_NE(all.find("\"cr\u00e8me\u00a2\""), std::string::npos) << all;
   for (unsigned char c : all) EXPECT_TRUE(c >= 0x20 || c == '\n') << "control byte " << int(c) << " in: " << all;
+}
+
+TEST_F(DataCheck, ANamedPipeInTheFilesPlaceIsReportedWithoutWaiting) {
+  const std::string pipe = (dir_ / "innname.txt").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<DataProblem> problems = checkInnNameFile(pipe);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problemText(problems[0]), pipe + ": is not a regular file");
 }
 
 TEST_F(DataCheck, WellFormedFilesPass) {

@@ -86,6 +86,19 @@ for file in innname.txt Menu.txt; do
   mkdir "$dir/$file"
   expect_failure "a directory in place of $file" "$dir" "$file" "File not found"
 
+  # Neither may hang the run: a named pipe nobody writes to, and a device
+  # that never ends.
+  dir=$(fixture "pipe-$file")
+  rm "$dir/$file"
+  mkfifo "$dir/$file"
+  expect_failure "a named pipe in place of $file" "$dir" "$file" "File not found" timeout 20
+  dir=$(fixture "device-$file")
+  ln -sf /dev/zero "$dir/$file"
+  expect_failure "/dev/zero in place of $file" "$dir" "$file" "File not found" timeout 20
+  timeout 20 "$binary" --check-data --data-dir "$work/pipe-$file" >"$work/out" 2>&1
+  [[ $? -eq 1 ]] && grep -qF "$file: is not a regular file" "$work/out" ||
+    fail "--check-data of a named pipe: $(head -c 300 "$work/out")"
+
   dir=$(fixture "unreadable-$file")
   chmod 000 "$dir/$file"
   if [[ $(id -u) -ne 0 ]]; then
