@@ -14,6 +14,21 @@ mkdir -p "$data"
 cp "$src/data/Menu.txt" "$src/data/innname.txt" "$data/"
 options=(--seed 42 --class high --size very-large --locality kaledia --time vespers --data-dir "$data")
 
+# Keys typed while the menu is still printing are dropped by design, and the
+# highlight moves before the pane is printed: wait for the highlight (yellow
+# on brown) and then for the screen to stay the same a moment, before each key.
+highlight_on() { [[ "$(tmux_colours_at "$1")" == "fg=227 bg=130 "* ]]; }
+settled() {
+  local before
+  before=$(tmux_capture_colours)
+  sleep 0.3
+  [[ "$(tmux_capture_colours)" == "$before" ]]
+}
+wait_highlight() {
+  tmux_wait_until 20 highlight_on "$1" || fail "highlight never reached: $1"
+  tmux_wait_until 20 settled || fail "the screen never settled on: $1"
+}
+
 # --- No terminal injection ----------------------------------------------------
 # The one name of the Kaledia section: an OSC title ended by BEL, an SGR
 # sequence, a full reset, the 8-bit CSI, OSC and ST, and between marker
@@ -28,8 +43,7 @@ go="$TMUX_E2E_DIR/go"
 tmux_start bash -c 'while [ ! -e "$0" ]; do sleep 0.05; done; exec "$@"' "$go" "$bin" "${options[@]}"
 tmux_e2e pipe-pane -O -t "$TMUX_E2E_TARGET" "cat >$(printf '%q' "$raw")" || fail "pipe-pane"
 touch "$go"
-tmux_wait_for " 12. Quit"
-tmux_wait_for "End"
+wait_highlight " 1. Entrance"
 title=$(tmux_row 1)
 [[ "$title" == *"←]0;PWNED• ←[31;5mZQ ←cK ¢?5hV ¥ZT£ A⌂B C◘D E○F G♫H I☼J L♀M N♂O P♣R End"* ]] ||
   fail "the name does not show as its glyphs: [$title]"
@@ -70,13 +84,8 @@ for how in TERM HUP; do
 done
 
 # --- Ctrl-Z and fg --------------------------------------------------------------
-# Keys typed while the menu is still printing are dropped by design: wait for
-# the highlight (yellow on brown) before each key.
-highlight_on() { [[ "$(tmux_colours_at "$1")" == "fg=227 bg=130 "* ]]; }
-wait_highlight() { tmux_wait_until 10 highlight_on "$1" || fail "highlight never reached: $1"; }
 tmux_start "$bin" "${options[@]}"
 wait_highlight " 1. Entrance"
-tmux_wait_for "anything you need"
 tmux_send Down
 wait_highlight " 2. Layout"
 tmux_send Down
