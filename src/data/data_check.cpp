@@ -8,11 +8,14 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/failure.h"
 #include "core/settings.h"
 #include "data/data_file.h"
+#include "screen/cp437.h"
 #include "screen/markup.h"
 
 namespace hostelry {
@@ -48,7 +51,10 @@ struct Section {
   size_t index;  // of the key field
 };
 
-std::string quoted(const Text& s) { return "\"" + s + "\""; }
+// A text of the file as the screen would show it: every byte as its code
+// page 437 glyph in UTF-8, so that no byte of a data file can reach the
+// terminal the report is read on as a control character.
+std::string quoted(const Text& s) { return "\"" + cp437ToUtf8(s) + "\""; }
 
 std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -120,8 +126,12 @@ class Checker {
 // The raw bytes: line ends and a Ctrl-Z before the end. Counts lines as the
 // reader does: CR (with an optional LF) or a lone LF ends a line.
 bool Checker::scanBytes() {
-  std::FILE* f = std::fopen(path_.c_str(), "rb");
+  // Opened without waiting, so that a named pipe in the file's place is
+  // reported below as no regular file instead of hanging the check.
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
   if (f == nullptr) {
+    if (fd >= 0) ::close(fd);
     report(0, std::string("cannot be opened: ") + std::strerror(errno));
     return false;
   }

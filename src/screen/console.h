@@ -56,6 +56,9 @@ class Console {
   int cursorRow() const;
   int cursorColumn() const;
   bool cursorVisible() const { return cursorVisible_; }
+  // Whether the next character written wraps from column 80 on row 24 or 25
+  // and so scrolls rows 1 to 24.
+  bool nextWriteScrolls() const { return wrapPending_ && row_ >= kScrollRows; }
   int foreground() const { return foreground_; }
   int background() const { return background_; }
 

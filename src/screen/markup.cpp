@@ -97,6 +97,13 @@ void MarkupPrinter::endLine() {
 
 void MarkupPrinter::putCharacter(char c) {
   if (cut_) return;
+  // A character written in column 80 makes the console wrap the next one to
+  // the row below, or scroll from the last row; with a bottom row set, that
+  // wrap must cut the text as a line break there would.
+  if (bottomRow_ > 0 && (console_.cursorRow() > bottomRow_ || console_.nextWriteScrolls())) {
+    cut_ = true;
+    return;
+  }
   lowestRow_ = std::max(lowestRow_, console_.cursorRow());
   console_.printText(Text(1, c));
 }

@@ -3,6 +3,7 @@
 #include "data/data_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -157,6 +158,28 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
     });
     EXPECT_TRUE(found) << c.what << ": expected line " << c.line << ": " << c.words << "\n" << all;
   }
+}
+
+TEST_F(DataCheck, QuotesTheFilesTextAsGlyphsNeverAsControlBytes) {
+  // An entry split at a comma, holding an OSC title sequence, BEL, the 8-bit
+  // CSI and a code page 437 letter: the report shows their glyphs.
+  const std::string path = write(
+      "innname.txt", join(innNames("Kaledia", {"Kaledia", "1", "The \x1b]0;x\x07 Bell, cr\x8Ame\x9B"})));
+  const std::vector<DataProblem> problems = checkInnNameFile(path);
+  ASSERT_FALSE(problems.empty());
+  std::string all;
+  for (const DataProblem& p : problems) all += problemText(p) + "\n";
+  EXPECT_NE(all.find("\"The \u2190]0;x\u2022 Bell\""), std::string::npos) << all;
+  EXPECT_NE(all.find("\"cr\u00e8me\u00a2\""), std::string::npos) << all;
+  for (unsigned char c : all) EXPECT_TRUE(c >= 0x20 || c == '\n') << "control byte " << int(c) << " in: " << all;
+}
+
+TEST_F(DataCheck, ANamedPipeInTheFilesPlaceIsReportedWithoutWaiting) {
+  const std::string pipe = (dir_ / "innname.txt").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<DataProblem> problems = checkInnNameFile(pipe);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problemText(problems[0]), pipe + ": is not a regular file");
 }
 
 TEST_F(DataCheck, WellFormedFilesPass) {

@@ -3,6 +3,7 @@
 #include "data/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
@@ -235,6 +236,17 @@ TEST_F(DataFileTest, MissingFileOrDirectoryIsFileNotFound) {
   EXPECT_EQ(failureOf([&] { file.open(dir.file("innname.txt")); }), FailureKind::FileNotFound);
   EXPECT_FALSE(file.isOpen());
   EXPECT_EQ(failureOf([&] { file.open(dir.path().string()); }), FailureKind::FileNotFound);
+  EXPECT_FALSE(file.isOpen());
+}
+
+TEST_F(DataFileTest, ANamedPipeOrADeviceIsFileNotFound) {
+  // Neither may hang the program: opening a pipe with no writer would wait
+  // for one, and /dev/zero would give NULs (which the reader drops) forever.
+  const std::string pipe = dir.file("innname.txt");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(failureOf([&] { file.open(pipe); }), FailureKind::FileNotFound);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_EQ(failureOf([&] { file.open("/dev/zero"); }), FailureKind::FileNotFound);
   EXPECT_FALSE(file.isOpen());
 }
 

@@ -130,6 +130,24 @@ TEST(PrintMarkup, ABottomRowCutsTheTextInsteadOfScrolling) {
   EXPECT_EQ(s.printer.lowestRowWritten(), 24);
 }
 
+TEST(PrintMarkup, ABottomRowAlsoCutsTheConsolesOwnWrapFromColumn80) {
+  // A NUL printed in column 79 passes the column-79 rule, so the next
+  // character lands in column 80 and the one after it would wrap: below the
+  // bottom row, or scrolling the screen when the bottom row is the last.
+  for (int bottom : {20, 24}) {
+    Screen s;
+    s.console.locate(1, 1);
+    s.console.printText("title");
+    s.console.locate(bottom, 78);
+    s.printer.setBottomRow(bottom);
+    s.printer.printMarkup(MarkupText("x\0yz", 4));
+    EXPECT_EQ(s.console.rowText(1).substr(0, 5), "title") << bottom;
+    EXPECT_EQ(s.console.rowText(bottom).substr(77, 3), "x y") << bottom;
+    EXPECT_EQ(s.console.rowText(bottom + 1), Text(80, ' ')) << bottom;
+    EXPECT_EQ(s.printer.lowestRowWritten(), bottom) << bottom;
+  }
+}
+
 // Records the colour of cell (1,1) at every keyboard poll of a pacing step.
 struct PollRecorder : Backend {
   std::vector<int> shades;

@@ -124,11 +124,30 @@ class CursesTerminal final : public TerminalBackend {
   int cursorState_ = -1;  // last curs_set value
 };
 
+// Arrow keys as the terminal sends them in its normal cursor-key mode too,
+// not only in the application mode that keypad() asks for: after a suspend,
+// curses sends the switch to application mode again only when the next read
+// begins, so the first arrow typed after `fg` comes in normal mode
+// ("ESC [ B" where terminfo says "ESC O B") and would otherwise arrive as
+// Escape followed by two letters.
+void acceptBothCursorKeyModes() {
+  const struct { const char* capability; int code; } arrows[] = {
+      {"kcuu1", KEY_UP}, {"kcud1", KEY_DOWN}, {"kcub1", KEY_LEFT}, {"kcuf1", KEY_RIGHT}};
+  for (const auto& arrow : arrows) {
+    const char* sequence = tigetstr(const_cast<char*>(arrow.capability));
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+    const std::string application(sequence);
+    if (application.size() == 3 && application.compare(0, 2, "\x1bO") == 0)
+      define_key(("\x1b[" + application.substr(2)).c_str(), arrow.code);
+  }
+}
+
 CursesTerminal::CursesTerminal(SCREEN* screen) : screen_(screen) {
   cbreak();              // keys arrive one at a time; Ctrl-C, Ctrl-Z, Ctrl-\ still signal
   noecho();              // typed keys are not shown
   nonl();                // Enter arrives as 13; curses may use line feeds to move
   keypad(stdscr, TRUE);  // arrows and function keys arrive decoded
+  acceptBothCursorKeyModes();
   meta(stdscr, TRUE);    // 8-bit input, for UTF-8
   intrflush(stdscr, FALSE);  // Ctrl-C does not throw away output curses has queued
   scrollok(stdscr, FALSE);   // the grid never scrolls on the terminal; the console scrolls itself
