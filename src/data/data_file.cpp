@@ -32,8 +32,8 @@ void DataFile::open(const std::string& path) {
   fd_ = fd;
   hasPushedBack_ = false;
   line_ = 1;
-  // The first read is made here: what cannot be read at all, a directory
-  // above all, is no data file.
+  // The first read is made here, so that a file that opens but cannot be
+  // read at all is reported as missing rather than as an empty file.
   if (!fill()) {
     close();
     throw ProgramFailure(FailureKind::FileNotFound, path);
