@@ -5,7 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <cerrno>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 #include "core/failure.h"
@@ -54,7 +60,9 @@ bool DataFile::fill() {
   // field reports "Input past end of file".
   bufferFill_ = got > 0 ? static_cast<size_t>(got) : 0;
   bufferPos_ = 0;
-  buffer_[bufferFill_] = 0;  // the sentinel that ends every plain run
+  // The sentinel that ends every plain run, as wide as the step of the search
+  // for a field's end.
+  std::memset(buffer_ + bufferFill_, 0, kSentinelSize);
   atEnd_ = bufferFill_ == 0;
   return got >= 0;
 }
@@ -125,17 +133,53 @@ Text DataFile::readLine() {
   return field;
 }
 
+namespace {
+
+// The bytes that end a plain run of a field: a comma, the line-end bytes, NUL
+// (which is also the sentinel after the buffer's last byte) and Ctrl-Z.
+constexpr unsigned char kStopBytes[] = {'\0', '\r', '\n', ',', '\x1a'};
+
+// The first stop byte at or after p. With SSE2 (every x86-64) sixteen bytes
+// are looked at in one step, so a field of a data file is passed over in one
+// or two steps; the buffer ends in a sentinel of sixteen NULs, so a step never
+// reads past it. Elsewhere, one byte a step through a table.
+const char* findStop(const char* p) {
+#if defined(__SSE2__)
+  const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'),
+                comma = _mm_set1_epi8(','), ctrlZ = _mm_set1_epi8('\x1a');
+  for (;; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i found =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, nul), _mm_cmpeq_epi8(bytes, cr)),
+                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, comma)),
+                                  _mm_cmpeq_epi8(bytes, ctrlZ)));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+    if (mask != 0) return p + std::countr_zero(mask);
+  }
+#else
+  static constexpr auto isStop = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char b : kStopBytes) table[b] = true;
+    return table;
+  }();
+  while (!isStop[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+#endif
+}
+
+}  // namespace
+
 // The common field, a plain line or the text before a comma that lies whole
-// in the buffer, is cut straight from the buffer; anything else (a quote, a
+// in the buffer, is found straight in the buffer; anything else (a quote, a
 // NUL, a lone LF, Ctrl-Z, or a line end at the buffer's edge) goes the
 // character-by-character way, from where the fast way found it.
-bool DataFile::readPlainField(Text& field) {
+bool DataFile::nextPlainField(std::string_view& field) {
   if (hasPushedBack_ || atEnd_ || fd_ < 0 || bufferPos_ == bufferFill_) return false;
   const char* start = reinterpret_cast<const char*>(buffer_ + bufferPos_);
   const char* bufferEnd = reinterpret_cast<const char*>(buffer_ + bufferFill_);
   while (*start == ' ') ++start;
   if (*start == '"') return false;
-  const char* stop = start + std::strcspn(start, "\r\n,\x1a");
+  const char* stop = findStop(start);
   const char* next;
   if (*stop == ',') {
     next = stop + 1;
@@ -148,13 +192,17 @@ bool DataFile::readPlainField(Text& field) {
   while (start < stop && (*start == ' ' || *start == '\t')) ++start;
   const char* end = stop;
   while (end > start && end[-1] == ' ') --end;
-  field.assign(start, static_cast<size_t>(end - start));
+  field = std::string_view(start, static_cast<size_t>(end - start));
   bufferPos_ = static_cast<size_t>(reinterpret_cast<const unsigned char*>(next) - buffer_);
   return true;
 }
 
 void DataFile::readField(Text& field) {
-  if (readPlainField(field)) return;
+  std::string_view plain;
+  if (nextPlainField(plain)) {
+    field.assign(plain);
+    return;
+  }
   field.clear();
   int c = nextChar();
   while (c == ' ') c = nextChar();
@@ -219,19 +267,31 @@ int DataFile::readInteger() {
 }
 
 void DataFile::seekSection(const Text& key) {
-  Text field;
+  // Most fields passed over are plain, and are compared where they lie in
+  // the buffer; only the others are copied out.
+  Text copied;
   for (;;) {
-    readField(field);
+    std::string_view field;
+    if (!nextPlainField(field)) {
+      readField(copied);
+      field = copied;
+    }
     if (field == key) return;
     if (field == "END!") throw ProgramFailure(FailureKind::DataFileError, path_);
   }
+}
+
+void DataFile::skipField(Text& scratch) {
+  std::string_view plain;
+  if (!nextPlainField(plain)) readField(scratch);
 }
 
 Text DataFile::pickListItem(RandomSource& random) {
   int n = readInteger();
   int k = random.randomInt(n);
   Text item;
-  for (int i = 0; i < k; ++i) readField(item);
+  for (int i = 1; i < k; ++i) skipField(item);
+  if (k >= 1) readField(item);
   return item;
 }
 

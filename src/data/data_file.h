@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/random_source.h"
 #include "core/text.h"
@@ -58,9 +59,13 @@ class DataFile {
 
   // Reads the next text field into field, reusing its storage.
   void readField(Text& field);
-  // The fast way for a plain field that lies whole in the buffer; false,
+  // The fast way for a plain field that lies whole in the buffer: the field,
+  // trimmed, where it lies in the buffer (valid until the next read); false,
   // having read nothing, for any other.
-  bool readPlainField(Text& field);
+  bool nextPlainField(std::string_view& field);
+  // Reads past the next field, copying it into scratch only when it is not
+  // plain.
+  void skipField(Text& scratch);
   // Appends the bytes from the read position up to the first one that the
   // character rules must see (a stop byte, CR, LF, NUL, Ctrl-Z) or the end
   // of the buffer, straight from the buffer. The stop byte is ',' or '"'.
@@ -76,7 +81,9 @@ class DataFile {
 
   int fd_ = -1;
   std::string path_;
-  unsigned char buffer_[kBufferSize + 1];  // one more for the NUL sentinel
+  static constexpr size_t kSentinelSize = 16;
+
+  unsigned char buffer_[kBufferSize + kSentinelSize];  // the file's bytes, then NULs
   size_t bufferFill_ = 0;
   size_t bufferPos_ = 0;
   bool atEnd_ = false;
