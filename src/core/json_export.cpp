@@ -1,43 +1,69 @@
 // The JSON form of an inn.
 #include "core/json_export.h"
 
+#include <cstring>
+
 #include "screen/cp437.h"
 
 namespace hostelry {
 
 namespace {
 
-// Bytes that stand for themselves in a JSON string: code page 437 shows 32 to
-// 126 as ASCII, and only the quote and the backslash need escaping.
-bool standsForItself(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+// The JSON form of every byte of code page 437: 32 to 126 stand for
+// themselves but the quote and the backslash, which are escaped; every other
+// byte is its glyph in UTF-8, or an escape where the glyph is a control
+// character. Built once, so that each byte of a text costs one copy.
+class JsonGlyphs {
+ public:
+  static constexpr size_t kLongest = 6;  // "\u00XX"
 
-// Appends a JSON string literal of a code page 437 text. Runs of plain ASCII,
-// most of every text, are copied at once; other bytes go through the glyph
-// table one by one.
-void appendJsonString(std::string& out, const std::string& cp437Text) {
-  out += '"';
-  const char* p = cp437Text.data();
-  const char* const end = p + cp437Text.size();
-  while (p != end) {
-    const char* run = p;
-    while (p != end && standsForItself(*p)) ++p;
-    out.append(run, static_cast<size_t>(p - run));
-    if (p == end) break;
-    const char32_t glyph = cp437ToUnicode(static_cast<uint8_t>(*p++));
-    if (glyph == U'"') {
-      out += "\\\"";
-    } else if (glyph == U'\\') {
-      out += "\\\\";
-    } else if (glyph < 0x20) {
-      static const char* hex = "0123456789abcdef";
-      out += "\\u00";
-      out += hex[glyph >> 4];
-      out += hex[glyph & 15];
-    } else {
-      appendUtf8(out, glyph);
+  JsonGlyphs() {
+    for (int b = 0; b < 256; ++b) {
+      std::string form;
+      const char32_t glyph = cp437ToUnicode(static_cast<uint8_t>(b));
+      if (glyph == U'"') {
+        form = "\\\"";
+      } else if (glyph == U'\\') {
+        form = "\\\\";
+      } else if (glyph < 0x20) {
+        static const char* hex = "0123456789abcdef";
+        form = "\\u00";
+        form += hex[glyph >> 4];
+        form += hex[glyph & 15];
+      } else {
+        appendUtf8(form, glyph);
+      }
+      forms_[b].length = static_cast<uint8_t>(form.size());
+      form.copy(forms_[b].bytes, form.size());
     }
   }
-  out += '"';
+
+  // Writes the form of byte b at out, which has room for a whole word of
+  // eight bytes, and returns the end of what it wrote.
+  char* write(char* out, uint8_t b) const {
+    std::memcpy(out, forms_[b].bytes, sizeof forms_[b].bytes);
+    return out + forms_[b].length;
+  }
+
+ private:
+  struct Form {
+    char bytes[8] = {};  // a whole word, copied at once
+    uint8_t length = 0;
+  };
+  Form forms_[256];
+};
+
+// Appends a JSON string literal of a code page 437 text: room for the
+// longest form of every byte is made first, and cut back to what was written.
+void appendJsonString(std::string& out, const std::string& cp437Text) {
+  static const JsonGlyphs glyphs;
+  const size_t start = out.size();
+  out.resize(start + cp437Text.size() * JsonGlyphs::kLongest + 8 + 2);
+  char* w = out.data() + start;
+  *w++ = '"';
+  for (char c : cp437Text) w = glyphs.write(w, static_cast<uint8_t>(c));
+  *w++ = '"';
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 }  // namespace
