@@ -8,11 +8,6 @@ namespace hostelry {
 
 namespace {
 
-constexpr char kColourCode = '#';
-constexpr char kPauseCode = '`';
-constexpr char kLineBreak = '^';
-constexpr char kNoLineEnd = '~';
-
 constexpr const char* kSettingsSeparator = " \xFA ";  // " · " in code page 437
 
 // A label that leads a line ("Spirits: ", "Drink:   ") is at most this long

@@ -240,7 +240,7 @@ void Checker::checkFieldContents() {
                          "double quotes to keep it one entry");
     }
     for (size_t k = 0; k < f.text.size(); ++k) {
-      if (f.text[k] != '#') continue;
+      if (f.text[k] != kColourCode) continue;
       if (colourOfCode(f.text, k, 7) < 0) {
         const std::string code = k + 1 < f.text.size() ? f.text.substr(k, 2) : "#";
         report(f.line, quoted(code) + " is not a colour code" +

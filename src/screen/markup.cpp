@@ -7,12 +7,6 @@ namespace hostelry {
 
 namespace {
 
-constexpr char kColourCode = '#';
-constexpr char kPauseCode = '`';
-constexpr char kLineBreak = '^';
-constexpr char kNoLineEnd = '~';
-constexpr char kRestoreColour = 'Z';
-
 int countedWidth(char c) {
   switch (c) {
     case kColourCode:

@@ -21,6 +21,14 @@
 
 namespace hostelry {
 
+// The display codes of markup text, for every reader of it: the printers,
+// the exports and the data checker.
+constexpr char kColourCode = '#';     // + a letter: a colour
+constexpr char kRestoreColour = 'Z';  // the letter that restores the base colour
+constexpr char kPauseCode = '`';      // + a letter: a pause in paced printing
+constexpr char kLineBreak = '^';
+constexpr char kNoLineEnd = '~';
+
 struct MarkupState {
   int16_t baseColour = 7;   // the colour each print starts in and "#Z" restores
   int16_t pacingDelay = 7;  // half the number of keyboard polls of one pacing step
