@@ -58,7 +58,9 @@ class JsonGlyphs {
 void appendJsonString(std::string& out, const std::string& cp437Text) {
   static const JsonGlyphs glyphs;
   const size_t start = out.size();
-  out.resize(start + cp437Text.size() * JsonGlyphs::kLongest + 8 + 2);
+  // The two quotes, and a word's room after the last form, since each form
+  // is copied as a whole word.
+  out.resize(start + cp437Text.size() * JsonGlyphs::kLongest + 2 + 8);
   char* w = out.data() + start;
   *w++ = '"';
   for (char c : cp437Text) w = glyphs.write(w, static_cast<uint8_t>(c));

@@ -8,11 +8,11 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cstring>
 
 #include "core/failure.h"
 
@@ -135,11 +135,9 @@ Text DataFile::readLine() {
 
 namespace {
 
-// The bytes that end a plain run of a field: a comma, the line-end bytes, NUL
-// (which is also the sentinel after the buffer's last byte) and Ctrl-Z.
-constexpr unsigned char kStopBytes[] = {'\0', '\r', '\n', ',', '\x1a'};
-
-// The first stop byte at or after p. With SSE2 (every x86-64) sixteen bytes
+// The first stop byte at or after p: the bytes that end a plain run of a
+// field, a comma, the line-end bytes, NUL (which is also the sentinel after
+// the buffer's last byte) and Ctrl-Z. With SSE2 (every x86-64) sixteen bytes
 // are looked at in one step, so a field of a data file is passed over in one
 // or two steps; the buffer ends in a sentinel of sixteen NULs, so a step never
 // reads past it. Elsewhere, one byte a step through a table.
@@ -159,7 +157,7 @@ const char* findStop(const char* p) {
 #else
   static constexpr auto isStop = [] {
     std::array<bool, 256> table{};
-    for (unsigned char b : kStopBytes) table[b] = true;
+    for (unsigned char b : {'\0', '\r', '\n', ',', '\x1a'}) table[b] = true;
     return table;
   }();
   while (!isStop[static_cast<unsigned char>(*p)]) ++p;

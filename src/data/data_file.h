@@ -78,11 +78,10 @@ class DataFile {
   void unreadChar(int c);
 
   static constexpr size_t kBufferSize = 65536;
+  static constexpr size_t kSentinelSize = 16;  // the step of the search for a field's end
 
   int fd_ = -1;
   std::string path_;
-  static constexpr size_t kSentinelSize = 16;
-
   unsigned char buffer_[kBufferSize + kSentinelSize];  // the file's bytes, then NULs
   size_t bufferFill_ = 0;
   size_t bufferPos_ = 0;
