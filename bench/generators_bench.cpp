@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
-#include "core/generator_context.h"
-#include "core/main_program.h"
+#include "app/main_program.h"
+#include "base/failure.h"
 #include "generators/establishment/establishment.h"
+#include "generators/generator_context.h"
 #include "generators/life/life.h"
 #include "screen/console.h"
 

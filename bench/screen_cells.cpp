@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
-#include "core/main_program.h"
+#include "app/main_program.h"
+#include "base/cp437.h"
+#include "base/failure.h"
 #include "screen/console.h"
-#include "screen/cp437.h"
 
 using namespace hostelry;
 

@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/failure.h"
-#include "core/settings.h"
+#include "base/cp437.h"
+#include "base/failure.h"
+#include "base/markup_codes.h"
 #include "data/data_file.h"
-#include "screen/cp437.h"
-#include "screen/markup.h"
+#include "inn/settings.h"
 
 namespace hostelry {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator_context.h"
+#include "data/data_files.h"
 
 namespace hostelry {
 

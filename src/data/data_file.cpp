@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/failure.h"
+#include "base/failure.h"
 
 namespace hostelry {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/random_source.h"
-#include "core/text.h"
+#include "base/random_source.h"
+#include "base/text.h"
 
 namespace hostelry {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "core/failure.h"
+#include "base/failure.h"
 
 namespace hostelry {
 

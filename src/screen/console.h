@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "screen/backend.h"
 
 namespace hostelry {

@@ -63,14 +63,6 @@ int labelWidth(const MarkupText& text) {
   return textLength(text) - 2 * static_cast<int>(std::count(text.begin(), text.end(), kColourCode));
 }
 
-int colourOfCode(const MarkupText& text, size_t hashAt, int baseColour) {
-  if (hashAt + 1 >= text.size()) return -1;
-  const char x = text[hashAt + 1];
-  if (x == kRestoreColour) return baseColour;
-  const int colour = static_cast<unsigned char>(x) - 64;
-  return colour >= 0 && colour <= 31 ? colour : -1;
-}
-
 bool MarkupPrinter::nextRow(int column) {
   const int row = console_.cursorRow();
   if (bottomRow_ > 0 && row >= bottomRow_) {

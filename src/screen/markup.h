@@ -16,18 +16,11 @@
 
 #include <cstdint>
 
-#include "core/text.h"
+#include "base/markup_codes.h"
+#include "base/text.h"
 #include "screen/console.h"
 
 namespace hostelry {
-
-// The display codes of markup text, for every reader of it: the printers,
-// the exports and the data checker.
-constexpr char kColourCode = '#';     // + a letter: a colour
-constexpr char kRestoreColour = 'Z';  // the letter that restores the base colour
-constexpr char kPauseCode = '`';      // + a letter: a pause in paced printing
-constexpr char kLineBreak = '^';
-constexpr char kNoLineEnd = '~';
 
 struct MarkupState {
   int16_t baseColour = 7;   // the colour each print starts in and "#Z" restores
@@ -41,12 +34,6 @@ MarkupText wrapMarkup(const MarkupText& text, int width);
 MarkupText centreMarkup(const MarkupText& text, int width);
 // The columns a menu label takes: display codes count zero.
 int labelWidth(const MarkupText& text);
-
-// The colour a "#" code selects, or -1 when the code is not a colour: a "#"
-// at the very end, or one whose letter gives no console colour. Such a code
-// leaves the colour as it was (texts come partly from the user's data files,
-// and a stray "#" must not end the program).
-int colourOfCode(const MarkupText& text, size_t hashAt, int baseColour);
 
 class MarkupPrinter {
  public:

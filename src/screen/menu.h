@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "screen/markup.h"
 
 namespace hostelry {

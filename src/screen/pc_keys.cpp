@@ -1,7 +1,7 @@
 // Translation of terminal keys into PC characters and scan codes.
 #include "screen/pc_keys.h"
 
-#include "screen/cp437.h"
+#include "base/cp437.h"
 
 namespace hostelry {
 

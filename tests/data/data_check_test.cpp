@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/settings.h"
+#include "inn/settings.h"
 
 namespace hostelry {
 namespace {

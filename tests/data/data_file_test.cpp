@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "support/scripted_random.h"
 #include "support/temp_files.h"
 

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "core/failure.h"
-#include "core/settings.h"
+#include "base/failure.h"
 #include "data/data_file.h"
+#include "inn/settings.h"
 
 namespace hostelry {
 namespace {

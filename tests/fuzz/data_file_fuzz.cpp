@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "core/failure.h"
-#include "core/random_source.h"
+#include "base/failure.h"
+#include "base/random_source.h"
 #include "data/data_file.h"
 
 using namespace hostelry;

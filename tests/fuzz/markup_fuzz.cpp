@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "screen/console.h"
 #include "screen/markup.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/failure.h"
+#include "base/failure.h"
 
 namespace hostelry {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/random_source.h"
+#include "base/random_source.h"
 
 namespace hostelry::testing {
 

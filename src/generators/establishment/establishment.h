@@ -2,7 +2,7 @@
 // its floor plan with the furnishings of its style, and the host's greeting.
 #pragma once
 
-#include "core/generator_context.h"
+#include "generators/generator_context.h"
 
 namespace hostelry {
 

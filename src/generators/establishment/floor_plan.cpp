@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "generators/establishment/establishment.h"
 
 namespace hostelry {

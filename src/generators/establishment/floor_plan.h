@@ -12,8 +12,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/random_source.h"
-#include "core/text.h"
+#include "base/random_source.h"
+#include "base/text.h"
 
 namespace hostelry {
 

@@ -15,7 +15,7 @@
 // one randomUnit, which comes up when it is below 0.5.
 #include <cstdlib>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "generators/establishment/floor_plan.h"
 
 namespace hostelry {

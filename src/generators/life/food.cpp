@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "data/data_file.h"
 #include "generators/life/life.h"
 

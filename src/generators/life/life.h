@@ -2,7 +2,7 @@
 // and the rooms to let.
 #pragma once
 
-#include "core/generator_context.h"
+#include "generators/generator_context.h"
 
 namespace hostelry {
 

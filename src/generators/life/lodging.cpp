@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text.h"
+#include "base/text.h"
 #include "generators/life/life.h"
 
 namespace hostelry {

@@ -17,10 +17,10 @@
 
 // The program's headers come before curses, whose macros (scroll, clear,
 // timeout ...) would otherwise rewrite their names.
+#include "base/cp437.h"
+#include "base/pc_colours.h"
 #include "screen/blank_colours.h"
 #include "screen/console.h"
-#include "screen/cp437.h"
-#include "screen/pc_colours.h"
 #include "screen/pc_keys.h"
 #include "screen/terminal/terminal_guard.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/failure.h"
+#include "base/cp437.h"
+#include "base/failure.h"
 #include "generators/establishment/establishment.h"
-#include "screen/cp437.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {

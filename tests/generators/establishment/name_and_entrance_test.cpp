@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "generators/establishment/establishment.h"
 #include "support/scripted_random.h"
 #include "support/temp_files.h"

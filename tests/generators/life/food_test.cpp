@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "core/failure.h"
+#include "base/failure.h"
 #include "generators/life/life.h"
 #include "support/scripted_random.h"
 

@@ -1,0 +1,42 @@
+// The command line.
+//
+// Without arguments the program shows its menu screen. Options fix the
+// seed and the settings of the first inn, name the data directory, or turn
+// the program into a generator that writes inns to standard output.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_program.h"
+#include "export/export_format.h"
+#include "inn/settings.h"
+
+namespace hostelry {
+
+struct CommandLine {
+  std::optional<uint32_t> seed;
+  SettingOverrides settings;
+  std::string dataDirectory = ".";
+  bool print = false;
+  ExportFormat format = ExportFormat::Text;
+  ColourChoice colour = ColourChoice::Auto;
+  long count = 1;
+  bool checkData = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usageText();
+
+}  // namespace hostelry

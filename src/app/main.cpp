@@ -1,0 +1,131 @@
+// Program entry: the command line, print mode and the interactive screen.
+//
+// This is the one place that catches a ProgramFailure: it reports it on the
+// screen (or, in print mode, on standard error), restores the terminal and
+// ends the program with status 1.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/failure_report.h"
+#include "app/main_program.h"
+#include "data/data_check.h"
+#include "export/export_format.h"
+#include "screen/terminal/terminal_backend.h"
+
+using namespace hostelry;
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kDefaultOutputWidth = 78;
+constexpr int kNarrowestOutput = 20;  // a narrower terminal gets the default width
+
+void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+void printFailure(const ProgramFailure& failure) {
+  std::fflush(stdout);
+  std::string line = "hostelry: " +
+                     (failure.kind() == FailureKind::DataFileError ? failureMessage(failure.kind())
+                                                                   : failureReportLine(failure.kind()));
+  if (!failure.detail().empty()) line += " (" + failure.detail() + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// The width prose is wrapped to: the terminal's when standard output is one.
+int outputWidth() {
+  struct winsize size {};
+  if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kNarrowestOutput)
+    return size.ws_col;
+  return kDefaultOutputWidth;
+}
+
+int runPrint(const CommandLine& options) {
+  const char* noColor = std::getenv("NO_COLOR");
+  const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
+                                              isatty(STDOUT_FILENO) != 0);
+  const int width = outputWidth();
+  Console console;
+  SeededRandom random(options.seed);
+  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  try {
+    program.startUp();
+    const uint32_t seed = random.currentSeed();
+    for (long i = 1; i <= options.count; ++i) {
+      if (i > 1) program.generateInn();
+      writeOut(exportInn(format, seed, i, program.settings(), program.inn(), width));
+      if (std::ferror(stdout)) break;
+    }
+  } catch (const ProgramFailure& failure) {
+    printFailure(failure);
+    return kExitFailure;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "hostelry: cannot write the output\n");
+    return kExitFailure;
+  }
+  return 0;
+}
+
+int runCheckData(const CommandLine& options) {
+  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{options.dataDirectory});
+  for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
+  if (std::fflush(stdout) != 0) return kExitFailure;
+  return problems.empty() ? 0 : kExitFailure;
+}
+
+int runInteractive(const CommandLine& options) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "hostelry: the menu screen needs a terminal on standard input and output;\n"
+                 "use --print to write inns to standard output (see hostelry --help)\n");
+    return kExitUsage;
+  }
+  std::unique_ptr<TerminalBackend> terminal = openTerminal();
+  if (!terminal) {
+    std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
+    return kExitUsage;
+  }
+  Console console(terminal.get());
+  SeededRandom random(options.seed);
+  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  int status = 0;
+  try {
+    program.startUp();
+    while (program.runTurn()) {
+    }
+  } catch (const ProgramFailure& failure) {
+    reportFailure(failure, console, true);
+    status = kExitFailure;
+  }
+  console.present();
+  terminal->restore();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
+    return kExitUsage;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    writeOut(usageText());
+    return 0;
+  }
+  if (options.version) {
+    writeOut(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
+    return 0;
+  }
+  if (options.checkData) return runCheckData(options);
+  return options.print ? runPrint(options) : runInteractive(options);
+}

@@ -1,0 +1,122 @@
+// Start-up, the menu's items and the dispatch of the user's choice.
+#include "app/main_program.h"
+
+#include "app/option_help.h"
+#include "generators/establishment/establishment.h"
+#include "generators/life/life.h"
+
+namespace hostelry {
+
+namespace {
+
+enum Item : int {
+  kEntrance = 1, kLayout, kFood, kLodging, kGossip,
+  kInnClass, kInnSize, kLocality, kTimeOfDay,
+  kUnused, kNewInn, kQuit,
+};
+
+// Steps a setting to its next value, wrapping from the last to the first.
+void step(int16_t& value, int first, int last) {
+  value = static_cast<int16_t>(value + 1);
+  if (value > last) value = static_cast<int16_t>(first);
+}
+
+}  // namespace
+
+MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides)
+    : console_(console),
+      random_(random),
+      files_(std::move(files)),
+      overrides_(overrides),
+      printer_(console, markupState_) {}
+
+void MainProgram::startUp() {
+  markupState_.pacingDelay = 7;
+  markupState_.baseColour = 7;
+
+  console_.clearScreen();
+  random_.seedRandomFromClock();
+  console_.setTextMode();
+  console_.clearScreen();
+  random_.seedRandomFromClock();
+
+  settings_.locality = 2;
+  settings_.timeOfDay = 5;
+  settings_.innSize = static_cast<int16_t>(floorValue(4 * random_.randomUnit()) + 1);
+  settings_.innClass = static_cast<int16_t>(floorValue(2 * random_.randomUnit()) + 1);
+  if (overrides_.innClass) settings_.innClass = *overrides_.innClass;
+  if (overrides_.innSize) settings_.innSize = *overrides_.innSize;
+  if (overrides_.locality) settings_.locality = *overrides_.locality;
+  if (overrides_.timeOfDay) settings_.timeOfDay = *overrides_.timeOfDay;
+
+  generateInn();
+  console_.clearScreen();
+}
+
+void MainProgram::generateInn() {
+  console_.clearScreen();
+  GeneratorContext g = context();
+  generateNameAndEstablishment(g);
+  generatePatronsAndGossip(g);
+  generateFood(g);
+  generateLodging(g);
+}
+
+void MainProgram::fillMenu() {
+  const InnText& text = inn_.text;
+  const std::string prefix = kSettingPrefix;
+  auto set = [this](int i, MarkupText label, MarkupText description) {
+    MenuItem& item = menu_.items[static_cast<size_t>(i)];
+    item.label = std::move(label);
+    item.description = std::move(description);
+    item.returnCode = static_cast<int16_t>(i);
+  };
+  menu_.title = text.innName;
+  set(kEntrance, "Entrance", text.entranceText + text.patronsText + text.greetingText);
+  set(kLayout, "Layout", text.layoutText);
+  set(kFood, "Food", text.foodText);
+  set(kLodging, "Lodging", text.lodgingText);
+  set(kGossip, "Gossip", text.gossipText);
+  set(kInnClass, Text(innClassNames[static_cast<size_t>(settings_.innClass)]), prefix + kClassHelp);
+  set(kInnSize, Text(innSizeNames[static_cast<size_t>(settings_.innSize)]), prefix + kSizeHelp);
+  set(kLocality,
+      settings_.locality == 0 ? Text(kNoLocaleLabel) : Text(localityNames[static_cast<size_t>(settings_.locality)]),
+      prefix + kLocalityHelp);
+  set(kTimeOfDay, Text(timeOfDayNames[static_cast<size_t>(settings_.timeOfDay)]), prefix + kTimeHelp);
+  set(kUnused, "", "");
+  set(kNewInn, "New Inn", "");
+  set(kQuit, "Quit", "");
+}
+
+bool MainProgram::runTurn() {
+  resetMenuItems(menu_, printer_);
+  fillMenu();
+  runMenuScreen(menu_, printer_);
+  resetMenuItems(menu_, printer_);
+  menu_.previousChoice = menu_.menuChoice;
+  return dispatch(menu_.menuChoice);
+}
+
+bool MainProgram::dispatch(int choice) {
+  GeneratorContext g = context();
+  switch (choice) {
+    case kEntrance:
+      generateNameAndEstablishment(g);
+      generatePatronsAndGossip(g);
+      break;
+    case kLayout: generateEstablishment(g); break;
+    case kFood: generateFood(g); break;
+    case kLodging: generateLodging(g); break;
+    case kGossip: generateGossip(g); break;
+    case kInnClass: step(settings_.innClass, 1, 3); generateInn(); break;
+    case kInnSize: step(settings_.innSize, 1, 4); generateInn(); break;
+    case kLocality: step(settings_.locality, 0, 8); generateInn(); break;
+    case kTimeOfDay: step(settings_.timeOfDay, 1, 7); generateInn(); break;
+    case kNewInn: generateInn(); break;
+    case kQuit: return false;
+    default: break;  // 0 (Escape, Backspace): the menu is shown again
+  }
+  return true;
+}
+
+}  // namespace hostelry

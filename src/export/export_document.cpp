@@ -1,0 +1,155 @@
+// Markup to styled lines, wrapping, and the parts of an exported inn.
+#include "export/export_document.h"
+
+#include "base/markup_codes.h"
+#include "inn/setting_words.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr const char* kSettingsSeparator = " \xFA ";  // " · " in code page 437
+
+// A label that leads a line ("Spirits: ", "Drink:   ") is at most this long
+// for its line to continue under the text after it.
+constexpr size_t kLongestLabel = 16;
+
+bool isBlank(const StyledChar& c) { return c.glyph == ' '; }
+
+// Where the text after a leading label starts, or 0 when the line has none:
+// a word of letters ending in ":", then blanks.
+size_t hangingIndent(const StyledLine& line) {
+  size_t i = 0;
+  while (i < line.size() && i < kLongestLabel && line[i].glyph != ':' && !isBlank(line[i])) ++i;
+  if (i == 0 || i >= line.size() || line[i].glyph != ':') return 0;
+  ++i;
+  if (i >= line.size() || !isBlank(line[i])) return 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  return i < line.size() && i <= kLongestLabel ? i : 0;
+}
+
+}  // namespace
+
+std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour) {
+  std::vector<StyledLine> lines(1);
+  int colour = baseColour;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == kColourCode) {
+      const int selected = colourOfCode(text, i, baseColour);
+      if (selected >= 0) colour = selected;
+      ++i;  // the code's letter goes with it, valid or not
+    } else if (c == kPauseCode) {
+      ++i;
+    } else if (c == kLineBreak) {
+      lines.emplace_back();
+    } else if (c != kNoLineEnd) {
+      lines.back().push_back(StyledChar{c == '\0' ? ' ' : c, static_cast<int8_t>(colour)});
+    }
+  }
+  return lines;
+}
+
+StyledLine trimLineRight(StyledLine line) {
+  while (!line.empty() && isBlank(line.back())) line.pop_back();
+  return line;
+}
+
+std::string lineText(const StyledLine& line) {
+  std::string out;
+  for (const StyledChar& c : trimLineRight(line)) out += c.glyph;
+  return out;
+}
+
+std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
+  const size_t limit = static_cast<size_t>(width > 1 ? width : 1);
+  size_t indent = hangingIndent(line);
+  if (indent * 2 > limit) indent = 0;
+
+  std::vector<StyledLine> out;
+  StyledLine current;
+  size_t i = 0;
+  while (i < line.size()) {
+    // A run of blanks, then a word.
+    size_t wordStart = i;
+    while (wordStart < line.size() && isBlank(line[wordStart])) ++wordStart;
+    size_t wordEnd = wordStart;
+    while (wordEnd < line.size() && !isBlank(line[wordEnd])) ++wordEnd;
+    if (wordStart == line.size()) break;  // trailing blanks
+
+    const size_t blanks = wordStart - i;
+    const size_t word = wordEnd - wordStart;
+    const bool fresh = out.empty() ? current.empty() : current.size() == indent;
+    if (!fresh && current.size() + blanks + word > limit) {
+      out.push_back(trimLineRight(std::move(current)));
+      current.assign(indent, StyledChar{' ', line[wordStart].colour});
+    } else {
+      current.insert(current.end(), line.begin() + static_cast<long>(i),
+                     line.begin() + static_cast<long>(wordStart));
+    }
+    current.insert(current.end(), line.begin() + static_cast<long>(wordStart),
+                   line.begin() + static_cast<long>(wordEnd));
+    i = wordEnd;
+  }
+  out.push_back(trimLineRight(std::move(current)));
+  return out;
+}
+
+InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+  InnDocument d;
+  d.name = inn.text.innName;
+  d.index = index;
+  d.settingsWords = std::string(innClassNames[static_cast<size_t>(s.innClass)]) + kSettingsSeparator +
+                    std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kSettingsSeparator +
+                    std::string(localityNames[static_cast<size_t>(s.locality)]) + kSettingsSeparator +
+                    std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
+
+  // The settings are named whole, so the command rolls the same inn whatever
+  // the start-up draws would have chosen. Inns after the first come only from
+  // a --print run with the same count.
+  std::string command = "hostelry";
+  if (index > 1) command += " --print";
+  command += " --seed " + std::to_string(seed) + " --class " + innClassOption(s.innClass) +
+             " --size " + innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) +
+             " --time " + timeOfDayOption(s.timeOfDay);
+  if (index > 1) command += " --count " + std::to_string(index);
+  d.rollCommand = command;
+
+  const InnText& t = inn.text;
+  d.sections = {{
+      {"Entrance", t.entranceText + t.patronsText + t.greetingText, false},
+      {"Layout", t.layoutText, true},
+      {"Food", t.foodText, false},
+      {"Lodging", t.lodgingText, false},
+      {"Gossip", t.gossipText, false},
+  }};
+  return d;
+}
+
+Text settingsLine(const InnDocument& d) {
+  const Text how = d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : "roll again: ";
+  return d.settingsWords + kSettingsSeparator + how + d.rollCommand;
+}
+
+std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
+  std::vector<StyledLine> out;
+  for (const StyledLine& line : markupLines(section.text, kTextColour)) {
+    if (section.isPicture) {
+      out.push_back(trimLineRight(line));
+      continue;
+    }
+    const StyledLine trimmed = trimLineRight(line);
+    if (trimmed.empty()) {
+      if (!out.empty() && !out.back().empty()) out.emplace_back();
+      continue;
+    }
+    for (StyledLine& part : wrapLine(trimmed, width)) out.push_back(std::move(part));
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  size_t first = 0;
+  while (first < out.size() && out[first].empty()) ++first;
+  out.erase(out.begin(), out.begin() + static_cast<long>(first));
+  return out;
+}
+
+}  // namespace hostelry

@@ -1,0 +1,83 @@
+// The readable form of an inn, shared by the text, ANSI and Markdown exports.
+//
+// An exported inn is its name, a line with its settings in words and the
+// command that rolls it again, and the five sections of the menu with their
+// texts. The texts are markup as the generators made them; this file turns
+// them into styled lines: the display codes taken out (colour codes become
+// the colour of each character, pause codes and "~" vanish), "^" as line
+// breaks, NUL as a blank. Prose is wrapped here to the width the caller asks
+// for, never to the menu's pane; the floor plan is a picture and is never
+// wrapped. Characters stay code page 437 bytes until a format writes them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "inn/inn.h"
+#include "inn/settings.h"
+
+namespace hostelry {
+
+// One character of an exported line: a code page 437 byte and the PC colour
+// it is shown in (0..15; 16..31 blink, as on the screen).
+struct StyledChar {
+  char glyph;
+  int8_t colour;
+  bool operator==(const StyledChar&) const = default;
+};
+using StyledLine = std::vector<StyledChar>;
+
+// The colours the screen shows each part in: the title, the item labels
+// (used for headings) and the description pane.
+inline constexpr int kTitleColour = 14;
+inline constexpr int kHeadingColour = 6;
+inline constexpr int kTextColour = 7;
+
+// What an inn whose name is still empty is called in an export.
+inline constexpr const char* kNoName = "(no name)";
+
+// The markup as lines: codes removed, "^" breaks, NUL a blank. A colour code
+// sets the colour of the characters after it ("#Z" the base colour); an
+// invalid one is dropped with its letter and changes nothing, as on screen.
+std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour);
+
+// One line wrapped at blanks to lines of at most width characters (a word
+// longer than that keeps a line of its own). Continuation lines lose their
+// leading blanks; a line that starts with a label ("Drink:   ...") continues
+// under the text after the label.
+std::vector<StyledLine> wrapLine(const StyledLine& line, int width);
+
+// The line's characters without colours, trailing blanks removed (cp437).
+std::string lineText(const StyledLine& line);
+// The line with its trailing blanks removed.
+StyledLine trimLineRight(StyledLine line);
+
+struct ExportSection {
+  const char* heading;  // "Entrance", "Layout", ...
+  MarkupText text;
+  bool isPicture;       // the floor plan: shown line for line, never wrapped
+};
+
+struct InnDocument {
+  MarkupText name;
+  Text settingsWords;         // "Middle class · Large · Kaledia · Vespers"
+  Text rollCommand;           // "hostelry --seed 123 --class middle ..."
+  long index = 1;             // the inn's number in a --count run
+  std::array<ExportSection, 5> sections;
+};
+
+// The five sections in menu order with their texts and headings.
+InnDocument innDocument(uint32_t seed, long index, const InnSettings& settings, const Inn& inn);
+
+// The settings line: the settings in words, then how to roll the inn again
+// ("roll again: COMMAND", or "inn K of: COMMAND" after the first inn).
+Text settingsLine(const InnDocument& document);
+
+// The lines of a section ready to write: prose wrapped to the width with
+// runs of empty lines cut to one, the picture as it stands; empty lines at
+// the start and the end left out.
+std::vector<StyledLine> sectionLines(const ExportSection& section, int width);
+
+}  // namespace hostelry

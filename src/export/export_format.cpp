@@ -1,0 +1,66 @@
+// Choosing the export format and writing one inn in it.
+#include "export/export_format.h"
+
+#include <array>
+#include <utility>
+
+#include "export/ansi_export.h"
+#include "export/export_document.h"
+#include "export/json_export.h"
+#include "export/markdown_export.h"
+#include "export/text_export.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr std::array<std::pair<const char*, ExportFormat>, 4> kFormatWords = {{
+    {"text", ExportFormat::Text},
+    {"markdown", ExportFormat::Markdown},
+    {"ansi", ExportFormat::Ansi},
+    {"json", ExportFormat::Json},
+}};
+
+constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
+    {"auto", ColourChoice::Auto},
+    {"always", ColourChoice::Always},
+    {"never", ColourChoice::Never},
+}};
+
+}  // namespace
+
+std::optional<ExportFormat> parseExportFormat(const std::string& word) {
+  for (const auto& [name, format] : kFormatWords)
+    if (word == name) return format;
+  return std::nullopt;
+}
+
+std::optional<ColourChoice> parseColourChoice(const std::string& word) {
+  for (const auto& [name, choice] : kColourWords)
+    if (word == name) return choice;
+  return std::nullopt;
+}
+
+ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal) {
+  if (asked != ExportFormat::Ansi) return asked;
+  if (noColorSet || colour == ColourChoice::Never) return ExportFormat::Text;
+  if (colour == ColourChoice::Auto && !outputIsTerminal) return ExportFormat::Text;
+  return ExportFormat::Ansi;
+}
+
+std::string exportInn(ExportFormat format, uint32_t seed, long index, const InnSettings& settings,
+                      const Inn& inn, int width) {
+  if (format == ExportFormat::Json) return innAsJson(seed, index, settings, inn) + "\n";
+  const InnDocument document = innDocument(seed, index, settings, inn);
+  const bool later = index > 1;
+  switch (format) {
+    case ExportFormat::Markdown:
+      return (later ? markdownSeparator() : "") + innAsMarkdown(document, width);
+    case ExportFormat::Ansi:
+      return (later ? textSeparator(width) : "") + innAsAnsi(document, width);
+    default:
+      return (later ? textSeparator(width) : "") + innAsText(document, width);
+  }
+}
+
+}  // namespace hostelry

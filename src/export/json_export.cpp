@@ -1,0 +1,118 @@
+// The JSON form of an inn.
+#include "export/json_export.h"
+
+#include <cstring>
+
+#include "base/cp437.h"
+
+namespace hostelry {
+
+namespace {
+
+// The JSON form of every byte of code page 437: 32 to 126 stand for
+// themselves but the quote and the backslash, which are escaped; every other
+// byte is its glyph in UTF-8, or an escape where the glyph is a control
+// character. Built once, so that each byte of a text costs one copy.
+class JsonGlyphs {
+ public:
+  static constexpr size_t kLongest = 6;  // "\u00XX"
+
+  JsonGlyphs() {
+    for (int b = 0; b < 256; ++b) {
+      std::string form;
+      const char32_t glyph = cp437ToUnicode(static_cast<uint8_t>(b));
+      if (glyph == U'"') {
+        form = "\\\"";
+      } else if (glyph == U'\\') {
+        form = "\\\\";
+      } else if (glyph < 0x20) {
+        static const char* hex = "0123456789abcdef";
+        form = "\\u00";
+        form += hex[glyph >> 4];
+        form += hex[glyph & 15];
+      } else {
+        appendUtf8(form, glyph);
+      }
+      forms_[b].length = static_cast<uint8_t>(form.size());
+      form.copy(forms_[b].bytes, form.size());
+    }
+  }
+
+  // Writes the form of byte b at out, which has room for a whole word of
+  // eight bytes, and returns the end of what it wrote.
+  char* write(char* out, uint8_t b) const {
+    std::memcpy(out, forms_[b].bytes, sizeof forms_[b].bytes);
+    return out + forms_[b].length;
+  }
+
+ private:
+  struct Form {
+    char bytes[8] = {};  // a whole word, copied at once
+    uint8_t length = 0;
+  };
+  Form forms_[256];
+};
+
+// Appends a JSON string literal of a code page 437 text: room for the
+// longest form of every byte is made first, and cut back to what was written.
+void appendJsonString(std::string& out, const std::string& cp437Text) {
+  static const JsonGlyphs glyphs;
+  const size_t start = out.size();
+  // The two quotes, and a word's room after the last form, since each form
+  // is copied as a whole word.
+  out.resize(start + cp437Text.size() * JsonGlyphs::kLongest + 2 + 8);
+  char* w = out.data() + start;
+  *w++ = '"';
+  for (char c : cp437Text) w = glyphs.write(w, static_cast<uint8_t>(c));
+  *w++ = '"';
+  out.resize(static_cast<size_t>(w - out.data()));
+}
+
+}  // namespace
+
+std::string jsonString(const std::string& cp437Text) {
+  std::string out;
+  appendJsonString(out, cp437Text);
+  return out;
+}
+
+std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+  std::string out;
+  out.reserve(4096);  // an inn is one to three kilobytes: one allocation
+  out += "{";
+  auto number = [&out](const char* key, long value) {
+    if (out.size() > 1) out += ",";
+    out += "\"";
+    out += key;
+    out += "\":";
+    out += std::to_string(value);
+  };
+  auto text = [&out](const char* key, const std::string& value) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+    appendJsonString(out, value);
+  };
+  number("seed", static_cast<long>(seed));
+  number("inn", index);
+  number("innClass", s.innClass);
+  number("innSize", s.innSize);
+  number("locality", s.locality);
+  number("timeOfDay", s.timeOfDay);
+  number("establishmentStyle", inn.establishmentStyle);
+  text("establishmentWord", inn.establishmentWord);
+  number("crowdModifier", inn.crowdModifier);
+  number("patronLevel", inn.patronLevel);
+  text("innName", inn.text.innName);
+  text("entranceText", inn.text.entranceText);
+  text("patronsText", inn.text.patronsText);
+  text("greetingText", inn.text.greetingText);
+  text("layoutText", inn.text.layoutText);
+  text("foodText", inn.text.foodText);
+  text("lodgingText", inn.text.lodgingText);
+  text("gossipText", inn.text.gossipText);
+  out += "}";
+  return out;
+}
+
+}  // namespace hostelry

@@ -1,0 +1,21 @@
+// One inn as a line of JSON, for scripts and for rolling an inn again.
+//
+// The texts are written exactly as the generators made them, display codes
+// and all, converted from code page 437 to UTF-8 through the glyph table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "inn/inn.h"
+#include "inn/settings.h"
+
+namespace hostelry {
+
+// A JSON string literal of a code page 437 text.
+std::string jsonString(const std::string& cp437Text);
+
+// The inn as one JSON object, without a line end.
+std::string innAsJson(uint32_t seed, long index, const InnSettings& settings, const Inn& inn);
+
+}  // namespace hostelry

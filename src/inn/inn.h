@@ -1,0 +1,35 @@
+// The current inn: its texts and the values the generators hand each other.
+//
+// Every InnText field is written whole by one generator and read by the
+// menu and the exporters. The values beside the texts are fixed by the
+// earlier generators of a new inn and read by the later ones: the style and
+// word by the entrance step, the crowd and patron level by the patrons step.
+#pragma once
+
+#include <cstdint>
+
+#include "base/text.h"
+
+namespace hostelry {
+
+struct InnText {
+  MarkupText innName;       // the name line, shown as the menu's title
+  MarkupText entranceText;  // what a visitor sees on entering
+  MarkupText patronsText;   // the other patrons present
+  MarkupText greetingText;  // the host's greeting
+  MarkupText layoutText;    // the floor plan
+  MarkupText foodText;      // the food and drink on offer
+  MarkupText lodgingText;   // the rooms to let
+  MarkupText gossipText;    // the local gossip
+};
+
+struct Inn {
+  InnText text;
+  Text namePhrase;                  // "by the name of " + name + " ", or empty
+  int16_t establishmentStyle = 1;   // 1..6
+  Text establishmentWord = "inn";   // "inn" or "tavern"
+  int16_t crowdModifier = 0;        // -2..+2
+  int16_t patronLevel = 0;          // -1..5
+};
+
+}  // namespace hostelry

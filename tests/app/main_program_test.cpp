@@ -1,0 +1,136 @@
+// The main program: start-up draws and overrides, the twelve items, stepping
+// the options with wrap-around, and the highlight carried over between turns.
+#include "app/main_program.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_backend.h"
+
+namespace hostelry {
+namespace {
+
+using namespace hostelry::testing;
+
+DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
+
+TEST(StartUp, DrawsSizeThenClassFromTheSeedAndFixesLocalityAndTime) {
+  for (uint32_t seed : {1u, 42u, 4000000000u}) {
+    SeededRandom expected;
+    expected.seed(seed);
+    const int size = floorValue(4 * expected.randomUnit()) + 1;
+    const int innClass = floorValue(2 * expected.randomUnit()) + 1;
+
+    Console console;
+    SeededRandom random(seed);
+    MainProgram program(console, random, shippedData());
+    program.startUp();
+    EXPECT_EQ(program.settings().innSize, size) << seed;
+    EXPECT_EQ(program.settings().innClass, innClass) << seed;
+    EXPECT_EQ(program.settings().locality, 2);
+    EXPECT_EQ(program.settings().timeOfDay, 5);
+    EXPECT_EQ(random.currentSeed(), seed);
+  }
+}
+
+TEST(StartUp, OverridesReplaceTheDrawnSettingsAfterTheDraws) {
+  Console console;
+  SeededRandom random(7);
+  SettingOverrides overrides;
+  overrides.innClass = 3;
+  overrides.locality = 0;
+  overrides.timeOfDay = 7;
+  MainProgram program(console, random, shippedData(), overrides);
+  program.startUp();
+  EXPECT_EQ(program.settings().innClass, 3);
+  EXPECT_EQ(program.settings().locality, 0);
+  EXPECT_EQ(program.settings().timeOfDay, 7);
+
+  // The size still comes from the same first draw as without overrides.
+  Console plainConsole;
+  SeededRandom plainRandom(7);
+  MainProgram plain(plainConsole, plainRandom, shippedData());
+  plain.startUp();
+  EXPECT_EQ(program.settings().innSize, plain.settings().innSize);
+}
+
+TEST(MainLoop, TheItemsAndTheirTexts) {
+  Console console;
+  SeededRandom random(3);
+  SettingOverrides overrides;
+  overrides.innClass = 1;
+  overrides.innSize = 3;
+  overrides.locality = 0;
+  MainProgram program(console, random, shippedData(), overrides);
+  program.startUp();
+  program.fillMenu();
+  MenuScreen& menu = program.menu();
+  const char* labels[] = {"Entrance", "Layout", "Food", "Lodging", "Gossip", "Low class",
+                          "Large", "#LNo Locale#Z", "Vespers", "", "New Inn", "Quit"};
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(menu.items[static_cast<size_t>(i)].label, labels[i - 1]) << i;
+    EXPECT_EQ(menu.items[static_cast<size_t>(i)].returnCode, i) << i;
+  }
+  EXPECT_EQ(menu.title, program.inn().text.innName);
+  const Inn& inn = program.inn();
+  EXPECT_EQ(menu.items[1].description,
+            inn.text.entranceText + inn.text.patronsText + inn.text.greetingText);
+  EXPECT_EQ(menu.items[2].description, inn.text.layoutText);
+  EXPECT_EQ(menu.items[6].description.rfind("^#E(Changing these options regenerates the Inn)#Z^^^Low Class", 0), 0u);
+  EXPECT_TRUE(menu.items[11].description.empty());
+}
+
+TEST(MainLoop, SteppingAnOptionWrapsAndKeepsTheHighlightOnIt) {
+  struct Case { int item; int16_t InnSettings::*field; std::vector<int> values; };
+  for (const Case& c : {Case{6, &InnSettings::innClass, {2, 3, 1}},
+                        Case{7, &InnSettings::innSize, {2, 3, 4, 1}},
+                        Case{8, &InnSettings::locality, {3, 4, 5, 6, 7, 8, 0, 1}},
+                        Case{9, &InnSettings::timeOfDay, {6, 7, 1}}}) {
+    ScriptedBackend keys;
+    Console console(&keys);
+    SeededRandom random(11);
+    SettingOverrides overrides;
+    overrides.innClass = 1;
+    overrides.innSize = 1;
+    MainProgram program(console, random, shippedData(), overrides);
+    program.startUp();
+    for (int expected : c.values) {
+      keys.press(functionKey(c.item));
+      ASSERT_TRUE(program.runTurn());
+      EXPECT_EQ(program.settings().*(c.field), expected) << c.item;
+      EXPECT_EQ(program.menu().previousChoice, c.item);
+    }
+    // The next menu opens with the option still highlighted.
+    keys.press(kEnterKey);
+    program.runTurn();
+    EXPECT_EQ(program.menu().previousChoice, c.item);
+  }
+}
+
+TEST(MainLoop, EscapeChangesNothingAndTheNextMenuStartsOnItemOne) {
+  ScriptedBackend keys({functionKey(3), kEscapeKey, kEnterKey});
+  Console console(&keys);
+  SeededRandom random(5);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  ASSERT_TRUE(program.runTurn());
+  const Inn before = program.inn();
+  const InnSettings settingsBefore = program.settings();
+  ASSERT_TRUE(program.runTurn());
+  EXPECT_EQ(program.menu().previousChoice, 0);
+  EXPECT_EQ(program.inn().text.foodText, before.text.foodText);
+  EXPECT_EQ(program.settings().innClass, settingsBefore.innClass);
+  ASSERT_TRUE(program.runTurn());  // Enter on item 1
+  EXPECT_EQ(program.menu().previousChoice, 1);
+}
+
+TEST(MainLoop, QuitEndsTheLoop) {
+  ScriptedBackend keys({functionKey(12)});
+  Console console(&keys);
+  SeededRandom random(5);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  EXPECT_FALSE(program.runTurn());
+}
+
+}  // namespace
+}  // namespace hostelry

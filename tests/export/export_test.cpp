@@ -1,0 +1,259 @@
+// The readable exports: markup to lines, wrapping, and the text, ANSI and
+// Markdown pages of a hand-made inn with the markup the generators write.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "export/ansi_export.h"
+#include "export/export_document.h"
+#include "export/export_format.h"
+#include "export/markdown_export.h"
+#include "export/text_export.h"
+
+namespace hostelry {
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// UTF-8 characters in a line (no combining marks in our output).
+size_t columns(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+StyledLine plain(const std::string& text, int colour = kTextColour) {
+  StyledLine line;
+  for (char c : text) line.push_back({c, static_cast<int8_t>(colour)});
+  return line;
+}
+
+std::vector<std::string> texts(const std::vector<StyledLine>& lines) {
+  std::vector<std::string> out;
+  for (const StyledLine& l : lines) out.push_back(lineText(l));
+  return out;
+}
+
+// A middle-class inn as the generators would leave it.
+Inn sampleInn() {
+  Inn inn;
+  InnText& t = inn.text;
+  t.innName = "The #LPrancing#Z Goat";
+  t.entranceText =
+      "You enter a large, tidy establishment by the name of The Prancing Goat with walls of plain wood "
+      "and a hound sleeping beneath a long table at the middle of the room.^";
+  t.patronsText = "A few farmers sit by the fire`C and nod to you.~^";
+  t.greetingText = "#EThe host, a stout woman with auburn hair, greets you warmly.#Z";
+  t.layoutText =
+      "#G#F[]=5'#G ^ ^   \xDA\xC4\xC4\xC4\xC4\xBF ^   \xB3 [] \xB3 ^ \xC4\x10     \xB3 ^   \xC0\xC4\xC4\xC4\xC4\xD9 ^ ^#Z";
+  t.foodText =
+      "A menu engraved above the bar indicates the food to be had here:#E ^^Spirits: Brandy, Mead, Rum"
+      "^Drink:   Ale, Cider^Dessert: Honey cake^Meat:    Roast boar, Mutton^Bread:   Rye^Soup:    Leek soup.^";
+  t.lodgingText =
+      "Inquiring about accomodations, you find that there are 3 rooms available; the rooms here are small "
+      "and modestly furnished with a single large bed.^^A night on the common room floor costs 1 Penny.";
+  t.gossipText = std::string("Rumor has it that *the* miller_s son") + '\0' + "ran off.";
+  return inn;
+}
+
+InnSettings sampleSettings() { return InnSettings{2, 3, 2, 5}; }
+
+TEST(MarkupLines, TakesTheCodesOutAndKeepsTheColours) {
+  const std::vector<StyledLine> lines = markupLines("a#Eb#Zc^d#1e#`x`Cy~f", 7);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], (StyledLine{{'a', 7}, {'b', 5}, {'c', 7}}));
+  // An invalid colour code ("#1", "#`") goes with its character, as on the
+  // screen; so does a pause code; "~" vanishes.
+  EXPECT_EQ(lineText(lines[1]), "dexyf");
+  const std::vector<StyledLine> nul = markupLines(std::string("f\0g", 3), 7);
+  EXPECT_EQ(lineText(nul[0]), "f g");
+  EXPECT_EQ(texts(markupLines("^^", 7)), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST(WrapLine, BreaksAtBlanksWithinTheWidth) {
+  struct Case { const char* line; int width; std::vector<std::string> lines; };
+  for (const Case& c : {
+           Case{"four fives", 10, {"four fives"}},
+           Case{"fives fives", 10, {"fives", "fives"}},
+           Case{"averyveryverylongword x", 5, {"averyveryverylongword", "x"}},
+           Case{"  lead kept", 20, {"  lead kept"}},
+           Case{"aaa    bbb", 5, {"aaa", "bbb"}},  // the blanks at a break go
+           Case{"Drink:   Ale, Cider, Perry", 20, {"Drink:   Ale, Cider,", "         Perry"}},
+           Case{"Drink:   Ale, Cider, Perry", 16, {"Drink:   Ale,", "Cider, Perry"}},  // too wide to hang
+           Case{"", 10, {""}},
+       })
+    EXPECT_EQ(texts(wrapLine(plain(c.line), c.width)), c.lines) << c.line;
+}
+
+TEST(TextExport, NameSettingsAndFiveSections) {
+  const InnDocument doc = innDocument(123, 1, sampleSettings(), sampleInn());
+  const std::vector<std::string> lines = splitLines(innAsText(doc, 78));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "The Prancing Goat");
+  EXPECT_EQ(lines[1],
+            "Middle class \u00b7 Large \u00b7 Kaledia \u00b7 Vespers \u00b7 roll again: hostelry --seed 123 "
+            "--class middle --size large --locality kaledia --time vespers");
+  size_t at = 2;
+  for (const char* heading : {"Entrance", "Layout", "Food", "Lodging", "Gossip"}) {
+    const auto found = std::find(lines.begin() + static_cast<long>(at), lines.end(), heading);
+    ASSERT_NE(found, lines.end()) << heading;
+    at = static_cast<size_t>(found - lines.begin());
+    EXPECT_EQ(lines[at - 1], "") << heading;
+    EXPECT_EQ(columns(lines[at + 1]), std::string(heading).size()) << heading;  // underline
+    EXPECT_EQ(lines[at + 1].substr(0, 3), "\u2500") << heading;
+  }
+  const std::string all = innAsText(doc, 78);
+  for (const char* code : {"#", "^", "`", "~"}) EXPECT_EQ(all.find(code), std::string::npos) << code;
+  // Entrance, patrons and greeting run on as one section.
+  EXPECT_NE(all.find("the room.\nA few farmers sit by the fire and nod to you.\nThe host, a stout"), std::string::npos);
+  EXPECT_NE(all.find("Rumor has it that *the* miller_s son ran off."), std::string::npos);
+}
+
+TEST(TextExport, ProseWrapsToTheWidthAndThePlanStaysWhole) {
+  const InnDocument doc = innDocument(1, 1, sampleSettings(), sampleInn());
+  for (int width : {78, 40}) {
+    const std::vector<std::string> lines = splitLines(innAsText(doc, width));
+    for (size_t i = 2; i < lines.size(); ++i) EXPECT_LE(columns(lines[i]), static_cast<size_t>(width)) << lines[i];
+  }
+  const std::string text = innAsText(doc, 78);
+  const std::string plan =
+      "Layout\n\u2500\u2500\u2500\u2500\u2500\u2500\n[]=5'\n\n   \u250c\u2500\u2500\u2500\u2500\u2510\n"
+      "   \u2502 [] \u2502\n \u2500\u25ba     \u2502\n   \u2514\u2500\u2500\u2500\u2500\u2518\n\nFood\n";
+  EXPECT_NE(text.find(plan), std::string::npos) << text;
+  // The menu's course lines stay lines, and the lodging keeps its paragraph break.
+  EXPECT_NE(text.find("here:\n\nSpirits: Brandy, Mead, Rum\nDrink:   Ale, Cider\n"), std::string::npos);
+  EXPECT_NE(text.find("single large bed.\n\nA night on"), std::string::npos) << text;
+}
+
+TEST(TextExport, NoControlByteReachesTheOutput) {
+  Inn inn;
+  std::string every;
+  for (int c = 1; c < 256; ++c)
+    if (c != '#' && c != '^' && c != '`' && c != '~') every += static_cast<char>(c);
+  inn.text.innName = every;
+  inn.text.gossipText = every + std::string(1, '\0');
+  inn.text.layoutText = every;
+  for (ExportFormat format : {ExportFormat::Text, ExportFormat::Ansi, ExportFormat::Markdown}) {
+    const std::string out = exportInn(format, 1, 1, sampleSettings(), inn, 78);
+    for (unsigned char c : out) {
+      const bool allowed = c == '\n' || (c == 0x1b && format == ExportFormat::Ansi);
+      EXPECT_TRUE(c >= 0x20 || allowed) << "byte " << int(c) << " in format " << int(format);
+    }
+  }
+}
+
+TEST(TextExport, LaterInnsOfARunAreSeparatedAndSayHowToGetThem) {
+  const Inn inn = sampleInn();
+  const std::string second = exportInn(ExportFormat::Text, 123, 2, sampleSettings(), inn, 78);
+  const std::vector<std::string> lines = splitLines(second);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1].substr(0, 3), "\u2550");
+  EXPECT_EQ(columns(lines[1]), 78u);
+  EXPECT_EQ(lines[3], "The Prancing Goat");
+  EXPECT_NE(lines[4].find("inn 2 of: hostelry --print --seed 123 --class middle --size large --locality kaledia "
+                          "--time vespers --count 2"),
+            std::string::npos);
+  EXPECT_EQ(exportInn(ExportFormat::Text, 123, 1, sampleSettings(), inn, 78).rfind("The Prancing Goat\n", 0), 0u);
+  // json stays one object per line, with no separator.
+  const std::string json = exportInn(ExportFormat::Json, 123, 2, sampleSettings(), inn, 78);
+  EXPECT_EQ(json.find('\n'), json.size() - 1);
+  EXPECT_EQ(json.rfind("{\"seed\":123,\"inn\":2,", 0), 0u);
+  // Markdown inns are parted by a thematic break.
+  EXPECT_EQ(exportInn(ExportFormat::Markdown, 123, 2, sampleSettings(), inn, 78).rfind("\n---\n\n# The", 0), 0u);
+}
+
+TEST(MarkdownExport, HeadingsFencedPlanAndTheMenuAsAList) {
+  const std::string md = innAsMarkdown(innDocument(123, 1, sampleSettings(), sampleInn()), 78);
+  const std::vector<std::string> lines = splitLines(md);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "# The Prancing Goat");
+  EXPECT_EQ(lines[2],
+            "Middle class \u00b7 Large \u00b7 Kaledia \u00b7 Vespers \u00b7 roll again: `hostelry --seed 123 "
+            "--class middle --size large --locality kaledia --time vespers`");
+  for (const char* heading : {"## Entrance", "## Layout", "## Food", "## Lodging", "## Gossip"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), heading), lines.end()) << heading;
+  EXPECT_NE(md.find("## Layout\n\n```\n[]=5'\n\n   \u250c\u2500\u2500\u2500\u2500\u2510\n"), std::string::npos) << md;
+  EXPECT_NE(md.find("\u2518\n```\n\n## Food"), std::string::npos) << md;
+  EXPECT_NE(md.find("to be had here:\n\n- **Spirits:** Brandy, Mead, Rum\n- **Drink:** Ale, Cider\n"
+                    "- **Dessert:** Honey cake\n- **Meat:** Roast boar, Mutton\n- **Bread:** Rye\n"
+                    "- **Soup:** Leek soup.\n\n## Lodging"),
+            std::string::npos)
+      << md;
+  // Each line of the prose is a paragraph; Markdown characters are escaped.
+  EXPECT_NE(md.find("the room.\n\nA few farmers"), std::string::npos) << md;
+  EXPECT_NE(md.find("Rumor has it that \\*the\\* miller\\_s son ran off."), std::string::npos) << md;
+}
+
+TEST(MarkdownExport, EscapesWhatMarkdownWouldRead) {
+  struct Case { const char* text; const char* escaped; };
+  for (const Case& c : {
+           Case{"The Rose & Crown", "The Rose & Crown"},
+           Case{"Ale &amp; mead", "Ale \\&amp; mead"},
+           Case{"# 1 inn", "\\# 1 inn"},
+           Case{"- dash", "\\- dash"},
+           Case{"1. first", "1\\. first"},
+           Case{"a [link](x) <b> `c` | d", "a \\[link\\](x) \\<b\\> \\`c\\` \\| d"},
+           Case{"plain - words 2. x", "plain - words 2. x"},
+       })
+    EXPECT_EQ(markdownEscape(c.text), c.escaped) << c.text;
+}
+
+TEST(AnsiExport, PcColoursMapToAnsiColours) {
+  struct Case { int pc; const char* sgr; };
+  for (const Case& c : {Case{0, "\x1b[25;30m"}, Case{1, "\x1b[25;34m"}, Case{3, "\x1b[25;36m"},
+                        Case{4, "\x1b[25;31m"}, Case{6, "\x1b[25;33m"}, Case{7, "\x1b[25;37m"},
+                        Case{8, "\x1b[25;90m"}, Case{9, "\x1b[25;94m"}, Case{12, "\x1b[25;91m"},
+                        Case{14, "\x1b[25;93m"}, Case{15, "\x1b[25;97m"}, Case{20, "\x1b[5;31m"}})
+    EXPECT_EQ(ansiColour(c.pc), c.sgr) << c.pc;
+}
+
+TEST(AnsiExport, ColourCodesAreHonouredAndResetAtEachLineEnd) {
+  const std::string ansi = innAsAnsi(innDocument(1, 1, sampleSettings(), sampleInn()), 78);
+  // The title in yellow, the light-red word inside it, yellow again after "#Z".
+  EXPECT_EQ(ansi.rfind("\x1b[25;93mThe \x1b[25;91mPrancing \x1b[25;93mGoat\x1b[0m\n", 0), 0u) << ansi;
+  EXPECT_NE(ansi.find("\x1b[25;35mThe host, a stout"), std::string::npos);
+  EXPECT_NE(ansi.find("\x1b[25;33m[]=5'\x1b[0m\n"), std::string::npos);  // the legend in brown
+  EXPECT_NE(ansi.find("\x1b[25;33mEntrance\x1b[0m\n"), std::string::npos);
+  for (const std::string& line : splitLines(ansi))
+    if (!line.empty()) {
+      EXPECT_EQ(line.substr(line.size() - 4), "\x1b[0m") << line;
+    }
+  // Without the escapes it is the text page, character for character.
+  std::string stripped;
+  for (size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi[i] == '\x1b') {
+      i = ansi.find('m', i);
+      continue;
+    }
+    stripped += ansi[i];
+  }
+  EXPECT_EQ(stripped, innAsText(innDocument(1, 1, sampleSettings(), sampleInn()), 78));
+}
+
+TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
+  struct Case { ColourChoice colour; bool noColor; bool terminal; ExportFormat result; };
+  for (const Case& c : {
+           Case{ColourChoice::Auto, false, true, ExportFormat::Ansi},
+           Case{ColourChoice::Auto, false, false, ExportFormat::Text},
+           Case{ColourChoice::Always, false, false, ExportFormat::Ansi},
+           Case{ColourChoice::Always, true, true, ExportFormat::Text},
+           Case{ColourChoice::Auto, true, true, ExportFormat::Text},
+           Case{ColourChoice::Never, false, true, ExportFormat::Text},
+       })
+    EXPECT_EQ(effectiveFormat(ExportFormat::Ansi, c.colour, c.noColor, c.terminal), c.result)
+        << int(c.colour) << c.noColor << c.terminal;
+  EXPECT_EQ(effectiveFormat(ExportFormat::Markdown, ColourChoice::Always, false, true), ExportFormat::Markdown);
+  EXPECT_EQ(parseExportFormat("markdown"), ExportFormat::Markdown);
+  EXPECT_EQ(parseExportFormat("html"), std::nullopt);
+  EXPECT_EQ(parseColourChoice("always"), ColourChoice::Always);
+  EXPECT_EQ(parseColourChoice("yes"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace hostelry
