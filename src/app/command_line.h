@@ -19,7 +19,7 @@ namespace hostelry {
 struct CommandLine {
   std::optional<uint32_t> seed;
   SettingOverrides settings;
-  std::string dataDirectory = ".";
+  std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;
