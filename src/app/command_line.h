@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
 #include "export/export_format.h"
 #include "inn/settings.h"
 
