@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
 #include "export/export_format.h"
 #include "inn/settings.h"
 
@@ -19,7 +18,7 @@ namespace hostelry {
 struct CommandLine {
   std::optional<uint32_t> seed;
   SettingOverrides settings;
-  std::string dataDirectory = ".";
+  std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;

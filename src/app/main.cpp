@@ -27,6 +27,12 @@ constexpr int kExitUsage = 2;
 constexpr int kDefaultOutputWidth = 78;
 constexpr int kNarrowestOutput = 20;  // a narrower terminal gets the default width
 
+// The data search path of this run.
+DataFiles dataFilesFor(const CommandLine& options) {
+  return dataSearchPath(processSearchInputs(
+      options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
+}
+
 void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
 void printFailure(const ProgramFailure& failure) {
@@ -53,7 +59,7 @@ int runPrint(const CommandLine& options) {
   const int width = outputWidth();
   Console console;
   SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  MainProgram program(console, random, dataFilesFor(options), options.settings);
   try {
     program.startUp();
     const uint32_t seed = random.currentSeed();
@@ -74,7 +80,7 @@ int runPrint(const CommandLine& options) {
 }
 
 int runCheckData(const CommandLine& options) {
-  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{options.dataDirectory});
+  const std::vector<DataProblem> problems = checkDataFiles(dataFilesFor(options));
   for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
   if (std::fflush(stdout) != 0) return kExitFailure;
   return problems.empty() ? 0 : kExitFailure;
@@ -94,7 +100,7 @@ int runInteractive(const CommandLine& options) {
   }
   Console console(terminal.get());
   SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  MainProgram program(console, random, dataFilesFor(options), options.settings);
   int status = 0;
   try {
     program.startUp();

@@ -2,6 +2,7 @@
 #include "base/cp437.h"
 
 #include <array>
+#include <cstddef>
 
 namespace hostelry {
 
@@ -42,6 +43,24 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The next code point of a UTF-8 text, advancing i past it; nothing when
+// the text ends inside a character or a byte is not where it may stand.
+std::optional<char32_t> nextCodePoint(std::string_view s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  // The number of continuation bytes after the lead byte; 4 marks a byte
+  // that cannot lead a character.
+  const size_t extra = lead < 0x80 ? 0 : lead < 0xC0 ? 4 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 4;
+  if (extra > 3 || i + extra >= s.size()) return std::nullopt;
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (size_t k = 1; k <= extra; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(uint8_t byte) { return kGlyphs[byte]; }
@@ -75,6 +94,18 @@ int unicodeToCp437(char32_t codePoint) {
   for (int i = 0; i < 256; ++i)
     if (kGlyphs[static_cast<size_t>(i)] == codePoint) return i;
   return -1;
+}
+
+std::optional<std::string> utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> cp = nextCodePoint(utf8, i);
+    if (!cp) return std::nullopt;
+    const int byte = *cp < 0x80 ? static_cast<int>(*cp) : unicodeToCp437(*cp);
+    if (byte < 0) return std::nullopt;
+    out += static_cast<char>(byte);
+  }
+  return out;
 }
 
 }  // namespace hostelry

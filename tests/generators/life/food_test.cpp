@@ -13,6 +13,7 @@
 
 #include "base/failure.h"
 #include "generators/life/life.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
@@ -43,36 +44,37 @@ std::string fixtureMenu(const std::vector<std::string>& courses) {
 const std::vector<std::string> allCourses = {"SPIRITS", "DRINK", "DESSERT",
                                              "MEAT",    "BREAD", "SOUP"};
 
-class FoodTest : public ::testing::Test {
+class FoodTest : public ::testing::Test, protected testing::GeneratorRun {
  protected:
   void SetUp() override {
-    files.directory = (fs::temp_directory_path() /
-                       ("hostelry-food-" + std::to_string(::getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                          .string();
-    fs::create_directories(files.directory);
+    directory = (fs::temp_directory_path() /
+                 ("hostelry-food-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .string();
+    fs::create_directories(directory);
+    files = DataFiles{directory};
     writeMenu(fixtureMenu(allCourses));
   }
-  void TearDown() override { fs::remove_all(files.directory); }
+  void TearDown() override { fs::remove_all(directory); }
 
   void writeMenu(const std::string& content) {
     std::ofstream(files.menu(), std::ios::binary) << content;
   }
 
   // Runs generateFood and checks that every scripted draw was used.
-  std::string food(InnSettings settings, int crowdModifier, std::vector<double> draws,
+  std::string food(const InnSettings& settingsOfRun, int crowdModifier, std::vector<double> draws,
                    const std::string& word = "inn") {
+    settings = settingsOfRun;
     inn.crowdModifier = static_cast<int16_t>(crowdModifier);
     inn.establishmentWord = word;
     ScriptedRandom random(std::move(draws));
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     generateFood(g);
     EXPECT_EQ(random.drawsLeft(), 0u);
     return inn.text.foodText;
   }
 
-  DataFiles files;
-  Inn inn;
+  std::string directory;
 };
 
 // Draw values. An item is drawn with pick(k) (entry k of 3) and is followed
@@ -250,8 +252,8 @@ TEST_F(FoodTest, EntriesAreCopiedUnchanged) {
 TEST_F(FoodTest, MissingMenuIsFileNotFound) {
   fs::remove(files.menu());
   ScriptedRandom random(std::vector<double>{});
-  InnSettings settings = innSettings(1, 1, vespers);
-  GeneratorContext g{settings, inn, random, files};
+  settings = innSettings(1, 1, vespers);
+  GeneratorContext g = context(random);
   try {
     generateFood(g);
     FAIL() << "no failure";
@@ -264,8 +266,8 @@ TEST_F(FoodTest, MissingCourseIsADataFileErrorAndLeavesTheTextAsItWas) {
   writeMenu(fixtureMenu({"SPIRITS", "DRINK", "DESSERT", "MEAT", "BREAD"}));
   inn.text.foodText = "before";
   ScriptedRandom random(join({items(1), {keep}, items(1), {keep}, items(1), items(1), items(1)}));
-  InnSettings settings = innSettings(1, 1, vespers);
-  GeneratorContext g{settings, inn, random, files};
+  settings = innSettings(1, 1, vespers);
+  GeneratorContext g = context(random);
   try {
     generateFood(g);
     FAIL() << "no failure";
