@@ -103,22 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LodgingHalving, TiesGoToTheEvenNeighbour) {
   const int halved[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 6, 6};  // by raw count
   for (int raw = 1; raw <= 12; ++raw) {
-    InnSettings settings;
-    settings.innClass = 2;
-    settings.innSize = 4;
-    settings.timeOfDay = 1;
-    Inn inn;
-    inn.patronLevel = 0;
-    inn.establishmentStyle = 2;
+    GeneratorRun run;
+    run.settings = innSettings(2, 4, 2, 1);
+    run.inn.patronLevel = 0;
+    run.inn.establishmentStyle = 2;
     ScriptedRandom random{slot(raw - 1, 16), slot(0, 1), slot(0, 7)};
-    DataFiles files;
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = run.context(random);
     generateLodging(g);
     const int count = halved[raw];
     const std::string expected = count == 0   ? noRooms + commonRoom
                                  : count == 1 ? oneRoom + middleRooms + commonRoom
                                               : rooms(count) + middleRooms + commonRoom;
-    EXPECT_EQ(inn.text.lodgingText, expected) << "raw count " << raw;
+    EXPECT_EQ(run.inn.text.lodgingText, expected) << "raw count " << raw;
   }
 }
 
