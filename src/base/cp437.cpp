@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace hostelry {
@@ -126,7 +127,7 @@ Utf8Char decodeUtf8(std::string_view text) {
   return {cp, length};
 }
 
-std::string utf8ToCp437(std::string_view utf8, size_t* replaced) {
+std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced) {
   std::string out;
   out.reserve(utf8.size());
   size_t unknown = 0;
@@ -157,6 +158,19 @@ std::string utf8ToCp437(std::string_view utf8, size_t* replaced) {
     }
   }
   if (replaced != nullptr) *replaced = unknown;
+  return out;
+}
+
+std::optional<std::string> utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = decodeUtf8(utf8.substr(i));
+    if (c.length == 0) return std::nullopt;
+    const int byte = c.codePoint < 0x80 ? static_cast<int>(c.codePoint) : unicodeToCp437(c.codePoint);
+    if (byte < 0) return std::nullopt;
+    out += static_cast<char>(byte);
+    i += c.length;
+  }
   return out;
 }
 

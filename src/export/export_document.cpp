@@ -2,6 +2,7 @@
 #include "export/export_document.h"
 
 #include "base/markup_codes.h"
+#include "base/part_colours.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {
@@ -126,14 +127,15 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const I
   return d;
 }
 
-Text settingsLine(const InnDocument& d) {
-  const Text how = d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : "roll again: ";
-  return d.settingsWords + kSettingsSeparator + how + d.rollCommand;
+Text rollAgainWords(const InnDocument& d) {
+  return d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : "roll again: ";
 }
+
+Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + rollAgainWords(d) + d.rollCommand; }
 
 std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   std::vector<StyledLine> out;
-  for (const StyledLine& line : markupLines(section.text, kTextColour)) {
+  for (const StyledLine& line : markupLines(section.text, kPaneColour)) {
     if (section.isPicture) {
       out.push_back(trimLineRight(line));
       continue;

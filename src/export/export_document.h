@@ -29,12 +29,6 @@ struct StyledChar {
 };
 using StyledLine = std::vector<StyledChar>;
 
-// The colours the screen shows each part in: the title, the item labels
-// (used for headings) and the description pane.
-inline constexpr int kTitleColour = 14;
-inline constexpr int kHeadingColour = 6;
-inline constexpr int kTextColour = 7;
-
 // What an inn whose name is still empty is called in an export.
 inline constexpr const char* kNoName = "(no name)";
 
@@ -74,6 +68,8 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& settings, 
 // The settings line: the settings in words, then how to roll the inn again
 // ("roll again: COMMAND", or "inn K of: COMMAND" after the first inn).
 Text settingsLine(const InnDocument& document);
+// The words before the command: "roll again: ", or "inn K of: ".
+Text rollAgainWords(const InnDocument& document);
 
 // The lines of a section ready to write: prose wrapped to the width with
 // runs of empty lines cut to one, the picture as it stands; empty lines at

@@ -1,18 +1,16 @@
 // The Markdown page of an inn.
 #include "export/markdown_export.h"
 
-#include <array>
 #include <string_view>
 
 #include "base/cp437.h"
+#include "base/part_colours.h"
+#include "inn/menu_courses.h"
 
 namespace hostelry {
 
 namespace {
 
-// The course labels that open the lines of a listed menu.
-constexpr std::array<std::string_view, 6> kCourseLabels = {"Spirits:", "Drink:", "Dessert:",
-                                                           "Meat:",    "Bread:", "Soup:"};
 constexpr std::string_view kInlineMarkup = "\\`*_[]<>|";
 constexpr std::string_view kLineStartMarkup = "#+-=>";
 constexpr const char* kFence = "```";
@@ -32,10 +30,13 @@ std::string escapedLine(const StyledLine& line) {
   return markdownEscape(cp437ToUtf8(lineText(trimLineLeft(line))));
 }
 
-// The course label a line starts with, or an empty view.
-std::string_view courseLabel(const std::string& cp437Line) {
-  for (std::string_view label : kCourseLabels)
+// The course label a listed menu's line starts with ("Spirits:"), or an
+// empty text.
+std::string courseLabel(const std::string& cp437Line) {
+  for (int course = 1; course <= kCourseCount; ++course) {
+    const std::string label = std::string(courseNames[static_cast<size_t>(course)]) + ":";
     if (cp437Line.compare(0, label.size(), label) == 0) return label;
+  }
   return {};
 }
 
@@ -67,9 +68,8 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
   std::string out = "# " + (name.empty() ? std::string(kNoName) : name) + "\n\n";
-  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " +
-         (d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : std::string("roll again: ")) + "`" +
-         d.rollCommand + "`\n";
+  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + rollAgainWords(d) + "`" + d.rollCommand +
+         "`\n";
 
   for (const ExportSection& section : d.sections) {
     out += "\n## " + std::string(section.heading) + "\n";
@@ -84,10 +84,10 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     // Paragraphs come from the markup's lines, each wrapped on its own; the
     // wrapped pieces of one line are one paragraph or one list item.
     bool inList = false;
-    for (const StyledLine& raw : markupLines(section.text, kTextColour)) {
+    for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
       const StyledLine line = trimLineLeft(trimLineRight(raw));
       if (line.empty()) continue;
-      const std::string label(courseLabel(lineText(line)));
+      const std::string label = courseLabel(lineText(line));
       if (!label.empty()) {
         if (!inList) out += "\n";
         inList = true;

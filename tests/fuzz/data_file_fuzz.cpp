@@ -72,7 +72,7 @@ class ReferenceReader {
 
   Text readLine() {
     Text field = readRawField();
-    return utf8_ ? utf8ToCp437(field) : field;
+    return utf8_ ? utf8ToCp437WithFolds(field) : field;
   }
 
   Text readRawField() {
