@@ -6,11 +6,14 @@
 #include <string>
 
 #include "generators/life/life.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::GeneratorRun;
+using testing::innSettings;
 using testing::ScriptedRandom;
 using testing::slot;
 
@@ -52,20 +55,16 @@ class Lodging : public ::testing::TestWithParam<LodgingCase> {};
 
 TEST_P(Lodging, DescribesTheFreeRooms) {
   const LodgingCase& c = GetParam();
-  InnSettings settings;
-  settings.innClass = static_cast<int16_t>(c.innClass);
-  settings.innSize = static_cast<int16_t>(c.innSize);
-  settings.timeOfDay = static_cast<int16_t>(c.timeOfDay);
-  Inn inn;
-  inn.patronLevel = static_cast<int16_t>(c.patronLevel);
-  inn.establishmentStyle = static_cast<int16_t>(c.style);
+  GeneratorRun run;
+  run.settings = innSettings(c.innClass, c.innSize, 2, c.timeOfDay);
+  run.inn.patronLevel = static_cast<int16_t>(c.patronLevel);
+  run.inn.establishmentStyle = static_cast<int16_t>(c.style);
   const int patronSlots = c.patronLevel < 0 ? 1 : 1 << c.patronLevel;
   ScriptedRandom random{slot(c.sizeTerm, 1 << c.innSize), slot(c.patronTerm, patronSlots),
                         slot(c.hourTerm, 7)};
-  DataFiles files;
-  GeneratorContext g{settings, inn, random, files};
+  GeneratorContext g = run.context(random);
   generateLodging(g);
-  EXPECT_EQ(inn.text.lodgingText, c.expected);
+  EXPECT_EQ(run.inn.text.lodgingText, c.expected);
   EXPECT_EQ(random.drawsLeft(), 0u);
 }
 
