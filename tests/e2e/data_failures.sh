@@ -56,8 +56,6 @@ expect_failure "missing section" \
   "ERROR IN DATA FILE"
 expect_failure "no END!" "$(fixture noend 'Volokon\r\n1\r\nZum Krug\r\n')" \
   "Input past end of file"
-expect_failure "line feeds only" "$(fixture lfonly 'Kaledia\n1\nThe Bell\nEND!\n')" \
-  "Input past end of file"
 # A count of 5000 over two names: all but 1 in 2500 draws reach past the end.
 expect_failure "list shorter than its count" \
   "$(fixture short 'Kaledia\r\n5000\r\nThe Bell\r\nThe Lamb\r\n')" "Input past end of file"

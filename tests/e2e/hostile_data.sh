@@ -116,8 +116,8 @@ expect_failure "list shorter than its count" \
   "$(names short 'Kaledia\r\n32767\r\nThe Bell\r\nEND!\r\n')" innname.txt "Input past end of file"
 expect_name "line ends of CR alone" "$(names cronly 'Volokon\r1\rThe Bell\rKaledia\r1\rThe Crown\rEND!\r')" \
   "The Crown"
-expect_failure "line ends of LF alone" "$(names lfonly 'Kaledia\n1\nThe Crown\nEND!\n')" \
-  innname.txt "Input past end of file"
+expect_name "line ends of LF alone" "$(names lfonly 'Volokon\n1\nThe Bell\nKaledia\n1\nThe Crown\nEND!\n')" \
+  "The Crown"
 expect_name "Ctrl-Z ends the file, NUL is dropped" \
   "$(names ctrlz 'Kaledia\r\n1\r\nThe\0 Crown\r\nEND!\r\n\032Kaledia')" "The Crown"
 
