@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,18 @@ int outputWidth() {
   return kDefaultOutputWidth;
 }
 
+// The data directory as a recipe's command names it: absolute, so the
+// command finds the same files from any directory.
+std::string recipeDataDirectory(const std::string& directory) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(directory.empty() ? "." : directory, error);
+  if (error) return directory;
+  path = path.lexically_normal();
+  std::string text = path.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
@@ -54,12 +67,16 @@ int runPrint(const CommandLine& options) {
   Console console;
   SeededRandom random(options.seed);
   MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  program.keepUndoHistory(false);
+  program.setRecipeDataDirectory(recipeDataDirectory(options.dataDirectory));
   try {
     program.startUp();
-    const uint32_t seed = random.currentSeed();
+    Recipe recipe = program.recipe();
     for (long i = 1; i <= options.count; ++i) {
+      // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
-      writeOut(exportInn(format, seed, i, program.settings(), program.inn(), width));
+      recipe.countIndex = i;
+      writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
   } catch (const ProgramFailure& failure) {
@@ -95,6 +112,7 @@ int runInteractive(const CommandLine& options) {
   Console console(terminal.get());
   SeededRandom random(options.seed);
   MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  program.setRecipeDataDirectory(recipeDataDirectory(options.dataDirectory));
   int status = 0;
   try {
     program.startUp();
@@ -106,6 +124,8 @@ int runInteractive(const CommandLine& options) {
   }
   console.present();
   terminal->restore();
+  // Below the last screen: how to roll the inn it shows again.
+  if (status == 0) std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
   return status;
 }
 

@@ -77,4 +77,31 @@ int unicodeToCp437(char32_t codePoint) {
   return -1;
 }
 
+std::string utf8ToCp437(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    char32_t code = length == 0 ? 0 : lead & (0x7F >> length);
+    size_t n = 1;
+    while (length > 0 && n < length && i + n < text.size() &&
+           (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + n++]) & 0x3F);
+    if (length == 0 || n < length) {
+      out += '?';
+      i += n;
+      continue;
+    }
+    const int byte = code < 0x80 ? -1 : unicodeToCp437(code);
+    out += byte < 0 ? '?' : static_cast<char>(byte);
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace hostelry

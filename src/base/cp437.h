@@ -26,4 +26,9 @@ std::string cp437ToUtf8(std::string_view text);
 // The byte whose glyph is the code point, or -1 when code page 437 has none.
 int unicodeToCp437(char32_t codePoint);
 
+// A UTF-8 text (a file name, say) as code page 437: ASCII as itself, other
+// characters through the glyph table, "?" for a character the code page has
+// no glyph for and for each byte that is not UTF-8.
+std::string utf8ToCp437(std::string_view text);
+
 }  // namespace hostelry

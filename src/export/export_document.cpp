@@ -1,6 +1,7 @@
 // Markup to styled lines, wrapping, and the parts of an exported inn.
 #include "export/export_document.h"
 
+#include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "inn/setting_words.h"
 
@@ -95,7 +96,7 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
   return out;
 }
 
-InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   InnDocument d;
   d.name = inn.text.innName;
   d.index = index;
@@ -103,17 +104,10 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const I
                     std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kSettingsSeparator +
                     std::string(localityNames[static_cast<size_t>(s.locality)]) + kSettingsSeparator +
                     std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
-
-  // The settings are named whole, so the command rolls the same inn whatever
-  // the start-up draws would have chosen. Inns after the first come only from
-  // a --print run with the same count.
-  std::string command = "hostelry";
-  if (index > 1) command += " --print";
-  command += " --seed " + std::to_string(seed) + " --class " + innClassOption(s.innClass) +
-             " --size " + innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) +
-             " --time " + timeOfDayOption(s.timeOfDay);
-  if (index > 1) command += " --count " + std::to_string(index);
-  d.rollCommand = command;
+  // The command is a shell's text (a data directory's name may be UTF-8);
+  // every text of a document is code page 437.
+  d.rollCommand = utf8ToCp437(recipeCommand(recipe));
+  d.rollLabel = fitsChoiceList(recipe) ? "roll again: " : "inn " + std::to_string(recipe.countIndex) + " of: ";
 
   const InnText& t = inn.text;
   d.sections = {{
@@ -126,10 +120,7 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const I
   return d;
 }
 
-Text settingsLine(const InnDocument& d) {
-  const Text how = d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : "roll again: ";
-  return d.settingsWords + kSettingsSeparator + how + d.rollCommand;
-}
+Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + d.rollLabel + d.rollCommand; }
 
 std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   std::vector<StyledLine> out;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "inn/inn.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -64,15 +65,18 @@ struct InnDocument {
   MarkupText name;
   Text settingsWords;         // "Middle class · Large · Kaledia · Vespers"
   Text rollCommand;           // "hostelry --seed 123 --class middle ..."
+  Text rollLabel;             // "roll again: ", or "inn K of: " for a --print run
   long index = 1;             // the inn's number in a --count run
   std::array<ExportSection, 5> sections;
 };
 
-// The five sections in menu order with their texts and headings.
-InnDocument innDocument(uint32_t seed, long index, const InnSettings& settings, const Inn& inn);
+// The five sections in menu order with their texts and headings; the
+// settings words name the settings the inn was rolled with, the command is
+// the recipe's.
+InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& settings, const Inn& inn);
 
 // The settings line: the settings in words, then how to roll the inn again
-// ("roll again: COMMAND", or "inn K of: COMMAND" after the first inn).
+// ("roll again: COMMAND").
 Text settingsLine(const InnDocument& document);
 
 // The lines of a section ready to write: prose wrapped to the width with

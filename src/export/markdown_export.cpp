@@ -39,6 +39,12 @@ std::string_view courseLabel(const std::string& cp437Line) {
   return {};
 }
 
+// Inline code; a text holding a backtick goes between double ones.
+std::string codeSpan(const std::string& text) {
+  if (text.find('`') == std::string::npos) return "`" + text + "`";
+  return "`` " + text + " ``";
+}
+
 }  // namespace
 
 std::string markdownEscape(const std::string& text) {
@@ -67,9 +73,8 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
   std::string out = "# " + (name.empty() ? std::string(kNoName) : name) + "\n\n";
-  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " +
-         (d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : std::string("roll again: ")) + "`" +
-         d.rollCommand + "`\n";
+  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + d.rollLabel + codeSpan(cp437ToUtf8(d.rollCommand)) +
+         "\n";
 
   for (const ExportSection& section : d.sections) {
     out += "\n## " + std::string(section.heading) + "\n";
