@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
 #include "export/export_format.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -19,11 +19,14 @@ namespace hostelry {
 struct CommandLine {
   std::optional<uint32_t> seed;
   SettingOverrides settings;
-  std::string dataDirectory = ".";
+  std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
+  std::vector<int16_t> then;  // --then: menu choices made after start-up
+  std::string saveTo;         // --save-to: where S saves; empty: the default file
+  bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
   bool checkData = false;
   bool help = false;
   bool version = false;

@@ -8,15 +8,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/failure_report.h"
 #include "app/main_program.h"
+#include "app/recipe_directory.h"
+#include "app/save_file.h"
 #include "data/data_check.h"
 #include "export/export_format.h"
+#include "export/markdown_export.h"
 #include "screen/terminal/terminal_backend.h"
 
 using namespace hostelry;
@@ -27,6 +29,12 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kDefaultOutputWidth = 78;
 constexpr int kNarrowestOutput = 20;  // a narrower terminal gets the default width
+
+// The data search path of this run.
+DataFiles dataFilesFor(const CommandLine& options) {
+  return dataSearchPath(processSearchInputs(
+      options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
+}
 
 void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
@@ -47,18 +55,6 @@ int outputWidth() {
   return kDefaultOutputWidth;
 }
 
-// The data directory as a recipe's command names it: absolute, so the
-// command finds the same files from any directory.
-std::string recipeDataDirectory(const std::string& directory) {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::absolute(directory.empty() ? "." : directory, error);
-  if (error) return directory;
-  path = path.lexically_normal();
-  std::string text = path.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
-
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
@@ -66,12 +62,16 @@ int runPrint(const CommandLine& options) {
   const int width = outputWidth();
   Console console;
   SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
+  MainProgram program(console, random, dataFilesFor(options), options.settings);
   program.keepUndoHistory(false);
-  program.setRecipeDataDirectory(recipeDataDirectory(options.dataDirectory));
   try {
     program.startUp();
+    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
+    program.replay(options.then);
     Recipe recipe = program.recipe();
+    if (options.frontMatter)
+      writeOut(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
+                                   program.settings()));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
@@ -91,7 +91,7 @@ int runPrint(const CommandLine& options) {
 }
 
 int runCheckData(const CommandLine& options) {
-  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{options.dataDirectory});
+  const std::vector<DataProblem> problems = checkDataFiles(dataFilesFor(options));
   for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
   if (std::fflush(stdout) != 0) return kExitFailure;
   return problems.empty() ? 0 : kExitFailure;
@@ -111,11 +111,17 @@ int runInteractive(const CommandLine& options) {
   }
   Console console(terminal.get());
   SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{options.dataDirectory}, options.settings);
-  program.setRecipeDataDirectory(recipeDataDirectory(options.dataDirectory));
+  MainProgram program(console, random, dataFilesFor(options), options.settings);
+  SaveFile saveFile(options.saveTo);
   int status = 0;
   try {
     program.startUp();
+    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
+    program.replay(options.then);
+    program.setSaver([&saveFile](const MainProgram& p) {
+      return saveFile.save(exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(),
+                                     kDefaultOutputWidth));
+    });
     while (program.runTurn()) {
     }
   } catch (const ProgramFailure& failure) {

@@ -38,6 +38,13 @@ void MainProgram::startUp() {
   markupState_.pacingDelay = 7;
   markupState_.baseColour = 7;
 
+  // Cleared and seeded on both sides of the mode switch. The switch resets
+  // the grid and the colours, so only the second clear leaves the screen
+  // blank in the mode the program runs in, and only the second seeding
+  // decides the first inn's draws (and the seed its exports name). The first
+  // pair stays so that start-up keeps its order step for step: a terminal
+  // sees the same clears, and a --seed run, which seeds both times with the
+  // same seed, draws as it always has.
   console_.clearScreen();
   random_.seedRandomFromClock();
   console_.setTextMode();

@@ -72,6 +72,7 @@ class MainProgram : public MenuActions {
   void keepUndoHistory(bool keep) { keepHistory_ = keep; }
 
   const InnSettings& settings() const { return settings_; }
+  const DataFiles& dataFiles() const { return files_; }
   const Inn& inn() const { return inn_; }
   MenuScreen& menu() { return menu_; }
   MarkupState& markupState() { return markupState_; }

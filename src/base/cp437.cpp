@@ -2,6 +2,7 @@
 #include "base/cp437.h"
 
 #include <array>
+#include <cstddef>
 
 namespace hostelry {
 
@@ -42,6 +43,24 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The next code point of a UTF-8 text, advancing i past it; nothing when
+// the text ends inside a character or a byte is not where it may stand.
+std::optional<char32_t> nextCodePoint(std::string_view s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  // The number of continuation bytes after the lead byte; 4 marks a byte
+  // that cannot lead a character.
+  const size_t extra = lead < 0x80 ? 0 : lead < 0xC0 ? 4 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 4;
+  if (extra > 3 || i + extra >= s.size()) return std::nullopt;
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (size_t k = 1; k <= extra; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(uint8_t byte) { return kGlyphs[byte]; }
@@ -77,29 +96,14 @@ int unicodeToCp437(char32_t codePoint) {
   return -1;
 }
 
-std::string utf8ToCp437(std::string_view text) {
+std::optional<std::string> utf8ToCp437(std::string_view utf8) {
   std::string out;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    char32_t code = length == 0 ? 0 : lead & (0x7F >> length);
-    size_t n = 1;
-    while (length > 0 && n < length && i + n < text.size() &&
-           (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + n++]) & 0x3F);
-    if (length == 0 || n < length) {
-      out += '?';
-      i += n;
-      continue;
-    }
-    const int byte = code < 0x80 ? -1 : unicodeToCp437(code);
-    out += byte < 0 ? '?' : static_cast<char>(byte);
-    i += n;
+  for (size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> cp = nextCodePoint(utf8, i);
+    if (!cp) return std::nullopt;
+    const int byte = *cp < 0x80 ? static_cast<int>(*cp) : unicodeToCp437(*cp);
+    if (byte < 0) return std::nullopt;
+    out += static_cast<char>(byte);
   }
   return out;
 }

@@ -5,10 +5,12 @@
 // 127 as their pictures, 32..126 as ASCII, 128..255 as the accented letters,
 // line drawing and symbols of the code page. NUL maps to U+0000; the screen
 // shows it as a blank. Both the terminal backend and the exporters use it, so
-// no byte of a text ever reaches an output as a control character.
+// no byte of a text ever reaches an output as a control character; the floor
+// plan reads its drawings, written as UTF-8, through it the other way.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +28,9 @@ std::string cp437ToUtf8(std::string_view text);
 // The byte whose glyph is the code point, or -1 when code page 437 has none.
 int unicodeToCp437(char32_t codePoint);
 
-// A UTF-8 text (a file name, say) as code page 437: ASCII as itself, other
-// characters through the glyph table, "?" for a character the code page has
-// no glyph for and for each byte that is not UTF-8.
-std::string utf8ToCp437(std::string_view text);
+// A UTF-8 text as code page 437 bytes: ASCII as itself, every other
+// character as the byte of its glyph. Nothing when the text is not UTF-8 or
+// holds a character code page 437 has no glyph for.
+std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
 }  // namespace hostelry

@@ -1,8 +1,6 @@
 // The data-file reader: fields, counts, sections and counted lists.
 #include "data/data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +13,7 @@
 #endif
 
 #include "base/failure.h"
+#include "data/regular_file.h"
 
 namespace hostelry {
 
@@ -25,17 +24,9 @@ void DataFile::open(const std::string& path) {
   path_ = path;
   // The reader keeps its own buffer, so the file is read with plain system
   // calls: a stdio stream would only add a second buffer and its allocation.
-  // Only a regular file is a data file: a named pipe would block the open
-  // (hence O_NONBLOCK, which changes nothing for a regular file) and a device
-  // such as /dev/zero would never end.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw ProgramFailure(FailureKind::FileNotFound, path);
-  }
-  fd_ = fd;
+  const RegularFile file = openRegularFile(path);
+  if (file.fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
+  fd_ = file.fd;
   hasPushedBack_ = false;
   line_ = 1;
   // The first read is made here, so that a file that opens but cannot be

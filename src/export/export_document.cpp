@@ -3,6 +3,7 @@
 
 #include "base/cp437.h"
 #include "base/markup_codes.h"
+#include "base/part_colours.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {
@@ -27,6 +28,14 @@ size_t hangingIndent(const StyledLine& line) {
   if (i >= line.size() || !isBlank(line[i])) return 0;
   while (i < line.size() && isBlank(line[i])) ++i;
   return i < line.size() && i <= kLongestLabel ? i : 0;
+}
+
+// A text with every byte outside ASCII shown as "?".
+Text asciiOnly(const std::string& text) {
+  Text out = text;
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return out;
 }
 
 }  // namespace
@@ -106,8 +115,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
                     std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
   // The command is a shell's text (a data directory's name may be UTF-8);
   // every text of a document is code page 437.
-  d.rollCommand = utf8ToCp437(recipeCommand(recipe));
-  d.rollLabel = fitsChoiceList(recipe) ? "roll again: " : "inn " + std::to_string(recipe.countIndex) + " of: ";
+  d.rollCommand = recipeCommandText(recipe);
+  d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   const InnText& t = inn.text;
   d.sections = {{
@@ -120,11 +129,20 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   return d;
 }
 
-Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + d.rollLabel + d.rollCommand; }
+Text recipeCommandText(const Recipe& recipe) {
+  const std::string command = recipeCommand(recipe);
+  return utf8ToCp437(command).value_or(asciiOnly(command));
+}
+
+Text rollAgainWords(const InnDocument& d) {
+  return d.runIndex > 1 ? "inn " + std::to_string(d.runIndex) + " of: " : "roll again: ";
+}
+
+Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + rollAgainWords(d) + d.rollCommand; }
 
 std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   std::vector<StyledLine> out;
-  for (const StyledLine& line : markupLines(section.text, kTextColour)) {
+  for (const StyledLine& line : markupLines(section.text, kPaneColour)) {
     if (section.isPicture) {
       out.push_back(trimLineRight(line));
       continue;

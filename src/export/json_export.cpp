@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp437.h"
+#include "export/export_document.h"
 
 namespace hostelry {
 
@@ -111,7 +112,7 @@ std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, co
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
-  text("recipe", utf8ToCp437(recipeCommand(recipe)));
+  text("recipe", recipeCommandText(recipe));
   out += "}";
   return out;
 }

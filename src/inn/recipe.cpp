@@ -25,7 +25,7 @@ constexpr std::array<std::pair<Choice, std::string_view>, 10> kChoiceNames = {{
 }};
 
 constexpr std::string_view kValidChoices =
-    "entrance, layout, food, lodging, gossip, class, size, locality, time or new-inn, "
+    "the choices are entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn, "
     "each also as NAME*K with K from 1 to 1000";
 
 constexpr std::string_view kShellSafe =
@@ -64,16 +64,16 @@ ChoiceList parseChoiceList(std::string_view list) {
     const size_t star = entry.find('*');
     const std::string_view name = entry.substr(0, star);
     const std::optional<int16_t> choice = choiceOfName(name);
-    if (!choice) return fail("unknown choice '" + std::string(name) + "' (" + std::string(kValidChoices) + ")");
+    if (!choice) return fail("unknown choice '" + std::string(name) + "'; " + std::string(kValidChoices));
     int64_t repeats = 1;
     if (star != std::string_view::npos) {
       const std::string count(entry.substr(star + 1));
       const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
-      if (!k) return fail("bad repeat '" + std::string(entry) + "' (K from 1 to 1000 in NAME*K)");
+      if (!k) return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to 1000");
       repeats = *k;
     }
     if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
-      return fail("more than " + std::to_string(kMostChoices) + " choices");
+      return fail("more than " + std::to_string(kMostChoices) + " choices in all");
     parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), *choice);
     if (comma == std::string_view::npos) break;
     start = comma + 1;

@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
+#include "base/part_colours.h"
+
 namespace hostelry {
 
 namespace {
 
-constexpr int kTitleColour = 14;      // yellow on black
-constexpr int kItemColour = 6;        // brown on black
-constexpr int kHighlightColour = 14;  // yellow ...
-constexpr int kHighlightBack = 6;     // ... on brown
-constexpr int kPaneColour = 7;        // light grey on black
 constexpr int kFirstItemRow = 3;
+constexpr int kItemsBottom = 15;      // the title and the items are cleared down to here
+constexpr int kTitleWidth = 79;       // the title is centred in this many columns
 constexpr int kPaneRight = 79;
 constexpr int kPaneBottom = 20;       // the pane is cleared down to here
 constexpr int kTextBottom = 24;       // a long description is cut below this row
@@ -27,6 +26,8 @@ constexpr int kFirstFunctionKey = 59;  // F1; F10 is 68
 constexpr int kLastFunctionKey = 68;
 constexpr int kF11 = 133;
 constexpr int kF12 = 134;
+constexpr int kF11Item = 11;
+constexpr int kF12Item = 12;
 
 MarkupText itemText(const MenuScreen& menu, int i) {
   return "~" + numberText(i) + ". " + menu.items[static_cast<size_t>(i)].label;
@@ -124,9 +125,9 @@ void actOnKey(MenuScreen& menu, const Key& key) {
   } else if (reduced >= kFirstFunctionKey && reduced <= kLastFunctionKey) {
     choose(menu, reduced - (kFirstFunctionKey - 1));
   } else if (reduced == kF11) {
-    choose(menu, 11);
+    choose(menu, kF11Item);
   } else if (reduced == kF12) {
-    choose(menu, 12);
+    choose(menu, kF12Item);
   }
 }
 
@@ -148,7 +149,7 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
   printer.setBottomRow(kTextBottom);
   menu.highlighted = menu.previousChoice > 0 ? menu.previousChoice : static_cast<int16_t>(1);
   menu.lastDrawn = menu.highlighted;
-  printer.clearWindow(1, 1, 80, 15);
+  printer.clearWindow(1, 1, Console::kColumns, kItemsBottom);
 
   for (int i = 1; i <= MenuScreen::kItems; ++i) {
     if (!menu.items[static_cast<size_t>(i)].label.empty())
@@ -163,11 +164,11 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     MarkupText& label = menu.items[static_cast<size_t>(i)].label;
     label += Text(static_cast<size_t>(menu.labelColumnWidth - labelWidth(label)), ' ');
   }
-  menu.paneLeft = static_cast<int16_t>(menu.labelColumnWidth + 12);
+  menu.paneLeft = static_cast<int16_t>(menu.labelColumnWidth + MenuScreen::kPaneOffset);
 
   console.locate(1, 1);
   state.baseColour = kTitleColour;
-  printer.printMarkup("~" + centreMarkup(menu.title, 79));
+  printer.printMarkup("~" + centreMarkup(menu.title, kTitleWidth));
 
   for (int i = 1; i <= menu.itemCount; ++i) {
     console.setColor(kItemColour, 0);
@@ -176,13 +177,13 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     if (!isBlank(menu, i)) printer.printMarkup(itemText(menu, i));
   }
 
-  printer.clearWindow(menu.paneLeft, kFirstItemRow, kPaneRight, 15);
+  printer.clearWindow(menu.paneLeft, kFirstItemRow, kPaneRight, kItemsBottom);
   menu.descriptionTop = static_cast<int16_t>(console.cursorRow());
   if (!menu.items[static_cast<size_t>(menu.highlighted)].description.empty()) drawDescription(menu, printer);
 
   bool messageShown = false;
   do {
-    menu.menuChoice = -9;
+    menu.menuChoice = kNoChoice;
     endLine(console);
     drawItem(menu, printer, menu.lastDrawn, kItemColour, 0);
     drawItem(menu, printer, menu.highlighted, kHighlightColour, kHighlightBack);
@@ -203,7 +204,7 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
       }
     }
     if (!actOnActionKey(menu, console, key, messageShown)) actOnKey(menu, key);
-  } while (menu.menuChoice == -9);
+  } while (menu.menuChoice == kNoChoice);
 
   printer.setBottomRow(0);
   console.playTone(600, 0.25);

@@ -21,10 +21,13 @@
 
 namespace hostelry {
 
+// What menuChoice holds while no choice is made yet.
+inline constexpr int16_t kNoChoice = -9;
+
 struct MenuItem {
   MarkupText label;         // empty: no item at this number
   MarkupText description;   // shown in the pane while highlighted
-  int16_t returnCode = -9;  // placed in menuChoice when chosen
+  int16_t returnCode = kNoChoice;  // placed in menuChoice when chosen
   int16_t state = 0;        // 0: can be chosen; 2: blank
 };
 
@@ -45,6 +48,9 @@ struct MenuScreen {
   static constexpr int kBlank = 2;
   static constexpr int16_t kUndo = -1;  // menuChoice after U: undo the last choice
   static constexpr int kMessageRow = 25;
+  // The pane starts this many columns right of the widest label: past the
+  // item number, its ". " and a margin.
+  static constexpr int kPaneOffset = 12;
 
   MarkupText title;
   std::array<MenuItem, kItems + 1> items{};  // 1-based; items[0] unused
@@ -52,9 +58,9 @@ struct MenuScreen {
   int16_t highlighted = 1;
   int16_t lastDrawn = 1;
   int16_t labelColumnWidth = 0;
-  int16_t paneLeft = 12;
+  int16_t paneLeft = kPaneOffset;
   int16_t descriptionTop = 3;
-  int16_t menuChoice = -9;      // -9 while no choice is made, 0 for Escape/Backspace
+  int16_t menuChoice = kNoChoice;  // 0 for Escape/Backspace
   int16_t previousChoice = 0;   // where the next run starts its highlight
   int16_t paneBottomWritten = 0;  // lowest row the last description reached
   MenuActions* actions = nullptr;  // none: S, R and U do nothing

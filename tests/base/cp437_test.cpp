@@ -15,5 +15,17 @@ TEST(Cp437, GlyphsOfControlCodesAndLineDrawing) {
   for (int b = 0; b < 256; ++b) EXPECT_EQ(unicodeToCp437(cp437ToUnicode(static_cast<uint8_t>(b))), b);
 }
 
+TEST(Cp437, Utf8BackToBytes) {
+  EXPECT_EQ(utf8ToCp437("─►(·)é⌂ a"), std::optional<std::string>("\xc4\x10(\xfa)\x82\x7f a"));
+  // ASCII stands for itself; the bytes above it come back through their glyphs.
+  std::string high;
+  for (int b = 128; b < 256; ++b) high += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp437(cp437ToUtf8(high)), high);
+  EXPECT_EQ(utf8ToCp437("\x01\x7f"), std::optional<std::string>("\x01\x7f"));
+  EXPECT_EQ(utf8ToCp437("€"), std::nullopt);          // no glyph in the code page
+  EXPECT_EQ(utf8ToCp437("\xe2\x94"), std::nullopt);  // cut inside a character
+  EXPECT_EQ(utf8ToCp437("\x82"), std::nullopt);      // a continuation byte alone
+}
+
 }  // namespace
 }  // namespace hostelry

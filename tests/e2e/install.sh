@@ -4,7 +4,7 @@
 set -uo pipefail
 binary=$1
 source_dir=$2
-build_dir=$(dirname "$binary")
+build_dir=$(cd "$(dirname "$binary")/.." && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -24,6 +24,19 @@ done
 if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; then
   "$prefix/bin/hostelry" --check-data --data-dir "$prefix/share/hostelry" >/dev/null ||
     fail "the installed data files do not pass --check-data"
+fi
+
+# Started from another directory, with no user or system data directory,
+# the installed program and the build tree's program each find their data
+# beside themselves.
+if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; then
+  elsewhere=$(mktemp -d)
+  for program in "$prefix/bin/hostelry" "$build_dir/bin/hostelry"; do
+    out=$(cd "$elsewhere" && env -u HOSTELRY_DATA_DIR HOME="$elsewhere" XDG_DATA_DIRS=/nonexistent \
+      "$program" --print --seed 3 2>&1) || fail "$program --print from another directory: $out"
+    [[ "$out" == *"You enter"* ]] || fail "$program --print printed no inn: $out"
+  done
+  rm -rf "$elsewhere"
 fi
 
 if [[ -f "$page" ]]; then

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/part_colours.h"
 #include "export/ansi_export.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
@@ -27,7 +28,7 @@ size_t columns(const std::string& utf8) {
   return n;
 }
 
-StyledLine plain(const std::string& text, int colour = kTextColour) {
+StyledLine plain(const std::string& text, int colour = kPaneColour) {
   StyledLine line;
   for (char c : text) line.push_back({c, static_cast<int8_t>(colour)});
   return line;

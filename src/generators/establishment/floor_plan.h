@@ -6,7 +6,8 @@
 // at (row, column): its characters overwrite the row from that column on,
 // never changing the row's length, and a later element overwrites an earlier
 // one cell by cell. The pictures are code page 437 bytes; planText turns the
-// drawing characters written in the source into those bytes.
+// drawing characters written in the source into those bytes through the
+// code page 437 table.
 #pragma once
 
 #include <array>

@@ -63,7 +63,7 @@ class NameAndEntranceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.write("innname.txt", kNameFile);
-    files.directory = dir.path().string();
+    files = DataFiles{dir.path().string()};
   }
 
   void name(RandomSource& random) {

@@ -46,14 +46,15 @@ const std::vector<std::string> allCourses = {"SPIRITS", "DRINK", "DESSERT",
 class FoodTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    files.directory = (fs::temp_directory_path() /
-                       ("hostelry-food-" + std::to_string(::getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                          .string();
-    fs::create_directories(files.directory);
+    directory = (fs::temp_directory_path() /
+                 ("hostelry-food-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .string();
+    fs::create_directories(directory);
+    files = DataFiles{directory};
     writeMenu(fixtureMenu(allCourses));
   }
-  void TearDown() override { fs::remove_all(files.directory); }
+  void TearDown() override { fs::remove_all(directory); }
 
   void writeMenu(const std::string& content) {
     std::ofstream(files.menu(), std::ios::binary) << content;
@@ -71,6 +72,7 @@ class FoodTest : public ::testing::Test {
     return inn.text.foodText;
   }
 
+  std::string directory;
   DataFiles files;
   Inn inn;
 };

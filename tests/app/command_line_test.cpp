@@ -1,0 +1,53 @@
+// The option table of the command line: every option's value, its errors,
+// and the "=" form.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace hostelry {
+namespace {
+
+TEST(CommandLine, EachOptionStoresItsValue) {
+  const ParsedCommandLine p = parseCommandLine({"--seed", "4294967295", "--class=high", "--size", "very-large",
+                                                "--locality", "Tarkhe", "--time", "7", "--data-dir", "inns",
+                                                "--print", "--format", "json", "--count=3"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.seed, 4294967295u);
+  EXPECT_EQ(p.options.settings.innClass, 3);
+  EXPECT_EQ(p.options.settings.innSize, 4);
+  EXPECT_EQ(p.options.settings.locality, 6);
+  EXPECT_EQ(p.options.settings.timeOfDay, 7);
+  EXPECT_EQ(p.options.dataDirectory, "inns");
+  EXPECT_TRUE(p.options.print);
+  EXPECT_EQ(p.options.format, ExportFormat::Json);
+  EXPECT_EQ(p.options.count, 3);
+  EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
+  EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
+}
+
+TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
+  struct Case { std::vector<std::string> args; const char* error; };
+  for (const Case& c : {
+           Case{{"--seed", "-1"}, "bad value for --seed: '-1' (a whole number from 0 to 4294967295)"},
+           Case{{"--seed=4294967296"}, "bad value for --seed: '4294967296' (a whole number from 0 to 4294967295)"},
+           Case{{"--class", "posh"}, "bad value for --class: 'posh' (low, middle, high or 1..3)"},
+           Case{{"--size", "5"}, "bad value for --size: '5' (small, medium, large, very-large or 1..4)"},
+           Case{{"--locality", "atlantis"},
+                "bad value for --locality: 'atlantis' (no-locale, volokon, kaledia, greycloak, allacia, "
+                "vallachai, tarkhe, farhaven, drekmir or 0..8)"},
+           Case{{"--time", "noon"},
+                "bad value for --time: 'noon' (prime, tierce, sext, nones, vespers, compline, matins or 1..7)"},
+           Case{{"--print", "--count", "0"}, "bad value for --count: '0' (a whole number from 1)"},
+           Case{{"--data-dir="}, "bad value for --data-dir: ''"},
+           Case{{"--seed"}, "option --seed needs a value"},
+           Case{{"--print=yes"}, "option --print takes no value"},
+           Case{{"--help=me"}, "option --help takes no value"},
+           Case{{"--count", "2"}, "option --count goes with --print"},
+           Case{{"-x"}, "unknown option '-x' (see hostelry --help)"},
+           Case{{"--bogus=1"}, "unknown option '--bogus=1' (see hostelry --help)"},
+       })
+    EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
+}
+
+}  // namespace
+}  // namespace hostelry
