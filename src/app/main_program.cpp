@@ -2,8 +2,7 @@
 #include "app/main_program.h"
 
 #include "app/option_help.h"
-#include "generators/establishment/establishment.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 

@@ -33,4 +33,20 @@ int unicodeToCp437(char32_t codePoint);
 // holds a character code page 437 has no glyph for.
 std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
+// A UTF-8 text as code page 437: each character becomes the byte whose glyph
+// it is ("é" 130, "→" 26); the typographic quotes, primes, dashes and the
+// ellipsis fold to their ASCII forms (' " - ...); any other character, and
+// each byte of a malformed sequence, becomes "?". ASCII bytes pass through
+// unchanged. `replaced`, when given, receives the number of "?" made.
+std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced = nullptr);
+
+// Decodes the UTF-8 sequence at the start of text: its code point and length
+// in bytes; length 0 when the bytes there are no well-formed sequence
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+struct Utf8Char {
+  char32_t codePoint;
+  size_t length;
+};
+Utf8Char decodeUtf8(std::string_view text);
+
 }  // namespace hostelry

@@ -2,18 +2,13 @@
 # The readable exports of the real program on the shipped data: the shape of
 # each format, colours only when asked for, and the settings line's command
 # rolling the same inn again.
-set -uo pipefail
-binary=$1
-source_dir=$2
-data="$source_dir/data"
+set -o pipefail
+source "$(dirname "$0")/lib/checks.bash" "$@"
 if [[ ! -f "$data/innname.txt" || ! -f "$data/Menu.txt" ]]; then
   echo "SKIP: the shipped data files are not there yet"
   exit 0
 fi
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { "$binary" --data-dir "$data" "$@"; }
 
 esc=$'\e'
 text=$(run --print --seed 4242) || fail "--print exited with $?"
@@ -71,7 +66,4 @@ json=$(run --print --seed 4242 --format json --count 2)
 
 run --check-data >/dev/null || fail "the shipped data files do not pass --check-data"
 
-if ((failures > 0)); then
-  exit 1
-fi
-echo "export: all checks passed"
+finish export

@@ -246,6 +246,23 @@ TEST(AnsiExport, ColourCodesAreHonouredAndResetAtEachLineEnd) {
   EXPECT_EQ(stripped, innAsText(innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn()), 78));
 }
 
+// "#P" to "#_" in an entry come out as the same colours, blinking ("#Z",
+// which would be 26, restores the title's yellow).
+TEST(AnsiExport, BlinkingColourCodesBlink) {
+  Inn inn = sampleInn();
+  std::string expected;
+  inn.text.innName.clear();
+  for (int colour = 16; colour <= 31; ++colour) {
+    if (colour == 26) continue;
+    inn.text.innName += std::string{'#', static_cast<char>('@' + colour), static_cast<char>('a' + colour - 16)};
+    expected += ansiColour(colour) + static_cast<char>('a' + colour - 16);
+  }
+  const std::string ansi = innAsAnsi(innDocument(1, 1, sampleSettings(), inn), 78);
+  EXPECT_EQ(ansi.rfind(expected + "\x1b[0m\n", 0), 0u) << ansi;
+  EXPECT_EQ(ansiColour(16), "\x1b[5;30m");
+  EXPECT_EQ(ansiColour(31), "\x1b[5;97m");
+}
+
 TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
   struct Case { ColourChoice colour; bool noColor; bool terminal; ExportFormat result; };
   for (const Case& c : {

@@ -81,6 +81,22 @@ TEST_F(MenuFixture, ArrowsAndLettersPassOverTheBlankItemAndWrap) {
   }
 }
 
+// Every move from every item, down and up, by arrow and by letter: item 10
+// is blank and passed over, and the ends wrap round.
+TEST_F(MenuFixture, EveryMoveFromEveryItem) {
+  struct Move { int from, down, up; };
+  const Move moves[] = {{1, 2, 12}, {2, 3, 1},  {3, 4, 2},  {4, 5, 3},   {5, 6, 4},  {6, 7, 5},
+                        {7, 8, 6},  {8, 9, 7},  {9, 11, 8}, {11, 12, 9}, {12, 1, 11}};
+  for (const Move& m : moves) {
+    for (const Key& key : {kDownKey, Key("p"), Key("P"), kUpKey, Key("h"), Key("H")}) {
+      const bool down = key == kDownKey || key == "p" || key == "P";
+      fill();
+      menu.previousChoice = static_cast<int16_t>(m.from);
+      EXPECT_EQ(run({key, kEnterKey}), down ? m.down : m.up) << "from item " << m.from << (down ? " down" : " up");
+    }
+  }
+}
+
 TEST_F(MenuFixture, FunctionKeysAndTheirCharactersChooseAtOnce) {
   struct Case { Key key; int choice; };
   for (const Case& c : {Case{functionKey(4), 4}, Case{">", 4}, Case{";", 1}, Case{"a", 7}, Case{"C", 9},

@@ -11,7 +11,7 @@
 
 #include "base/cp437.h"
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 

@@ -11,7 +11,8 @@
 
 #include "base/cp437.h"
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
@@ -38,15 +39,11 @@ std::vector<Text> layoutRows(const MarkupText& layout) {
   return rows;
 }
 
-struct Plan {
-  InnSettings settings;
-  Inn inn;
-  DataFiles files;
+struct Plan : testing::GeneratorRun {
   MarkupText draw(int innClass, int innSize, int style, RandomSource& random) {
-    settings.innClass = static_cast<int16_t>(innClass);
-    settings.innSize = static_cast<int16_t>(innSize);
+    settings = testing::innSettings(innClass, innSize);
     inn.establishmentStyle = static_cast<int16_t>(style);
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     drawFloorPlan(g);
     return inn.text.layoutText;
   }
