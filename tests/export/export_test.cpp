@@ -257,7 +257,7 @@ TEST(AnsiExport, BlinkingColourCodesBlink) {
     inn.text.innName += std::string{'#', static_cast<char>('@' + colour), static_cast<char>('a' + colour - 16)};
     expected += ansiColour(colour) + static_cast<char>('a' + colour - 16);
   }
-  const std::string ansi = innAsAnsi(innDocument(1, 1, sampleSettings(), inn), 78);
+  const std::string ansi = innAsAnsi(innDocument(recipeOf(1, 1), 1, sampleSettings(), inn), 78);
   EXPECT_EQ(ansi.rfind(expected + "\x1b[0m\n", 0), 0u) << ansi;
   EXPECT_EQ(ansiColour(16), "\x1b[5;30m");
   EXPECT_EQ(ansiColour(31), "\x1b[5;97m");
