@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 
