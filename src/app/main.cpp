@@ -80,10 +80,10 @@ int runPrint(const CommandLine& options) {
 }
 
 int runCheckData(const CommandLine& options) {
-  const std::vector<DataProblem> problems = checkDataFiles(dataFilesFor(options));
-  for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
+  const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
+  for (const std::string& line : checkReportLines(checks)) writeOut(line + "\n");
   if (std::fflush(stdout) != 0) return kExitFailure;
-  return problems.empty() ? 0 : kExitFailure;
+  return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
 int runInteractive(const CommandLine& options) {

@@ -96,7 +96,7 @@ for file in innname.txt Menu.txt; do
   ln -sf /dev/zero "$dir/$file"
   expect_failure "/dev/zero in place of $file" "$dir" "$file" "File not found" timeout 20
   timeout 20 "$binary" --check-data --data-dir "$work/pipe-$file" >"$work/out" 2>&1
-  [[ $? -eq 1 ]] && grep -qF "$file: is not a regular file" "$work/out" ||
+  [[ $? -eq 1 ]] && grep -qF "$file: error: is not a regular file" "$work/out" ||
     fail "--check-data of a named pipe: $(head -c 300 "$work/out")"
 
   dir=$(fixture "unreadable-$file")
