@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/cp437.h"
+#include "export/export_document.h"
 
 namespace hostelry {
 
@@ -76,7 +77,7 @@ std::string jsonString(const std::string& cp437Text) {
   return out;
 }
 
-std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   std::string out;
   out.reserve(4096);  // an inn is one to three kilobytes: one allocation
   out += "{";
@@ -93,7 +94,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
     out += "\":";
     appendJsonString(out, value);
   };
-  number("seed", static_cast<long>(seed));
+  number("seed", static_cast<long>(recipe.seed));
   number("inn", index);
   number("innClass", s.innClass);
   number("innSize", s.innSize);
@@ -111,6 +112,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
+  text("recipe", recipeCommandText(recipe));
   out += "}";
   return out;
 }

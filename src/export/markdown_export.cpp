@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/setting_words.h"
 #include "base/part_colours.h"
 #include "inn/menu_courses.h"
 
@@ -40,6 +41,12 @@ std::string courseLabel(const std::string& cp437Line) {
   return {};
 }
 
+// Inline code; a text holding a backtick goes between double ones.
+std::string codeSpan(const std::string& text) {
+  if (text.find('`') == std::string::npos) return "`" + text + "`";
+  return "`` " + text + " ``";
+}
+
 }  // namespace
 
 std::string markdownEscape(const std::string& text) {
@@ -68,8 +75,8 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
   std::string out = "# " + (name.empty() ? std::string(kNoName) : name) + "\n\n";
-  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + rollAgainWords(d) + "`" + d.rollCommand +
-         "`\n";
+  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + rollAgainWords(d) +
+         codeSpan(cp437ToUtf8(d.rollCommand)) + "\n";
 
   for (const ExportSection& section : d.sections) {
     out += "\n## " + std::string(section.heading) + "\n";
@@ -108,5 +115,43 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
 }
 
 std::string markdownSeparator() { return "\n---\n\n"; }
+
+std::string yamlString(const std::string& utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string markdownFrontMatter(const InnDocument& d, const Recipe& recipe, const InnSettings& s) {
+  std::string title;
+  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
+    const std::string part = cp437ToUtf8(lineText(trimLineLeft(line)));
+    if (!part.empty()) title += (title.empty() ? "" : " ") + part;
+  }
+  if (title.empty()) title = kNoName;
+  std::string out = "---\n";
+  out += "title: " + yamlString(title) + "\n";
+  out += "class: " + yamlString(std::string(innClassNames[static_cast<size_t>(s.innClass)])) + "\n";
+  out += "size: " + yamlString(std::string(innSizeNames[static_cast<size_t>(s.innSize)])) + "\n";
+  out += "locality: " + yamlString(std::string(localityNames[static_cast<size_t>(s.locality)])) + "\n";
+  out += "time_of_day: " + yamlString(std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)])) + "\n";
+  out += "seed: " + std::to_string(recipe.seed) + "\n";
+  out += "recipe: " + yamlString(cp437ToUtf8(d.rollCommand)) + "\n";
+  out += "tags:\n  - \"inn\"\n  - " + yamlString(localityOption(s.locality)) + "\n";
+  return out + "---\n\n";
+}
 
 }  // namespace hostelry

@@ -70,6 +70,38 @@ void choose(MenuScreen& menu, int item) {
   }
 }
 
+// A message on row 25 in light grey on black, cut at column 80; rows 1 to 24
+// and the cursor stay as they are.
+void showMessage(Console& console, const Text& message) {
+  console.putText(MenuScreen::kMessageRow, 1, Text(Console::kColumns, ' '), kPaneColour, 0);
+  console.putText(MenuScreen::kMessageRow, 1, message, kPaneColour, 0);
+}
+
+bool isLetterKey(const Key& key, char upper) {
+  return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
+}
+
+// The keys that ask the main program, tested on the key as read; whether the
+// key was one of them. An extended key (NUL and a scan code) never is.
+bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& messageShown) {
+  if (isLetterKey(key, 'S') || isLetterKey(key, 'R')) {
+    if (menu.actions) {
+      showMessage(console, isLetterKey(key, 'S') ? menu.actions->saveInn() : menu.actions->recipeLine());
+      messageShown = true;
+    }
+    return true;
+  }
+  if (isLetterKey(key, 'U')) {
+    if (menu.actions && menu.actions->canUndo()) menu.menuChoice = MenuScreen::kUndo;
+    return true;
+  }
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+    choose(menu, key[0] - '0');
+    return true;
+  }
+  return false;
+}
+
 void moveHighlight(MenuScreen& menu, int step) {
   int i = menu.highlighted;
   do {
@@ -149,6 +181,7 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
   menu.descriptionTop = static_cast<int16_t>(console.cursorRow());
   if (!menu.items[static_cast<size_t>(menu.highlighted)].description.empty()) drawDescription(menu, printer);
 
+  bool messageShown = false;
   do {
     menu.menuChoice = kNoChoice;
     endLine(console);
@@ -160,13 +193,17 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     menu.lastDrawn = menu.highlighted;
 
     const Key key = printer.waitKey();
+    if (messageShown) {
+      showMessage(console, "");
+      messageShown = false;
+    }
     if (key == "+" || key == "-") {
       if (printer.adjustPacing(key)) {
         console.locate(console.cursorRow(), 1);
         printer.printPaced(key == "+" ? "increasing speed..." : "decreasing speed");
       }
     }
-    actOnKey(menu, key);
+    if (!actOnActionKey(menu, console, key, messageShown)) actOnKey(menu, key);
   } while (menu.menuChoice == kNoChoice);
 
   printer.setBottomRow(0);

@@ -5,8 +5,12 @@
 // highlighted item. The arrow keys (or H and P) move the highlight, Enter
 // chooses, F1..F12 (and the characters with the same codes) choose an item
 // directly, Escape and Backspace leave with choice 0, "+" and "-" change the
-// typing speed. The main program fills the item tables each turn, runs the
-// screen and empties the tables again.
+// typing speed. The digits 1 to 9 choose items 1 to 9 as F1 to F9 do. S,
+// R and U ask the main program (MenuActions): S saves the inn and R shows
+// its recipe, each with a message on row 25 that the next key blanks; U
+// ends the run with the choice kUndo when there is a choice to undo. The
+// main program fills the item tables each turn, runs the screen and empties
+// the tables again.
 #pragma once
 
 #include <array>
@@ -27,9 +31,23 @@ struct MenuItem {
   int16_t state = 0;        // 0: can be chosen; 2: blank
 };
 
+// What the save, recipe and undo keys ask of the main program.
+class MenuActions {
+ public:
+  virtual ~MenuActions() = default;
+  // S: saves the inn on screen and says how that went, for row 25.
+  virtual Text saveInn() = 0;
+  // R: the seed and the choices of the inn on screen, for row 25.
+  virtual Text recipeLine() = 0;
+  // U: whether a choice can be undone.
+  virtual bool canUndo() const = 0;
+};
+
 struct MenuScreen {
   static constexpr int kItems = 12;
   static constexpr int kBlank = 2;
+  static constexpr int16_t kUndo = -1;  // menuChoice after U: undo the last choice
+  static constexpr int kMessageRow = 25;
   // The pane starts this many columns right of the widest label: past the
   // item number, its ". " and a margin.
   static constexpr int kPaneOffset = 12;
@@ -45,6 +63,7 @@ struct MenuScreen {
   int16_t menuChoice = kNoChoice;  // 0 for Escape/Backspace
   int16_t previousChoice = 0;   // where the next run starts its highlight
   int16_t paneBottomWritten = 0;  // lowest row the last description reached
+  MenuActions* actions = nullptr;  // none: S, R and U do nothing
 };
 
 // Empties the item tables and the title; sets the console to the base colour on black.

@@ -222,6 +222,20 @@ TEST_F(DataCheck, WellFormedFilesPassAndSayHowTheyAreWritten) {
   EXPECT_EQ(inspectInnNameFile(mixed).summary(), mixed + ": ok (code page 437, mixed line ends (26 CR LF, 1 CR, 1 LF))");
 }
 
+// "#P" to "#_", the blinking colours, are colour codes like "#@" to "#O".
+TEST_F(DataCheck, BlinkingColourCodesAreColourCodes) {
+  Lines names;
+  for (char letter = 'P'; letter <= '_'; ++letter) names.push_back(std::string("The #") + letter + "Blinking#Z Boar");
+  const std::string path =
+      write("innname.txt", join(innNames("Volokon", [&] {
+                                  Lines section{"Volokon", std::to_string(names.size())};
+                                  section.insert(section.end(), names.begin(), names.end());
+                                  return section;
+                                }())));
+  for (const DataProblem& p : checkInnNameFile(path))
+    EXPECT_EQ(p.message.find("not a colour code"), std::string::npos) << problemText(p);
+}
+
 TEST_F(DataCheck, MissingFilesAreErrorsThatSayWhereTheyWereLookedFor) {
   const std::vector<FileCheck> inOne = checkDataFiles(DataFiles{dir_.string()});
   ASSERT_EQ(inOne.size(), 2u);

@@ -4,19 +4,8 @@
 # entrance sentence.
 #
 # Usage: bash data_failures.sh PATH_TO_HOSTELRY SOURCE_DIR
-set -u
-
-binary=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/lib/checks.bash" "$@"
 command -v jq >/dev/null || { echo "FAIL: jq is needed to read the JSON lines" >&2; exit 1; }
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A valid Menu.txt for the fixture directories: the shipped one when there is
 # one, else one entry in every class of every course.
@@ -98,4 +87,4 @@ word=$(jq -r .establishmentWord "$work/out")
   fail "small low-class inn is not nameless: $name"
 [[ "$(jq -r .entranceText "$work/out")" == "You enter a small, "* ]] || fail "no entrance sentence"
 
-exit $((failures > 0))
+finish "data failures"

@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 namespace {

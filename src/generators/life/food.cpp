@@ -15,7 +15,7 @@
 
 #include "base/text.h"
 #include "data/data_file.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "generators/phrases.h"
 #include "inn/menu_courses.h"
 

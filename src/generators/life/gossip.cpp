@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "generators/phrases.h"
 
 namespace hostelry {

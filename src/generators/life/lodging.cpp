@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "generators/phrases.h"
 
 namespace hostelry {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 

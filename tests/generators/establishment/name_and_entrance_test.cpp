@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 #include "support/temp_files.h"

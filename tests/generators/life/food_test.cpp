@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "base/failure.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 

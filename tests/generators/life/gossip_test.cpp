@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 
