@@ -82,7 +82,7 @@ constexpr OptionRule kOptions[] = {
     {"--format", nullptr, true,
      [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
        auto format = parseExportFormat(v);
-       if (!format) return "text, markdown, ansi or json";
+       if (!format) return "text, markdown, ansi, json or html";
        o.format = *format;
        return kGood;
      }},
@@ -201,7 +201,8 @@ std::string usageText() {
          "                    hostelry-inns.md in the current directory)\n"
          "  --print           write inns to standard output instead of showing the screen\n"
          "  --format F        with --print: text (the default), markdown, ansi (text in\n"
-         "                    the screen's colours) or json (one object per line)\n"
+         "                    the screen's colours), json (one object per line) or\n"
+         "                    html (one page to read and print)\n"
          "  --front-matter    with --format markdown: start with a YAML front matter\n"
          "                    block for note vaults\n"
          "  --color WHEN      with --format ansi: auto (colours only on a terminal, the\n"

@@ -79,6 +79,7 @@ int runPrint(const CommandLine& options) {
       writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
+    writeOut(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure);
     return kExitFailure;
