@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,15 +33,26 @@ struct Include {
   std::string target;  // as written, from the include root src/
 };
 
+// The target of a line `#include "target"` (blanks allowed around "#"), or
+// an empty text for any other line.
+std::string includeTarget(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  const std::string keyword = "include";
+  if (i == std::string::npos || line.compare(i, keyword.size(), keyword) != 0) return "";
+  i = line.find_first_not_of(" \t", i + keyword.size());
+  if (i == std::string::npos || line[i] != '"') return "";
+  const size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
 std::vector<Include> includesOf(const std::string& text) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<Include> found;
   std::istringstream lines(text);
   std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    std::smatch m;
-    if (std::regex_search(line, m, kInclude)) found.push_back({number, m[1].str()});
-  }
+  for (int number = 1; std::getline(lines, line); ++number)
+    if (const std::string target = includeTarget(line); !target.empty()) found.push_back({number, target});
   return found;
 }
 
@@ -146,7 +156,7 @@ TEST(IncludeFloors, NamesTheFileAndLineOfEachBrokenRule) {
        {{"base/text.h", ""},
         {"inn/inn.h", "#include <string>\n#include \"base/text.h\"\n"},
         {"screen/terminal/backend.cpp", "#include \"screen/menu.h\"\n"},
-        {"screen/menu.h", "  #  include \"inn/inn.h\"\n"}},
+        {"screen/menu.h", "  #  include \"inn/inn.h\"\n#include <string> // \"app/x.h\"\n"}},
        {}},
       {"up a floor",
        {{"base/text.h", ""}, {"data/reader.cpp", "// reader\n\n#include \"base/text.h\"\n#include \"app/main.h\"\n"},

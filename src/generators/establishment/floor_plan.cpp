@@ -34,8 +34,8 @@ const Text kLegend = "#F[]=5'#G";
 constexpr int kLegendRow = 2;
 constexpr int kFirstShownRow = 2;
 constexpr int kLastShownRow = 15;
-constexpr int kCentreRow = 9;
-constexpr int kCentreColumn = 20;
+constexpr int kCentreRow = FloorPlan::kCentreRow;
+constexpr int kCentreColumn = FloorPlan::kCentreColumn;
 
 // A door mark: the element and where it stands, at row 9 + rowR * R and
 // column 20 + columnW * W + columnShift.
@@ -71,24 +71,24 @@ Text planText(std::string_view drawing) {
 }
 
 FloorPlan::FloorPlan() {
-  for (Text& r : rows_) r.assign(width, ' ');
+  for (Text& r : rows_) r.assign(kWidth, ' ');
 }
 
 void FloorPlan::assignRow(int row, const Text& s) {
-  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
-  Text fixed = leftText(s, width);
-  fixed.resize(width, ' ');
+  if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
+  Text fixed = leftText(s, kWidth);
+  fixed.resize(kWidth, ' ');
   rows_[static_cast<size_t>(row)] = fixed;
 }
 
 void FloorPlan::overwriteAt(int row, int column, const Text& element) {
-  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
-  if (column + textLength(element) - 1 > width) failIllegalFunctionCall();
+  if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
+  if (column + textLength(element) - 1 > kWidth) failIllegalFunctionCall();
   hostelry::overwriteAt(rows_[static_cast<size_t>(row)], column, textLength(element), element);
 }
 
 const Text& FloorPlan::row(int r) const {
-  if (r < 0 || r >= rowCount) failIllegalFunctionCall();
+  if (r < 0 || r >= kRowCount) failIllegalFunctionCall();
   return rows_[static_cast<size_t>(r)];
 }
 
@@ -104,7 +104,7 @@ void drawFloorPlan(GeneratorContext& g) {
 
   // 1. Clear.
   FloorPlan plan;
-  for (int r = 1; r < FloorPlan::rowCount; ++r) plan.assignRow(r, "");
+  for (int r = 1; r < FloorPlan::kRowCount; ++r) plan.assignRow(r, "");
 
   // 2. Legend.
   plan.overwriteAt(kLegendRow, 1, kLegend);

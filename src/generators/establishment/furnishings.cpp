@@ -22,8 +22,8 @@ namespace hostelry {
 
 namespace {
 
-constexpr int kCentreRow = 9;
-constexpr int kCentreColumn = 20;
+constexpr int kCentreRow = FloorPlan::kCentreRow;
+constexpr int kCentreColumn = FloorPlan::kCentreColumn;
 
 // The corner passages: single lines in styles 3 and 4, double in style 6.
 const PassageGlyphs kSinglePassage = {planText("┴"), planText("┬"), planText("│ │")};

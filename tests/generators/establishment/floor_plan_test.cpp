@@ -32,7 +32,7 @@ std::vector<Text> layoutRows(const MarkupText& layout) {
   for (size_t end; (end = body.find(" ^", start)) != Text::npos; start = end + 2) {
     Text row = body.substr(start, end - start);
     EXPECT_NE(row.back(), ' ') << "row not trimmed";
-    row.resize(FloorPlan::width, ' ');
+    row.resize(FloorPlan::kWidth, ' ');
     rows.push_back(row);
   }
   EXPECT_EQ(start, body.size());
@@ -56,7 +56,7 @@ Text cells(const std::vector<Text>& rows, int row, int column, int n) {
 
 // A 40-column row built from pieces placed at their columns.
 Text rowOf(std::vector<std::pair<int, std::string>> pieces) {
-  Text row(FloorPlan::width, ' ');
+  Text row(FloorPlan::kWidth, ' ');
   for (auto& [column, drawing] : pieces) {
     Text element = planText(drawing);
     row.replace(static_cast<size_t>(column - 1), element.size(), element);
