@@ -19,7 +19,8 @@ struct OptionRule {
   ApplyOption apply;
 };
 
-constexpr std::optional<std::string> kGood = std::nullopt;
+// Not constexpr: the libc++ of Emscripten has no constexpr std::string.
+const std::optional<std::string> kGood = std::nullopt;
 
 // Stores a setting word or number, or names the words it may be.
 template <std::optional<int16_t> SettingOverrides::*field, std::optional<int16_t> (*parse)(const std::string&)>

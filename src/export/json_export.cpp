@@ -1,6 +1,7 @@
 // The JSON form of an inn.
 #include "export/json_export.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/cp437.h"
@@ -80,7 +81,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
   std::string out;
   out.reserve(4096);  // an inn is one to three kilobytes: one allocation
   out += "{";
-  auto number = [&out](const char* key, long value) {
+  auto number = [&out](const char* key, int64_t value) {
     if (out.size() > 1) out += ",";
     out += "\"";
     out += key;
@@ -93,7 +94,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
     out += "\":";
     appendJsonString(out, value);
   };
-  number("seed", static_cast<long>(seed));
+  number("seed", static_cast<int64_t>(seed));  // a seed passes 2^31, and long may be 32 bits
   number("inn", index);
   number("innClass", s.innClass);
   number("innSize", s.innSize);
