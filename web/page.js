@@ -135,8 +135,8 @@
     const row = Math.floor(index / COLUMNS) + 1;
     const column = (index % COLUMNS) + 1;
     if (row < 3 || row > 14 || column > 20) return 0;
-    const number = spans.slice((row - 1) * COLUMNS, (row - 1) * COLUMNS + 4).map((s) => s.textContent).join('');
-    const match = /^\s*(\d+)\. $/.exec(number);
+    const number = spans.slice((row - 1) * COLUMNS, (row - 1) * COLUMNS + 5).map((s) => s.textContent).join('');
+    const match = /^ ?(\d+)\. /.exec(number);
     return match && Number(match[1]) === row - 2 ? row - 2 : 0;
   }
   screenEl.addEventListener('click', (event) => {
