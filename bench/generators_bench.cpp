@@ -23,9 +23,8 @@
 
 #include "app/main_program.h"
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
 #include "generators/generator_context.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "screen/console.h"
 
 using namespace hostelry;

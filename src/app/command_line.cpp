@@ -62,6 +62,19 @@ constexpr OptionRule kOptions[] = {
        o.dataDirectory = v;
        return kGood;
      }},
+    {"--then", nullptr, true,
+     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+       ChoiceList list = parseChoiceList(v);
+       if (!list.error.empty()) return list.error;
+       o.then = std::move(list.choices);
+       return kGood;
+     }},
+    {"--save-to", nullptr, true,
+     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+       if (v.empty()) return "";
+       o.saveTo = v;
+       return kGood;
+     }},
     {"--print", nullptr, false,
      [](CommandLine& o, const std::string&) {
        o.print = true;
@@ -86,6 +99,11 @@ constexpr OptionRule kOptions[] = {
        auto n = parseWholeNumber(v, 1, 100000000);
        if (!n) return "a whole number from 1";
        o.count = *n;
+       return kGood;
+     }},
+    {"--front-matter", nullptr, false,
+     [](CommandLine& o, const std::string&) {
+       o.frontMatter = true;
        return kGood;
      }},
     {"--check-data", nullptr, false,
@@ -156,6 +174,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
+  if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))
+    return fail("option --front-matter goes with --print --format markdown");
+  if (o.frontMatter && o.count != 1) return fail("option --front-matter heads a single inn; leave out --count");
+  if (wasGiven("--save-to") && o.print) return fail("option --save-to goes with the menu screen, not --print");
   return parsed;
 }
 
@@ -172,9 +194,17 @@ std::string usageText() {
          "                    tarkhe, farhaven, drekmir (or 0..8)\n"
          "  --time T          prime, tierce, sext, nones, vespers, compline, matins (or 1..7)\n"
          "  --data-dir DIR    read innname.txt and Menu.txt from DIR (default: .)\n"
+         "  --then CHOICES    make these menu choices after start-up, in order, as the\n"
+         "                    menu makes them: entrance, layout, food, lodging, gossip,\n"
+         "                    class, size, locality, time, new-inn, comma-separated;\n"
+         "                    NAME*K repeats one K times (new-inn*3)\n"
+         "  --save-to FILE    where the S key appends the inn on screen (default:\n"
+         "                    hostelry-inns.md in the current directory)\n"
          "  --print           write inns to standard output instead of showing the screen\n"
          "  --format F        with --print: text (the default), markdown, ansi (text in\n"
          "                    the screen's colours) or json (one object per line)\n"
+         "  --front-matter    with --format markdown: start with a YAML front matter\n"
+         "                    block for note vaults\n"
          "  --color WHEN      with --format ansi: auto (colours only on a terminal, the\n"
          "                    default), always or never; NO_COLOR in the environment\n"
          "                    turns colours off\n"

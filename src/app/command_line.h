@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export/export_format.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -23,6 +24,9 @@ struct CommandLine {
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
+  std::vector<int16_t> then;  // --then: menu choices made after start-up
+  std::string saveTo;         // --save-to: where S saves; empty: the default file
+  bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
   bool checkData = false;
   bool help = false;
   bool version = false;

@@ -14,8 +14,11 @@
 #include "app/command_line.h"
 #include "app/failure_report.h"
 #include "app/main_program.h"
+#include "app/recipe_directory.h"
+#include "app/save_file.h"
 #include "data/data_check.h"
 #include "export/export_format.h"
+#include "export/markdown_export.h"
 #include "screen/terminal/terminal_backend.h"
 
 using namespace hostelry;
@@ -60,12 +63,20 @@ int runPrint(const CommandLine& options) {
   Console console;
   SeededRandom random(options.seed);
   MainProgram program(console, random, dataFilesFor(options), options.settings);
+  program.keepUndoHistory(false);
   try {
     program.startUp();
-    const uint32_t seed = random.currentSeed();
+    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
+    program.replay(options.then);
+    Recipe recipe = program.recipe();
+    if (options.frontMatter)
+      writeOut(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
+                                   program.settings()));
     for (long i = 1; i <= options.count; ++i) {
+      // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
-      writeOut(exportInn(format, seed, i, program.settings(), program.inn(), width));
+      recipe.countIndex = i;
+      writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
   } catch (const ProgramFailure& failure) {
@@ -101,9 +112,16 @@ int runInteractive(const CommandLine& options) {
   Console console(terminal.get());
   SeededRandom random(options.seed);
   MainProgram program(console, random, dataFilesFor(options), options.settings);
+  SaveFile saveFile(options.saveTo);
   int status = 0;
   try {
     program.startUp();
+    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
+    program.replay(options.then);
+    program.setSaver([&saveFile](const MainProgram& p) {
+      return saveFile.save(exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(),
+                                     kDefaultOutputWidth));
+    });
     while (program.runTurn()) {
     }
   } catch (const ProgramFailure& failure) {
@@ -112,6 +130,8 @@ int runInteractive(const CommandLine& options) {
   }
   console.present();
   terminal->restore();
+  // Below the last screen: how to roll the inn it shows again.
+  if (status == 0) std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
   return status;
 }
 

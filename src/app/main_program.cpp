@@ -2,17 +2,18 @@
 #include "app/main_program.h"
 
 #include "app/option_help.h"
-#include "generators/establishment/establishment.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 
 namespace {
 
+// The menu items: the inn choices by their numbers, then the empty row and Quit.
 enum Item : int {
-  kEntrance = 1, kLayout, kFood, kLodging, kGossip,
-  kInnClass, kInnSize, kLocality, kTimeOfDay,
-  kUnused, kNewInn, kQuit,
+  kEntrance = kEntranceChoice, kLayout = kLayoutChoice, kFood = kFoodChoice, kLodging = kLodgingChoice,
+  kGossip = kGossipChoice, kInnClass = kInnClassChoice, kInnSize = kInnSizeChoice,
+  kLocality = kLocalityChoice, kTimeOfDay = kTimeOfDayChoice,
+  kUnused = 10, kNewInn = kNewInnChoice, kQuit = 12,
 };
 
 // Steps a setting to its next value, wrapping from the last to the first.
@@ -28,12 +29,21 @@ MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files
       random_(random),
       files_(std::move(files)),
       overrides_(overrides),
-      printer_(console, markupState_) {}
+      printer_(console, markupState_) {
+  menu_.actions = this;
+}
 
 void MainProgram::startUp() {
   markupState_.pacingDelay = 7;
   markupState_.baseColour = 7;
 
+  // Cleared and seeded on both sides of the mode switch. The switch resets
+  // the grid and the colours, so only the second clear leaves the screen
+  // blank in the mode the program runs in, and only the second seeding
+  // decides the first inn's draws (and the seed its exports name). The first
+  // pair stays so that start-up keeps its order step for step: a terminal
+  // sees the same clears, and a --seed run, which seeds both times with the
+  // same seed, draws as it always has.
   console_.clearScreen();
   random_.seedRandomFromClock();
   console_.setTextMode();
@@ -51,6 +61,11 @@ void MainProgram::startUp() {
 
   generateInn();
   console_.clearScreen();
+
+  recipe_.seed = random_.currentSeed();
+  recipe_.settings = settings_;
+  recipe_.choices.clear();
+  history_.clear();
 }
 
 void MainProgram::generateInn() {
@@ -93,8 +108,36 @@ bool MainProgram::runTurn() {
   fillMenu();
   runMenuScreen(menu_, printer_);
   resetMenuItems(menu_, printer_);
-  menu_.previousChoice = menu_.menuChoice;
-  return dispatch(menu_.menuChoice);
+  if (menu_.menuChoice == MenuScreen::kUndo) {
+    undo();
+    return true;
+  }
+  return choose(menu_.menuChoice);
+}
+
+bool MainProgram::choose(int choice) {
+  menu_.previousChoice = static_cast<int16_t>(choice);
+  if (isInnChoice(choice)) {
+    if (keepHistory_) history_.push_back(Before{inn_, settings_, random_.state()});
+    recipe_.choices.push_back(static_cast<int16_t>(choice));
+  }
+  return dispatch(choice);
+}
+
+void MainProgram::replay(const std::vector<int16_t>& choices) {
+  for (int16_t choice : choices) choose(choice);
+}
+
+bool MainProgram::undo() {
+  if (history_.empty()) return false;
+  Before& before = history_.back();
+  inn_ = std::move(before.inn);
+  settings_ = before.settings;
+  random_.restore(before.random);
+  history_.pop_back();
+  menu_.previousChoice = recipe_.choices.back();
+  recipe_.choices.pop_back();
+  return true;
 }
 
 bool MainProgram::dispatch(int choice) {

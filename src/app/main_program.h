@@ -7,21 +7,35 @@
 // the inn, runs it, and carries out the user's choice: re-rolling one
 // section, stepping an option (and rolling a new inn), rolling a new inn, or
 // ending the program.
+//
+// It also keeps the inn's recipe (the seed, the settings after start-up and
+// the choices made since), so that the inn can be rolled again, and, before
+// every choice that changes the inn, what the choice changes, so that the
+// choice can be undone: the inn, the settings and the random source's state.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/random_source.h"
 #include "generators/generator_context.h"
 #include "inn/inn.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 #include "screen/menu.h"
 
 namespace hostelry {
 
-class MainProgram {
+class MainProgram : public MenuActions {
  public:
+  // What the save key does with the inn on screen; returns the message for row 25.
+  using InnSaver = std::function<Text(const MainProgram&)>;
+
   MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides = {});
+  MainProgram(const MainProgram&) = delete;
+  MainProgram& operator=(const MainProgram&) = delete;
 
   // Start-up: pacing and colours, seeding, text mode, settings, first inn.
   void startUp();
@@ -34,7 +48,31 @@ class MainProgram {
   // Fills the twelve menu items from the settings and the inn.
   void fillMenu();
 
+  // A choice made as the main loop makes it after a run of the menu: it
+  // becomes the previous choice (where the next menu opens), an inn choice
+  // goes into the recipe, then it is carried out. False for Quit.
+  bool choose(int choice);
+  // Each choice in turn, as choose makes it (--then).
+  void replay(const std::vector<int16_t>& choices);
+  // Takes back the last choice that changed the inn: the inn, the settings
+  // and the random source as they were before it; the next menu opens on
+  // the undone choice's item. False, changing nothing, when there is none.
+  bool undo();
+  bool canUndo() const override { return !history_.empty(); }
+  // The menu's save and recipe keys.
+  Text saveInn() override { return saver_ ? saver_(*this) : Text(); }
+  Text recipeLine() override { return recipeSummary(recipe_); }
+  void setSaver(InnSaver saver) { saver_ = std::move(saver); }
+
+  // The recipe of the inn as it stands.
+  const Recipe& recipe() const { return recipe_; }
+  // The directory the recipe's command names with --data-dir (empty: none).
+  void setRecipeDataDirectory(std::string directory) { recipe_.dataDirectory = std::move(directory); }
+  // Whether choices keep what undo needs (print mode needs none).
+  void keepUndoHistory(bool keep) { keepHistory_ = keep; }
+
   const InnSettings& settings() const { return settings_; }
+  const DataFiles& dataFiles() const { return files_; }
   const Inn& inn() const { return inn_; }
   MenuScreen& menu() { return menu_; }
   MarkupState& markupState() { return markupState_; }
@@ -52,6 +90,17 @@ class MainProgram {
   MarkupState markupState_;
   MarkupPrinter printer_;
   MenuScreen menu_;
+
+  // What an inn choice changes, kept from before it for undo.
+  struct Before {
+    Inn inn;
+    InnSettings settings;
+    RandomState random;
+  };
+  Recipe recipe_;
+  std::vector<Before> history_;
+  bool keepHistory_ = true;
+  InnSaver saver_;
 };
 
 }  // namespace hostelry

@@ -1,7 +1,10 @@
 // The code page 437 glyph table and UTF-8 encoding.
 #include "base/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace hostelry {
 
@@ -42,6 +45,27 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The glyph table the other way round: (code point, byte), sorted by code point.
+constexpr auto kBytesByGlyph = [] {
+  std::array<std::pair<char32_t, uint8_t>, 256> table{};
+  for (size_t i = 0; i < 256; ++i) table[i] = {kGlyphs[i], static_cast<uint8_t>(i)};
+  std::sort(table.begin(), table.end());
+  return table;
+}();
+
+// Characters of typeset text that code page 437 lacks and that read as an
+// ASCII character or two.
+struct Fold {
+  char32_t codePoint;
+  const char* ascii;
+};
+constexpr Fold kFolds[] = {
+    {0x2018, "'"},  {0x2019, "'"},  {0x201A, "'"},  {0x2032, "'"},   // quotes and prime
+    {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""}, {0x2033, "\""},  // double quotes and prime
+    {0x2013, "-"},  {0x2014, "-"},  {0x2212, "-"},                   // en and em dash, minus
+    {0x2026, "..."},                                                 // ellipsis
+};
+
 }  // namespace
 
 char32_t cp437ToUnicode(uint8_t byte) { return kGlyphs[byte]; }
@@ -72,9 +96,82 @@ std::string cp437ToUtf8(std::string_view text) {
 }
 
 int unicodeToCp437(char32_t codePoint) {
-  for (int i = 0; i < 256; ++i)
-    if (kGlyphs[static_cast<size_t>(i)] == codePoint) return i;
-  return -1;
+  const auto at = std::lower_bound(kBytesByGlyph.begin(), kBytesByGlyph.end(), std::pair<char32_t, uint8_t>{codePoint, 0});
+  if (at == kBytesByGlyph.end() || at->first != codePoint) return -1;
+  return at->second;
+}
+
+Utf8Char decodeUtf8(std::string_view text) {
+  if (text.empty()) return {0, 0};
+  const auto byte = [&text](size_t i) { return static_cast<uint8_t>(text[i]); };
+  const uint8_t lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  size_t length;
+  char32_t cp;
+  char32_t least;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, cp = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, cp = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, cp = lead & 0x07, least = 0x10000;
+  } else {
+    return {0, 0};
+  }
+  if (text.size() < length) return {0, 0};
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {0, 0};
+    cp = (cp << 6) | (byte(i) & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
+  return {cp, length};
+}
+
+std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t unknown = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<uint8_t>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const Utf8Char c = decodeUtf8(utf8.substr(i));
+    if (c.length == 0) {
+      out += '?';
+      ++unknown;
+      ++i;
+      continue;
+    }
+    i += c.length;
+    if (const int b = unicodeToCp437(c.codePoint); b >= 0) {
+      out += static_cast<char>(b);
+      continue;
+    }
+    const auto fold = std::find_if(std::begin(kFolds), std::end(kFolds),
+                                   [&c](const Fold& f) { return f.codePoint == c.codePoint; });
+    if (fold != std::end(kFolds)) {
+      out += fold->ascii;
+    } else {
+      out += '?';
+      ++unknown;
+    }
+  }
+  if (replaced != nullptr) *replaced = unknown;
+  return out;
+}
+
+std::optional<std::string> utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = decodeUtf8(utf8.substr(i));
+    if (c.length == 0) return std::nullopt;
+    const int byte = c.codePoint < 0x80 ? static_cast<int>(c.codePoint) : unicodeToCp437(c.codePoint);
+    if (byte < 0) return std::nullopt;
+    out += static_cast<char>(byte);
+    i += c.length;
+  }
+  return out;
 }
 
 }  // namespace hostelry

@@ -5,10 +5,12 @@
 // 127 as their pictures, 32..126 as ASCII, 128..255 as the accented letters,
 // line drawing and symbols of the code page. NUL maps to U+0000; the screen
 // shows it as a blank. Both the terminal backend and the exporters use it, so
-// no byte of a text ever reaches an output as a control character.
+// no byte of a text ever reaches an output as a control character; the floor
+// plan reads its drawings, written as UTF-8, through it the other way.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,26 @@ std::string cp437ToUtf8(std::string_view text);
 
 // The byte whose glyph is the code point, or -1 when code page 437 has none.
 int unicodeToCp437(char32_t codePoint);
+
+// A UTF-8 text as code page 437 bytes: ASCII as itself, every other
+// character as the byte of its glyph. Nothing when the text is not UTF-8 or
+// holds a character code page 437 has no glyph for.
+std::optional<std::string> utf8ToCp437(std::string_view utf8);
+
+// A UTF-8 text as code page 437: each character becomes the byte whose glyph
+// it is ("é" 130, "→" 26); the typographic quotes, primes, dashes and the
+// ellipsis fold to their ASCII forms (' " - ...); any other character, and
+// each byte of a malformed sequence, becomes "?". ASCII bytes pass through
+// unchanged. `replaced`, when given, receives the number of "?" made.
+std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced = nullptr);
+
+// Decodes the UTF-8 sequence at the start of text: its code point and length
+// in bytes; length 0 when the bytes there are no well-formed sequence
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+struct Utf8Char {
+  char32_t codePoint;
+  size_t length;
+};
+Utf8Char decodeUtf8(std::string_view text);
 
 }  // namespace hostelry

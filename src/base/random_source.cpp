@@ -18,7 +18,14 @@ SeededRandom::SeededRandom(std::optional<uint32_t> fixedSeed) : fixedSeed_(fixed
 
 void SeededRandom::seed(uint32_t seed) {
   seed_ = seed;
+  draws_ = 0;
   engine_.seed(seed);
+}
+
+void SeededRandom::restore(const RandomState& state) {
+  seed(state.seed);
+  engine_.discard(state.draws);
+  draws_ = state.draws;
 }
 
 void SeededRandom::seedRandomFromClock() {
@@ -32,6 +39,9 @@ void SeededRandom::seedRandomFromClock() {
   seed(static_cast<uint32_t>(static_cast<uint64_t>(micros) ^ (static_cast<uint64_t>(micros) >> 32)));
 }
 
-double SeededRandom::randomUnit() { return static_cast<double>(engine_() >> 8) / 16777216.0; }
+double SeededRandom::randomUnit() {
+  ++draws_;
+  return static_cast<double>(engine_() >> 8) / 16777216.0;
+}
 
 }  // namespace hostelry

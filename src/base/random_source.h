@@ -19,6 +19,14 @@ class RandomSource {
   int randomInt(int n);
 };
 
+// Where a seeded source stands: its seed and the draws made since seeding.
+// Restoring it gives back exactly the values that followed.
+struct RandomState {
+  uint32_t seed = 0;
+  uint64_t draws = 0;
+  bool operator==(const RandomState&) const = default;
+};
+
 // A Mersenne twister seeded with a 32-bit seed. randomUnit takes the top 24
 // bits of each output, so every value is exact in single precision.
 class SeededRandom : public RandomSource {
@@ -34,9 +42,15 @@ class SeededRandom : public RandomSource {
 
   double randomUnit() override;
 
+  // The state to come back to (undo), and the return to it: the engine is
+  // seeded again and run past the draws, a few nanoseconds each.
+  RandomState state() const { return RandomState{seed_, draws_}; }
+  void restore(const RandomState& state);
+
  private:
   std::optional<uint32_t> fixedSeed_;
   uint32_t seed_ = 0;
+  uint64_t draws_ = 0;
   std::mt19937 engine_;
 };
 

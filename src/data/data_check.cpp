@@ -8,14 +8,14 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/cp437.h"
 #include "base/failure.h"
 #include "base/markup_codes.h"
 #include "data/data_file.h"
+#include "data/regular_file.h"
+#include "inn/menu_courses.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -26,10 +26,21 @@ constexpr const char* kTerminator = "END!";
 constexpr int kLargestCount = 32767;
 constexpr char kCtrlZ = 26;
 
-// The course keys of Menu.txt in the order the food step reads them, and the
-// class subsections it reads inside each course, in their order.
-constexpr std::array<std::string_view, 6> kCourseKeys = {"SPIRITS", "DRINK", "DESSERT", "MEAT", "BREAD", "SOUP"};
-constexpr std::array<std::string_view, 3> kClassKeys = {"high class", "middle class", "low class"};
+// The course keys of Menu.txt in the order the food step reads them.
+std::vector<Text> courseKeys() {
+  std::vector<Text> keys;
+  for (int course = 1; course <= kCourseCount; ++course) keys.push_back(courseKey(course));
+  return keys;
+}
+
+// The class subsections it reads inside each course, in their order: from
+// the highest class down.
+std::vector<Text> classKeys() {
+  std::vector<Text> keys;
+  for (int innClass = static_cast<int>(innClassNames.size()) - 1; innClass >= 1; --innClass)
+    keys.push_back(classKey(innClass));
+  return keys;
+}
 
 // What to do about line feeds alone; FILE stands for the file's path.
 constexpr const char* kLineEndAdvice =
@@ -74,7 +85,7 @@ std::optional<int> parseCount(const Text& text) {
 
 class Checker {
  public:
-  Checker(std::string path, std::vector<std::string_view> listKeys, std::vector<std::string_view> plainKeys)
+  Checker(std::string path, std::vector<Text> listKeys, std::vector<Text> plainKeys)
       : path_(std::move(path)), listKeys_(std::move(listKeys)), plainKeys_(std::move(plainKeys)) {}
 
   // Reads the file; false when it cannot be read or its line ends make the
@@ -113,8 +124,8 @@ class Checker {
   long missingLine() const { return end_ < fields_.size() ? fields_[end_].line : lastLine_; }
 
   std::string path_;
-  std::vector<std::string_view> listKeys_;   // keys followed by a counted list
-  std::vector<std::string_view> plainKeys_;  // keys followed by other keys (the courses)
+  std::vector<Text> listKeys_;   // keys followed by a counted list
+  std::vector<Text> plainKeys_;  // keys followed by other keys (the courses)
   std::vector<Field> fields_;
   size_t end_ = 0;  // index of the first "END!", or the number of fields
   long lastLine_ = 1;
@@ -126,19 +137,18 @@ class Checker {
 // The raw bytes: line ends and a Ctrl-Z before the end. Counts lines as the
 // reader does: CR (with an optional LF) or a lone LF ends a line.
 bool Checker::scanBytes() {
-  // Opened without waiting, so that a named pipe in the file's place is
-  // reported below as no regular file instead of hanging the check.
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
-  if (f == nullptr) {
-    if (fd >= 0) ::close(fd);
-    report(0, std::string("cannot be opened: ") + std::strerror(errno));
+  // Opened as the reader opens it, so that a named pipe in the file's place
+  // is reported as no regular file instead of hanging the check.
+  const RegularFile file = openRegularFile(path_);
+  if (file.notRegular) {
+    report(0, "is not a regular file");
     return false;
   }
-  struct stat info;
-  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(f);
-    report(0, "is not a regular file");
+  std::FILE* f = file.fd >= 0 ? fdopen(file.fd, "rb") : nullptr;
+  if (f == nullptr) {
+    const int error = file.fd >= 0 ? errno : file.error;
+    if (file.fd >= 0) ::close(file.fd);
+    report(0, std::string("cannot be opened: ") + std::strerror(error));
     return false;
   }
   std::vector<long> loneFeeds;
@@ -254,10 +264,10 @@ void Checker::checkFieldContents() {
 
 std::string Checker::keyHint(const Text& t) const {
   const Text lower = lowerCase(trimRight(t));
-  for (std::string_view k : listKeys_)
-    if (lowerCase(Text(k)) == lower) return " (did you mean " + quoted(Text(k)) + "? keys must be written exactly so)";
-  for (std::string_view k : plainKeys_)
-    if (lowerCase(Text(k)) == lower) return " (did you mean " + quoted(Text(k)) + "? keys must be written exactly so)";
+  for (const Text& k : listKeys_)
+    if (lowerCase(k) == lower) return " (did you mean " + quoted(k) + "? keys must be written exactly so)";
+  for (const Text& k : plainKeys_)
+    if (lowerCase(k) == lower) return " (did you mean " + quoted(k) + "? keys must be written exactly so)";
   return "";
 }
 
@@ -373,36 +383,39 @@ void Checker::checkMenuOrder() {
       if (sections_[k].key == key) return k;
     return std::nullopt;
   };
-  auto isCourse = [](const Text& key) {
-    return std::find(kCourseKeys.begin(), kCourseKeys.end(), key) != kCourseKeys.end();
+  const std::vector<Text> courses = courseKeys();
+  const std::vector<Text> classes = classKeys();
+  auto isCourse = [&courses](const Text& key) {
+    return std::find(courses.begin(), courses.end(), key) != courses.end();
   };
   std::string order;
-  for (std::string_view c : kCourseKeys) order += (order.empty() ? "" : ", ") + std::string(c);
+  for (const Text& c : courses) order += (order.empty() ? "" : ", ") + c;
+  const std::string classOrder = quoted(classes[0]) + ", " + quoted(classes[1]) + " and " + quoted(classes[2]);
 
   size_t position = 0;
-  for (std::string_view course : kCourseKeys) {
+  for (const Text& course : courses) {
     const std::optional<size_t> at = find(course, position, sections_.size());
     if (!at) {
       if (const std::optional<size_t> before = find(course, 0, position))
-        report(sections_[*before].line, "the course " + quoted(Text(course)) + " stands too early: the food step "
+        report(sections_[*before].line, "the course " + quoted(course) + " stands too early: the food step "
                                         "reads the courses in the order " + order + " and never finds it");
       else
-        report(missingLine(), "no course " + quoted(Text(course)) + ": the food step ends the program with "
+        report(missingLine(), "no course " + quoted(course) + ": the food step ends the program with "
                                                                      "ERROR IN DATA FILE");
       continue;
     }
     size_t courseEnd = *at + 1;
     while (courseEnd < sections_.size() && !isCourse(sections_[courseEnd].key)) ++courseEnd;
     size_t inside = *at + 1;
-    for (std::string_view cls : kClassKeys) {
+    for (const Text& cls : classes) {
       if (const std::optional<size_t> k = find(cls, inside, courseEnd)) {
         inside = *k + 1;
       } else if (const std::optional<size_t> early = find(cls, *at + 1, inside)) {
-        report(sections_[*early].line, "in the course " + quoted(Text(course)) + ", " + quoted(Text(cls)) +
-                                           " stands too early: the food step reads \"high class\", "
-                                           "\"middle class\" and \"low class\" in that order");
+        report(sections_[*early].line, "in the course " + quoted(course) + ", " + quoted(cls) +
+                                           " stands too early: the food step reads " + classOrder +
+                                           " in that order");
       } else {
-        report(sections_[*at].line, "the course " + quoted(Text(course)) + " has no " + quoted(Text(cls)) +
+        report(sections_[*at].line, "the course " + quoted(course) + " has no " + quoted(cls) +
                                         " list: the food step would read the next one in the file instead");
       }
     }
@@ -417,7 +430,7 @@ std::string problemText(const DataProblem& p) {
 }
 
 std::vector<DataProblem> checkInnNameFile(const std::string& path) {
-  Checker checker(path, std::vector<std::string_view>(localityNames.begin(), localityNames.end()), {});
+  Checker checker(path, std::vector<Text>(localityNames.begin(), localityNames.end()), {});
   if (checker.read()) {
     checker.checkLayout(true);
     checker.checkEverySectionPresent(localityNames);
@@ -426,8 +439,7 @@ std::vector<DataProblem> checkInnNameFile(const std::string& path) {
 }
 
 std::vector<DataProblem> checkMenuFile(const std::string& path) {
-  Checker checker(path, std::vector<std::string_view>(kClassKeys.begin(), kClassKeys.end()),
-                  std::vector<std::string_view>(kCourseKeys.begin(), kCourseKeys.end()));
+  Checker checker(path, classKeys(), courseKeys());
   if (checker.read()) {
     checker.checkLayout(false);
     checker.checkMenuOrder();

@@ -1,8 +1,6 @@
 // The data-file reader: fields, counts, sections and counted lists.
 #include "data/data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,7 +12,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/cp437.h"
 #include "base/failure.h"
+#include "data/regular_file.h"
 
 namespace hostelry {
 
@@ -25,17 +25,9 @@ void DataFile::open(const std::string& path) {
   path_ = path;
   // The reader keeps its own buffer, so the file is read with plain system
   // calls: a stdio stream would only add a second buffer and its allocation.
-  // Only a regular file is a data file: a named pipe would block the open
-  // (hence O_NONBLOCK, which changes nothing for a regular file) and a device
-  // such as /dev/zero would never end.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw ProgramFailure(FailureKind::FileNotFound, path);
-  }
-  fd_ = fd;
+  const RegularFile file = openRegularFile(path);
+  if (file.fd < 0) throw ProgramFailure(FailureKind::FileNotFound, path);
+  fd_ = file.fd;
   hasPushedBack_ = false;
   line_ = 1;
   // The first read is made here, so that a file that opens but cannot be
@@ -44,6 +36,45 @@ void DataFile::open(const std::string& path) {
     close();
     throw ProgramFailure(FailureKind::FileNotFound, path);
   }
+  detectFileEncoding();
+}
+
+void DataFile::detectFileEncoding() {
+  encoding_ = TextEncoding::CodePage437;
+  if (startsWithByteOrderMark(buffer_, bufferFill_)) {
+    encoding_ = TextEncoding::Utf8;
+    bufferPos_ = sizeof kByteOrderMark;
+    return;
+  }
+  EncodingScan scan;
+  bool undecided = scan.feed(buffer_, bufferFill_);
+  if (bufferFill_ < kBufferSize) {
+    encoding_ = scan.result();
+    return;
+  }
+  // A file longer than the buffer: the rest decides too. The scan stops at
+  // the first malformed sequence, and the file is then read again from its
+  // start.
+  while (undecided && fill() && bufferFill_ > 0) undecided = scan.feed(buffer_, bufferFill_);
+  encoding_ = scan.result();
+  if (::lseek(fd_, 0, SEEK_SET) != 0 || !fill()) {
+    bufferFill_ = 0;
+    atEnd_ = true;
+  }
+}
+
+namespace {
+
+bool hasHighByte(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
+
+void DataFile::convertField(Text& field) const {
+  if (encoding_ == TextEncoding::Utf8 && hasHighByte(field)) field = utf8ToCp437WithFolds(field);
 }
 
 void DataFile::close() {
@@ -97,14 +128,17 @@ int DataFile::nextChar() {
     if (b == kEnd) return kEnd;
     if (b == 0) continue;
     if (b == '\n') {
-      // A line feed that does not follow a carriage return is no line end:
-      // it is dropped, and so is a carriage return right after it.
-      if (peekRaw() == '\r') rawByte();
+      lineEnd_ = "\n";
       ++line_;
-      continue;
+      return kLineEnd;
     }
     if (b == '\r') {
-      if (peekRaw() == '\n') rawByte();
+      if (peekRaw() == '\n') {
+        rawByte();
+        lineEnd_ = "\r\n";
+      } else {
+        lineEnd_ = "\r";
+      }
       ++line_;
       return kLineEnd;
     }
@@ -130,6 +164,7 @@ void DataFile::appendPlainRun(Text& field, unsigned char stop) {
 Text DataFile::readLine() {
   Text field;
   readField(field);
+  convertField(field);
   return field;
 }
 
@@ -181,6 +216,9 @@ bool DataFile::nextPlainField(std::string_view& field) {
   const char* next;
   if (*stop == ',') {
     next = stop + 1;
+  } else if (*stop == '\n' && stop < bufferEnd) {
+    next = stop + 1;
+    ++line_;
   } else if (*stop == '\r' && stop + 1 < bufferEnd) {
     next = stop[1] == '\n' ? stop + 2 : stop + 1;
     ++line_;
@@ -211,7 +249,10 @@ void DataFile::readField(Text& field) {
       appendPlainRun(field, '"');
       c = nextChar();
       if (c == '"' || c == kEnd) break;
-      field += c == kLineEnd ? '\r' : static_cast<char>(c);
+      if (c == kLineEnd)
+        field += lineEnd_;
+      else
+        field += static_cast<char>(c);
     }
     if (c == kEnd) return;
     c = nextChar();
@@ -274,6 +315,12 @@ void DataFile::seekSection(const Text& key) {
       readField(copied);
       field = copied;
     }
+    if (encoding_ == TextEncoding::Utf8 && hasHighByte(field)) {
+      // A field of a UTF-8 file is compared as its converted text.
+      if (field.data() != copied.data()) copied.assign(field);
+      convertField(copied);
+      field = copied;
+    }
     if (field == key) return;
     if (field == "END!") throw ProgramFailure(FailureKind::DataFileError, path_);
   }
@@ -290,6 +337,7 @@ Text DataFile::pickListItem(RandomSource& random) {
   Text item;
   for (int i = 1; i < k; ++i) skipField(item);
   if (k >= 1) readField(item);
+  convertField(item);
   return item;
 }
 

@@ -1,19 +1,25 @@
 // The reader of the keyed, counted sections of the data files.
 //
-// Both data files ("innname.txt" and "Menu.txt") are plain 8-bit text in
-// code page 437, read field by field: a field is normally a whole line, but a
-// comma also ends one, and a field between double quotes may hold commas and
-// line ends. A line ends with CR, optionally followed by LF; a lone LF is
-// dropped (and a CR directly after it); Ctrl-Z or the physical end ends the
-// file; NUL bytes are dropped. A section is a key field followed by counted
-// lists (a count field, then that many entry fields); "END!" closes the file
-// and stops every search for a key that the file lacks.
+// Both data files ("innname.txt" and "Menu.txt") are plain text, read field
+// by field: a field is normally a whole line, but a comma also ends one, and
+// a field between double quotes may hold commas and line ends, kept as they
+// stand in the file. CR LF, CR alone and LF alone each end a line; Ctrl-Z or
+// the physical end ends the file; NUL bytes are dropped. A section is a key
+// field followed by counted lists (a count field, then that many entry
+// fields); "END!" closes the file and stops every search for a key that the
+// file lacks.
+//
+// A file is code page 437 or UTF-8, decided for the whole file when it is
+// opened (text_encoding.h). The field rules work on the bytes as read; in a
+// UTF-8 file the byte-order mark is dropped and each field's text is then
+// converted to code page 437, so a folded quote never opens or closes a
+// quoted field.
 //
 // The reader streams the file through a fixed buffer, so a file of any size
 // is read in constant memory, and copies runs of plain bytes from the buffer
 // into a field at once: only line ends, NUL, Ctrl-Z and the byte that ends
-// the field go through the character rules one at a time. Each generator opens its file at the start of
-// its run and closes it at the end.
+// the field go through the character rules one at a time. Each generator
+// opens its file at the start of its run and closes it at the end.
 #pragma once
 
 #include <string>
@@ -21,6 +27,7 @@
 
 #include "base/random_source.h"
 #include "base/text.h"
+#include "data/text_encoding.h"
 
 namespace hostelry {
 
@@ -53,9 +60,12 @@ class DataFile {
   // line ends as the reader sees them.
   long lineNumber() const { return line_; }
 
+  // The encoding of the open file.
+  TextEncoding encoding() const { return encoding_; }
+
  private:
   static constexpr int kEnd = -1;       // Ctrl-Z or the physical end
-  static constexpr int kLineEnd = -2;   // CR, or CR LF
+  static constexpr int kLineEnd = -2;   // CR LF, CR or LF; lineEnd_ holds which
 
   // Reads the next text field into field, reusing its storage.
   void readField(Text& field);
@@ -63,6 +73,11 @@ class DataFile {
   // trimmed, where it lies in the buffer (valid until the next read); false,
   // having read nothing, for any other.
   bool nextPlainField(std::string_view& field);
+  // Decides the encoding from the first fill, reading on through the file
+  // and back to its start when it is longer than the buffer.
+  void detectFileEncoding();
+  // A field read from a UTF-8 file, converted to code page 437.
+  void convertField(Text& field) const;
   // Reads past the next field, copying it into scratch only when it is not
   // plain.
   void skipField(Text& scratch);
@@ -89,6 +104,8 @@ class DataFile {
   int pushedBack_ = 0;  // a character read ahead and given back; 0 when none
   bool hasPushedBack_ = false;
   long line_ = 1;
+  const char* lineEnd_ = "\r";  // the bytes of the last line end read
+  TextEncoding encoding_ = TextEncoding::CodePage437;
 };
 
 }  // namespace hostelry

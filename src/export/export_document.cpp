@@ -1,7 +1,9 @@
 // Markup to styled lines, wrapping, and the parts of an exported inn.
 #include "export/export_document.h"
 
+#include "base/cp437.h"
 #include "base/markup_codes.h"
+#include "base/part_colours.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {
@@ -26,6 +28,14 @@ size_t hangingIndent(const StyledLine& line) {
   if (i >= line.size() || !isBlank(line[i])) return 0;
   while (i < line.size() && isBlank(line[i])) ++i;
   return i < line.size() && i <= kLongestLabel ? i : 0;
+}
+
+// A text with every byte outside ASCII shown as "?".
+Text asciiOnly(const std::string& text) {
+  Text out = text;
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return out;
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
   return out;
 }
 
-InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   InnDocument d;
   d.name = inn.text.innName;
   d.index = index;
@@ -103,17 +113,10 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const I
                     std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kSettingsSeparator +
                     std::string(localityNames[static_cast<size_t>(s.locality)]) + kSettingsSeparator +
                     std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
-
-  // The settings are named whole, so the command rolls the same inn whatever
-  // the start-up draws would have chosen. Inns after the first come only from
-  // a --print run with the same count.
-  std::string command = "hostelry";
-  if (index > 1) command += " --print";
-  command += " --seed " + std::to_string(seed) + " --class " + innClassOption(s.innClass) +
-             " --size " + innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) +
-             " --time " + timeOfDayOption(s.timeOfDay);
-  if (index > 1) command += " --count " + std::to_string(index);
-  d.rollCommand = command;
+  // The command is a shell's text (a data directory's name may be UTF-8);
+  // every text of a document is code page 437.
+  d.rollCommand = recipeCommandText(recipe);
+  d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   const InnText& t = inn.text;
   d.sections = {{
@@ -126,14 +129,20 @@ InnDocument innDocument(uint32_t seed, long index, const InnSettings& s, const I
   return d;
 }
 
-Text settingsLine(const InnDocument& d) {
-  const Text how = d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : "roll again: ";
-  return d.settingsWords + kSettingsSeparator + how + d.rollCommand;
+Text recipeCommandText(const Recipe& recipe) {
+  const std::string command = recipeCommand(recipe);
+  return utf8ToCp437(command).value_or(asciiOnly(command));
 }
+
+Text rollAgainWords(const InnDocument& d) {
+  return d.runIndex > 1 ? "inn " + std::to_string(d.runIndex) + " of: " : "roll again: ";
+}
+
+Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + rollAgainWords(d) + d.rollCommand; }
 
 std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   std::vector<StyledLine> out;
-  for (const StyledLine& line : markupLines(section.text, kTextColour)) {
+  for (const StyledLine& line : markupLines(section.text, kPaneColour)) {
     if (section.isPicture) {
       out.push_back(trimLineRight(line));
       continue;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "inn/inn.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -28,12 +29,6 @@ struct StyledChar {
   bool operator==(const StyledChar&) const = default;
 };
 using StyledLine = std::vector<StyledChar>;
-
-// The colours the screen shows each part in: the title, the item labels
-// (used for headings) and the description pane.
-inline constexpr int kTitleColour = 14;
-inline constexpr int kHeadingColour = 6;
-inline constexpr int kTextColour = 7;
 
 // What an inn whose name is still empty is called in an export.
 inline constexpr const char* kNoName = "(no name)";
@@ -64,16 +59,25 @@ struct InnDocument {
   MarkupText name;
   Text settingsWords;         // "Middle class · Large · Kaledia · Vespers"
   Text rollCommand;           // "hostelry --seed 123 --class middle ..."
+  long runIndex = 1;          // K when the command rolls the inn as the last of a --count K run
   long index = 1;             // the inn's number in a --count run
   std::array<ExportSection, 5> sections;
 };
 
-// The five sections in menu order with their texts and headings.
-InnDocument innDocument(uint32_t seed, long index, const InnSettings& settings, const Inn& inn);
+// The five sections in menu order with their texts and headings; the
+// settings words name the settings the inn was rolled with, the command is
+// the recipe's.
+InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& settings, const Inn& inn);
+
+// The recipe's command as code page 437 (a data directory's name is UTF-8,
+// usually; a byte it cannot show becomes "?").
+Text recipeCommandText(const Recipe& recipe);
 
 // The settings line: the settings in words, then how to roll the inn again
-// ("roll again: COMMAND", or "inn K of: COMMAND" after the first inn).
+// ("roll again: COMMAND").
 Text settingsLine(const InnDocument& document);
+// The words before the command: "roll again: ", or "inn K of: ".
+Text rollAgainWords(const InnDocument& document);
 
 // The lines of a section ready to write: prose wrapped to the width with
 // runs of empty lines cut to one, the picture as it stands; empty lines at

@@ -48,10 +48,10 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
   return ExportFormat::Ansi;
 }
 
-std::string exportInn(ExportFormat format, uint32_t seed, long index, const InnSettings& settings,
+std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
                       const Inn& inn, int width) {
-  if (format == ExportFormat::Json) return innAsJson(seed, index, settings, inn) + "\n";
-  const InnDocument document = innDocument(seed, index, settings, inn);
+  if (format == ExportFormat::Json) return innAsJson(recipe, index, settings, inn) + "\n";
+  const InnDocument document = innDocument(recipe, index, settings, inn);
   const bool later = index > 1;
   switch (format) {
     case ExportFormat::Markdown:

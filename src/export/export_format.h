@@ -11,6 +11,7 @@
 #include <string>
 
 #include "inn/inn.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -32,7 +33,7 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
 // One inn in the format, ended by a line end; for the inns after the first
 // of a run it starts with the separator. width is the wrapping width of the
 // prose (json ignores it).
-std::string exportInn(ExportFormat format, uint32_t seed, long index, const InnSettings& settings,
+std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
                       const Inn& inn, int width);
 
 }  // namespace hostelry

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/cp437.h"
+#include "export/export_document.h"
 
 namespace hostelry {
 
@@ -77,7 +78,7 @@ std::string jsonString(const std::string& cp437Text) {
   return out;
 }
 
-std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn& inn) {
+std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   std::string out;
   out.reserve(4096);  // an inn is one to three kilobytes: one allocation
   out += "{";
@@ -94,7 +95,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
     out += "\":";
     appendJsonString(out, value);
   };
-  number("seed", static_cast<int64_t>(seed));  // a seed passes 2^31, and long may be 32 bits
+  number("seed", static_cast<int64_t>(recipe.seed));  // a seed passes 2^31, and long may be 32 bits
   number("inn", index);
   number("innClass", s.innClass);
   number("innSize", s.innSize);
@@ -112,6 +113,7 @@ std::string innAsJson(uint32_t seed, long index, const InnSettings& s, const Inn
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
+  text("recipe", recipeCommandText(recipe));
   out += "}";
   return out;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "inn/inn.h"
+#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -15,7 +16,8 @@ namespace hostelry {
 // A JSON string literal of a code page 437 text.
 std::string jsonString(const std::string& cp437Text);
 
-// The inn as one JSON object, without a line end.
-std::string innAsJson(uint32_t seed, long index, const InnSettings& settings, const Inn& inn);
+// The inn as one JSON object, without a line end; "recipe" is the command
+// that rolls it again.
+std::string innAsJson(const Recipe& recipe, long index, const InnSettings& settings, const Inn& inn);
 
 }  // namespace hostelry

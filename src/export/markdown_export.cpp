@@ -1,18 +1,17 @@
 // The Markdown page of an inn.
 #include "export/markdown_export.h"
 
-#include <array>
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/setting_words.h"
+#include "base/part_colours.h"
+#include "inn/menu_courses.h"
 
 namespace hostelry {
 
 namespace {
 
-// The course labels that open the lines of a listed menu.
-constexpr std::array<std::string_view, 6> kCourseLabels = {"Spirits:", "Drink:", "Dessert:",
-                                                           "Meat:",    "Bread:", "Soup:"};
 constexpr std::string_view kInlineMarkup = "\\`*_[]<>|";
 constexpr std::string_view kLineStartMarkup = "#+-=>";
 constexpr const char* kFence = "```";
@@ -32,11 +31,20 @@ std::string escapedLine(const StyledLine& line) {
   return markdownEscape(cp437ToUtf8(lineText(trimLineLeft(line))));
 }
 
-// The course label a line starts with, or an empty view.
-std::string_view courseLabel(const std::string& cp437Line) {
-  for (std::string_view label : kCourseLabels)
+// The course label a listed menu's line starts with ("Spirits:"), or an
+// empty text.
+std::string courseLabel(const std::string& cp437Line) {
+  for (int course = 1; course <= kCourseCount; ++course) {
+    const std::string label = std::string(courseNames[static_cast<size_t>(course)]) + ":";
     if (cp437Line.compare(0, label.size(), label) == 0) return label;
+  }
   return {};
+}
+
+// Inline code; a text holding a backtick goes between double ones.
+std::string codeSpan(const std::string& text) {
+  if (text.find('`') == std::string::npos) return "`" + text + "`";
+  return "`` " + text + " ``";
 }
 
 }  // namespace
@@ -67,9 +75,8 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
   std::string out = "# " + (name.empty() ? std::string(kNoName) : name) + "\n\n";
-  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " +
-         (d.index > 1 ? "inn " + std::to_string(d.index) + " of: " : std::string("roll again: ")) + "`" +
-         d.rollCommand + "`\n";
+  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + rollAgainWords(d) +
+         codeSpan(cp437ToUtf8(d.rollCommand)) + "\n";
 
   for (const ExportSection& section : d.sections) {
     out += "\n## " + std::string(section.heading) + "\n";
@@ -84,10 +91,10 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
     // Paragraphs come from the markup's lines, each wrapped on its own; the
     // wrapped pieces of one line are one paragraph or one list item.
     bool inList = false;
-    for (const StyledLine& raw : markupLines(section.text, kTextColour)) {
+    for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
       const StyledLine line = trimLineLeft(trimLineRight(raw));
       if (line.empty()) continue;
-      const std::string label(courseLabel(lineText(line)));
+      const std::string label = courseLabel(lineText(line));
       if (!label.empty()) {
         if (!inList) out += "\n";
         inList = true;
@@ -108,5 +115,43 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
 }
 
 std::string markdownSeparator() { return "\n---\n\n"; }
+
+std::string yamlString(const std::string& utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string markdownFrontMatter(const InnDocument& d, const Recipe& recipe, const InnSettings& s) {
+  std::string title;
+  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
+    const std::string part = cp437ToUtf8(lineText(trimLineLeft(line)));
+    if (!part.empty()) title += (title.empty() ? "" : " ") + part;
+  }
+  if (title.empty()) title = kNoName;
+  std::string out = "---\n";
+  out += "title: " + yamlString(title) + "\n";
+  out += "class: " + yamlString(std::string(innClassNames[static_cast<size_t>(s.innClass)])) + "\n";
+  out += "size: " + yamlString(std::string(innSizeNames[static_cast<size_t>(s.innSize)])) + "\n";
+  out += "locality: " + yamlString(std::string(localityNames[static_cast<size_t>(s.locality)])) + "\n";
+  out += "time_of_day: " + yamlString(std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)])) + "\n";
+  out += "seed: " + std::to_string(recipe.seed) + "\n";
+  out += "recipe: " + yamlString(cp437ToUtf8(d.rollCommand)) + "\n";
+  out += "tags:\n  - \"inn\"\n  - " + yamlString(localityOption(s.locality)) + "\n";
+  return out + "---\n\n";
+}
 
 }  // namespace hostelry

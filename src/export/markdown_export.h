@@ -26,4 +26,12 @@ std::string innAsMarkdown(const InnDocument& document, int width);
 // What stands between two inns of a --count run: a thematic break.
 std::string markdownSeparator();
 
+// A YAML front matter block for note vaults, to go before the page: title,
+// class, size, locality, time_of_day, seed, recipe and the tags "inn" and
+// the locality's word, every string double-quoted.
+std::string markdownFrontMatter(const InnDocument& document, const Recipe& recipe, const InnSettings& settings);
+
+// A YAML double-quoted string of a UTF-8 text.
+std::string yamlString(const std::string& utf8);
+
 }  // namespace hostelry

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/cp437.h"
+#include "base/part_colours.h"
 
 namespace hostelry {
 
@@ -30,13 +31,13 @@ std::vector<StyledLine> textPage(const InnDocument& d, int width) {
   }
   if (page.empty()) page.push_back(styled(kNoName, kTitleColour));
   // The command must stay whole to be copied, so this line is never wrapped.
-  page.push_back(styled(settingsLine(d), kTextColour));
+  page.push_back(styled(settingsLine(d), kPaneColour));
 
   for (const ExportSection& section : d.sections) {
     const Text heading = section.heading;
     page.emplace_back();
-    page.push_back(styled(heading, kHeadingColour));
-    page.push_back(styled(Text(heading.size(), kUnderline), kHeadingColour));
+    page.push_back(styled(heading, kItemColour));
+    page.push_back(styled(Text(heading.size(), kUnderline), kItemColour));
     for (StyledLine& line : sectionLines(section, width)) page.push_back(std::move(line));
   }
   return page;

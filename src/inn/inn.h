@@ -21,6 +21,7 @@ struct InnText {
   MarkupText foodText;      // the food and drink on offer
   MarkupText lodgingText;   // the rooms to let
   MarkupText gossipText;    // the local gossip
+  bool operator==(const InnText&) const = default;
 };
 
 struct Inn {
@@ -30,6 +31,7 @@ struct Inn {
   Text establishmentWord = "inn";   // "inn" or "tavern"
   int16_t crowdModifier = 0;        // -2..+2
   int16_t patronLevel = 0;          // -1..5
+  bool operator==(const Inn&) const = default;
 };
 
 }  // namespace hostelry

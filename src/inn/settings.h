@@ -19,6 +19,7 @@ struct InnSettings {
   int16_t innSize = 1;    // 1..4, index into innSizeNames
   int16_t locality = 2;   // 0..8, index into localityNames; 0: no particular locality
   int16_t timeOfDay = 5;  // 1..7, index into timeOfDayNames
+  bool operator==(const InnSettings&) const = default;
 };
 
 // Settings the user fixed on the command line; each replaces the start-up value.

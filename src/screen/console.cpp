@@ -71,6 +71,14 @@ void Console::printLine(const Text& text) {
   lineEnd();
 }
 
+void Console::putText(int row, int column, const Text& text, int foreground, int background) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) failIllegalFunctionCall();
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 15) failIllegalFunctionCall();
+  for (size_t i = 0; i < text.size() && column + static_cast<int>(i) <= kColumns; ++i)
+    cells_[row - 1][column - 1 + i] = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(foreground),
+                                           static_cast<uint8_t>(background)};
+}
+
 int Console::cursorRow() const {
   if (!wrapPending_) return row_;
   return row_ >= kScrollRows ? kScrollRows : row_ + 1;

@@ -52,6 +52,9 @@ class Console {
   void setColor(int foreground, std::optional<int> background = std::nullopt);
   void printText(const Text& text);
   void printLine(const Text& text);
+  // Writes the text into the cells of one row from the column on, in the
+  // colours given, cut at column 80; the cursor and the current colours stay.
+  void putText(int row, int column, const Text& text, int foreground, int background);
 
   int cursorRow() const;
   int cursorColumn() const;

@@ -7,6 +7,12 @@ namespace hostelry {
 
 namespace {
 
+// A text is wrapped to the width from its start column to column 78, and
+// the printer ends the line when the cursor reaches column 79, so a printed
+// line never reaches the console's own wrap at column 80.
+constexpr int kLastTextColumn = 78;
+constexpr int kLineEndColumn = kLastTextColumn + 1;
+
 int countedWidth(char c) {
   switch (c) {
     case kColourCode:
@@ -96,7 +102,7 @@ void MarkupPrinter::putCharacter(char c) {
 
 void MarkupPrinter::print(const MarkupText& text, bool paced) {
   const int startColumn = console_.cursorColumn();
-  const MarkupText copy = wrapMarkup(text, 78 - startColumn);
+  const MarkupText copy = wrapMarkup(text, kLastTextColumn - startColumn);
   int colour = state_.baseColour;
   bool lineEnd = true;
   cut_ = false;
@@ -122,7 +128,7 @@ void MarkupPrinter::print(const MarkupText& text, bool paced) {
       putCharacter(' ');
     }
 
-    if (!cut_ && console_.cursorColumn() == 79) {
+    if (!cut_ && console_.cursorColumn() == kLineEndColumn) {
       if (paced)
         endLine();
       else

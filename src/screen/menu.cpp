@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
+#include "base/part_colours.h"
+
 namespace hostelry {
 
 namespace {
 
-constexpr int kTitleColour = 14;      // yellow on black
-constexpr int kItemColour = 6;        // brown on black
-constexpr int kHighlightColour = 14;  // yellow ...
-constexpr int kHighlightBack = 6;     // ... on brown
-constexpr int kPaneColour = 7;        // light grey on black
 constexpr int kFirstItemRow = 3;
+constexpr int kItemsBottom = 15;      // the title and the items are cleared down to here
+constexpr int kTitleWidth = 79;       // the title is centred in this many columns
 constexpr int kPaneRight = 79;
 constexpr int kPaneBottom = 20;       // the pane is cleared down to here
 constexpr int kTextBottom = 24;       // a long description is cut below this row
@@ -27,6 +26,8 @@ constexpr int kFirstFunctionKey = 59;  // F1; F10 is 68
 constexpr int kLastFunctionKey = 68;
 constexpr int kF11 = 133;
 constexpr int kF12 = 134;
+constexpr int kF11Item = 11;
+constexpr int kF12Item = 12;
 
 MarkupText itemText(const MenuScreen& menu, int i) {
   return "~" + numberText(i) + ". " + menu.items[static_cast<size_t>(i)].label;
@@ -69,6 +70,38 @@ void choose(MenuScreen& menu, int item) {
   }
 }
 
+// A message on row 25 in light grey on black, cut at column 80; rows 1 to 24
+// and the cursor stay as they are.
+void showMessage(Console& console, const Text& message) {
+  console.putText(MenuScreen::kMessageRow, 1, Text(Console::kColumns, ' '), kPaneColour, 0);
+  console.putText(MenuScreen::kMessageRow, 1, message, kPaneColour, 0);
+}
+
+bool isLetterKey(const Key& key, char upper) {
+  return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
+}
+
+// The keys that ask the main program, tested on the key as read; whether the
+// key was one of them. An extended key (NUL and a scan code) never is.
+bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& messageShown) {
+  if (isLetterKey(key, 'S') || isLetterKey(key, 'R')) {
+    if (menu.actions) {
+      showMessage(console, isLetterKey(key, 'S') ? menu.actions->saveInn() : menu.actions->recipeLine());
+      messageShown = true;
+    }
+    return true;
+  }
+  if (isLetterKey(key, 'U')) {
+    if (menu.actions && menu.actions->canUndo()) menu.menuChoice = MenuScreen::kUndo;
+    return true;
+  }
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+    choose(menu, key[0] - '0');
+    return true;
+  }
+  return false;
+}
+
 void moveHighlight(MenuScreen& menu, int step) {
   int i = menu.highlighted;
   do {
@@ -92,9 +125,9 @@ void actOnKey(MenuScreen& menu, const Key& key) {
   } else if (reduced >= kFirstFunctionKey && reduced <= kLastFunctionKey) {
     choose(menu, reduced - (kFirstFunctionKey - 1));
   } else if (reduced == kF11) {
-    choose(menu, 11);
+    choose(menu, kF11Item);
   } else if (reduced == kF12) {
-    choose(menu, 12);
+    choose(menu, kF12Item);
   }
 }
 
@@ -116,7 +149,7 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
   printer.setBottomRow(kTextBottom);
   menu.highlighted = menu.previousChoice > 0 ? menu.previousChoice : static_cast<int16_t>(1);
   menu.lastDrawn = menu.highlighted;
-  printer.clearWindow(1, 1, 80, 15);
+  printer.clearWindow(1, 1, Console::kColumns, kItemsBottom);
 
   for (int i = 1; i <= MenuScreen::kItems; ++i) {
     if (!menu.items[static_cast<size_t>(i)].label.empty())
@@ -131,11 +164,11 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     MarkupText& label = menu.items[static_cast<size_t>(i)].label;
     label += Text(static_cast<size_t>(menu.labelColumnWidth - labelWidth(label)), ' ');
   }
-  menu.paneLeft = static_cast<int16_t>(menu.labelColumnWidth + 12);
+  menu.paneLeft = static_cast<int16_t>(menu.labelColumnWidth + MenuScreen::kPaneOffset);
 
   console.locate(1, 1);
   state.baseColour = kTitleColour;
-  printer.printMarkup("~" + centreMarkup(menu.title, 79));
+  printer.printMarkup("~" + centreMarkup(menu.title, kTitleWidth));
 
   for (int i = 1; i <= menu.itemCount; ++i) {
     console.setColor(kItemColour, 0);
@@ -144,12 +177,13 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     if (!isBlank(menu, i)) printer.printMarkup(itemText(menu, i));
   }
 
-  printer.clearWindow(menu.paneLeft, kFirstItemRow, kPaneRight, 15);
+  printer.clearWindow(menu.paneLeft, kFirstItemRow, kPaneRight, kItemsBottom);
   menu.descriptionTop = static_cast<int16_t>(console.cursorRow());
   if (!menu.items[static_cast<size_t>(menu.highlighted)].description.empty()) drawDescription(menu, printer);
 
+  bool messageShown = false;
   do {
-    menu.menuChoice = -9;
+    menu.menuChoice = kNoChoice;
     endLine(console);
     drawItem(menu, printer, menu.lastDrawn, kItemColour, 0);
     drawItem(menu, printer, menu.highlighted, kHighlightColour, kHighlightBack);
@@ -159,14 +193,18 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
     menu.lastDrawn = menu.highlighted;
 
     const Key key = printer.waitKey();
+    if (messageShown) {
+      showMessage(console, "");
+      messageShown = false;
+    }
     if (key == "+" || key == "-") {
       if (printer.adjustPacing(key)) {
         console.locate(console.cursorRow(), 1);
         printer.printPaced(key == "+" ? "increasing speed..." : "decreasing speed");
       }
     }
-    actOnKey(menu, key);
-  } while (menu.menuChoice == -9);
+    if (!actOnActionKey(menu, console, key, messageShown)) actOnKey(menu, key);
+  } while (menu.menuChoice == kNoChoice);
 
   printer.setBottomRow(0);
   console.playTone(600, 0.25);

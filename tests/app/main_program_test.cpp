@@ -132,5 +132,119 @@ TEST(MainLoop, QuitEndsTheLoop) {
   EXPECT_FALSE(program.runTurn());
 }
 
+// Choices made with keys on the menu and the same choices replayed, from
+// the same seed, give the same inn, settings, random state and recipe.
+TEST(Recipe, ReplayingChoicesGivesWhatTheMenuGives) {
+  const std::vector<int16_t> choices = {2, 3, 6, 1, 5, 11, 8, 4, 9, 7};
+  ScriptedBackend keys;
+  for (int16_t c : choices) keys.press(functionKey(c));
+  Console console(&keys);
+  SeededRandom random(77);
+  MainProgram keyed(console, random, shippedData());
+  keyed.startUp();
+  for (size_t i = 0; i < choices.size(); ++i) ASSERT_TRUE(keyed.runTurn());
+
+  Console quiet;
+  SeededRandom replayRandom(77);
+  MainProgram replayed(quiet, replayRandom, shippedData());
+  replayed.startUp();
+  replayed.replay(choices);
+
+  EXPECT_EQ(replayed.inn(), keyed.inn());
+  EXPECT_EQ(replayed.settings(), keyed.settings());
+  EXPECT_EQ(replayRandom.state(), random.state());
+  EXPECT_EQ(replayed.recipe().choices, choices);
+  EXPECT_EQ(keyed.recipe().choices, choices);
+  EXPECT_EQ(replayed.menu().previousChoice, 7);
+  EXPECT_EQ(keyed.recipe().seed, 77u);
+  // The recipe keeps the settings as they stood after start-up.
+  Console fresh;
+  SeededRandom freshRandom(77);
+  MainProgram start(fresh, freshRandom, shippedData());
+  start.startUp();
+  EXPECT_EQ(keyed.recipe().settings, start.settings());
+}
+
+// Escape and Quit are no inn choices: they leave the recipe alone.
+TEST(Recipe, OnlyChoicesThatChangeTheInnAreKept) {
+  ScriptedBackend keys({functionKey(3), kEscapeKey, functionKey(12)});
+  Console console(&keys);
+  SeededRandom random(5);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  while (program.runTurn()) {
+  }
+  EXPECT_EQ(program.recipe().choices, (std::vector<int16_t>{3}));
+}
+
+TEST(Undo, GoesBackStepByStepToStartUp) {
+  const std::vector<int16_t> choices = {3, 6, 2, 11};
+  Console console;
+  SeededRandom random(123);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  EXPECT_FALSE(program.canUndo());
+  EXPECT_FALSE(program.undo());
+  EXPECT_EQ(program.menu().previousChoice, 0);
+  program.replay(choices);
+
+  for (size_t kept = choices.size(); kept-- > 0;) {
+    ASSERT_TRUE(program.undo()) << kept;
+    // The same as making only the choices before the undone one.
+    Console other;
+    SeededRandom otherRandom(123);
+    MainProgram shorter(other, otherRandom, shippedData());
+    shorter.startUp();
+    shorter.replay(std::vector<int16_t>(choices.begin(), choices.begin() + static_cast<long>(kept)));
+    EXPECT_EQ(program.inn(), shorter.inn()) << kept;
+    EXPECT_EQ(program.settings(), shorter.settings()) << kept;
+    EXPECT_EQ(random.state(), otherRandom.state()) << kept;
+    EXPECT_EQ(program.recipe().choices, shorter.recipe().choices) << kept;
+    EXPECT_EQ(program.menu().previousChoice, choices[kept]) << kept;
+    // What follows is drawn as it would have been (the next undo restores
+    // the source again, so this draw costs nothing).
+    EXPECT_EQ(random.randomUnit(), otherRandom.randomUnit()) << kept;
+  }
+  EXPECT_FALSE(program.canUndo());
+}
+
+TEST(Undo, TheUKeyUndoesOnTheMenuAndOpensOnTheUndoneItem) {
+  ScriptedBackend keys({functionKey(4), "u", functionKey(12)});
+  Console console(&keys);
+  SeededRandom random(9);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  const Inn first = program.inn();
+  ASSERT_TRUE(program.runTurn());
+  EXPECT_NE(program.inn().text.lodgingText, first.text.lodgingText);
+  ASSERT_TRUE(program.runTurn());  // U
+  EXPECT_EQ(program.inn(), first);
+  EXPECT_TRUE(program.recipe().choices.empty());
+  EXPECT_EQ(program.menu().previousChoice, 4);
+  EXPECT_FALSE(program.runTurn());
+}
+
+TEST(SaveKey, HandsTheProgramToTheSaverAndShowsItsMessage) {
+  ScriptedBackend keys({functionKey(3), "S", "r", functionKey(12)});
+  Console console(&keys);
+  SeededRandom random(31);
+  MainProgram program(console, random, shippedData());
+  std::vector<std::string> saved;
+  program.setSaver([&saved](const MainProgram& p) {
+    saved.push_back(p.inn().text.foodText);
+    return Text("Saved inn 1 to notes.md");
+  });
+  program.startUp();
+  ASSERT_TRUE(program.runTurn());
+  EXPECT_FALSE(program.runTurn());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], program.inn().text.foodText);
+  // The screen the R key left: the seed and the choices on row 25.
+  bool shownRecipe = false;
+  for (const Text& screen : keys.screens())
+    shownRecipe = shownRecipe || screen.find("seed 31 \xFA food") != std::string::npos;
+  EXPECT_TRUE(shownRecipe);
+}
+
 }  // namespace
 }  // namespace hostelry

@@ -15,5 +15,33 @@ TEST(Cp437, GlyphsOfControlCodesAndLineDrawing) {
   for (int b = 0; b < 256; ++b) EXPECT_EQ(unicodeToCp437(cp437ToUnicode(static_cast<uint8_t>(b))), b);
 }
 
+TEST(Cp437, Utf8BackToCodePage437ThroughTheSameTable) {
+  std::string every;
+  for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp437WithFolds(cp437ToUtf8(every)), every);
+  size_t replaced = 9;
+  EXPECT_EQ(utf8ToCp437WithFolds("\u2018\u2019\u201a\u2032|\u201c\u201d\u201e\u2033|\u2013\u2014\u2212|\u2026", &replaced),
+            "''''|\"\"\"\"|---|...");
+  EXPECT_EQ(replaced, 0u);
+  // No glyph: the euro sign, a CJK character, an emoji; then malformed bytes:
+  // a lone continuation byte, a truncated sequence, a surrogate.
+  EXPECT_EQ(utf8ToCp437WithFolds("\u20ac\u4e2d\U0001F37A", &replaced), "???");
+  EXPECT_EQ(replaced, 3u);
+  EXPECT_EQ(utf8ToCp437WithFolds("a\x80" "b\xe2\x82" "c\xed\xa0\x80", &replaced), "a?b??c???");
+  EXPECT_EQ(replaced, 6u);
+}
+
+TEST(Cp437, Utf8BackToBytes) {
+  EXPECT_EQ(utf8ToCp437("─►(·)é⌂ a"), std::optional<std::string>("\xc4\x10(\xfa)\x82\x7f a"));
+  // ASCII stands for itself; the bytes above it come back through their glyphs.
+  std::string high;
+  for (int b = 128; b < 256; ++b) high += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp437(cp437ToUtf8(high)), high);
+  EXPECT_EQ(utf8ToCp437("\x01\x7f"), std::optional<std::string>("\x01\x7f"));
+  EXPECT_EQ(utf8ToCp437("€"), std::nullopt);          // no glyph in the code page
+  EXPECT_EQ(utf8ToCp437("\xe2\x94"), std::nullopt);  // cut inside a character
+  EXPECT_EQ(utf8ToCp437("\x82"), std::nullopt);      // a continuation byte alone
+}
+
 }  // namespace
 }  // namespace hostelry

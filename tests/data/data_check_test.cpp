@@ -199,6 +199,20 @@ TEST_F(DataCheck, WellFormedFilesPass) {
   }
 }
 
+// "#P" to "#_", the blinking colours, are colour codes like "#@" to "#O".
+TEST_F(DataCheck, BlinkingColourCodesAreColourCodes) {
+  Lines names;
+  for (char letter = 'P'; letter <= '_'; ++letter) names.push_back(std::string("The #") + letter + "Blinking#Z Boar");
+  const std::string path =
+      write("innname.txt", join(innNames("Volokon", [&] {
+                                  Lines section{"Volokon", std::to_string(names.size())};
+                                  section.insert(section.end(), names.begin(), names.end());
+                                  return section;
+                                }())));
+  for (const DataProblem& p : checkInnNameFile(path))
+    EXPECT_EQ(p.message.find("not a colour code"), std::string::npos) << problemText(p);
+}
+
 TEST_F(DataCheck, MissingFilesAreNamedWithoutALine) {
   const std::vector<DataProblem> problems = checkDataFiles(DataFiles{dir_.string()});
   ASSERT_EQ(problems.size(), 2u);

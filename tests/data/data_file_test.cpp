@@ -52,16 +52,21 @@ struct FieldCase {
 std::string longLine(size_t n) { return std::string(n, 'x'); }
 
 // A CR as the last byte of one buffer fill and its LF as the first of the
-// next; then a lone LF at the end of a fill and the CR after it at the start
-// of the next.
+// next; then an LF at the end of a fill and a CR after it at the start of
+// the next (two line ends).
 const std::string kBufferEdgeCrLf = longLine(65535) + "\r\nb\r\n";
 const std::string kBufferEdgeLfCr = longLine(65535) + "\n\rb\r\n";
 const std::string kLongField = "  " + longLine(1000) + "  \r\nz\r\n";
+// A file whose only multi-byte sequence lies beyond the first buffer fill is
+// UTF-8 all the same; one whose first fill is UTF-8 but that has a code page
+// 437 byte further on is code page 437 throughout.
+const std::string kUtf8AfterFirstFill = longLine(70000) + "\n\xc3\xa9\n";
+const std::string kCp437AfterFirstFill = "\xc3\xa9\n" + longLine(70000) + "\n\x82\n";
 
 const FieldCase kFieldCases[] = {
     {"CommaEndsAField", "a,b\r\nc\r\n"s, {"a", "b", "c"}},
     {"QuotedFieldKeepsCommaAndBlanks", "\" a, b \"\r\nc\r\n"s, {" a, b ", "c"}},
-    {"QuotedFieldRunsAcrossLineEnd", "\"a\r\nb\"\r\nc\r\n"s, {"a\rb", "c"}},
+    {"QuotedFieldKeepsItsLineEndsAsTheyStand", "\"a\r\nb\rc\nd\"\r\ne\r\n"s, {"a\r\nb\rc\nd", "e"}},
     {"BlanksThenCommaAfterQuote", "\"a\"   ,b\r\n"s, {"a", "b"}},
     {"OtherCharacterAfterQuoteStartsNextField", "\"a\"x y\r\n"s, {"a", "x y"}},
     {"BlanksAroundFieldDropped", "   abc def   \r\n"s, {"abc def"}},
@@ -70,15 +75,32 @@ const FieldCase kFieldCases[] = {
     {"TrailingCommaGivesEmptyField", "a,\r\nb\r\n"s, {"a", "", "b"}},
     {"CarriageReturnAloneEndsLine", "a\rb\r"s, {"a", "b"}},
     {"LastLineWithoutLineEnd", "a\r\nb"s, {"a", "b"}},
-    {"LoneLineFeedsAreDropped", "a\nb\nc\n"s, {"abc"}},
-    {"CarriageReturnAfterLoneLineFeedDropped", "a\n\rb\r\nc\r\n"s, {"ab", "c"}},
+    {"LineFeedAloneEndsLine", "a\nb\nc\n"s, {"a", "b", "c"}},
+    {"LineFeedThenCarriageReturnAreTwoLineEnds", "a\n\rb\r\nc\r\n"s, {"a", "", "b", "c"}},
+    {"CommaAndCountLinesWithLineFeeds", "x,y\n  z  \n"s, {"x", "y", "z"}},
     {"CtrlZEndsTheFile", "a\r\nb\x1a\r\nc\r\n"s, {"a", "b"}},
     {"CtrlZInsideQuotesEndsTheFile", "\"a\x1a\"\r\nb\r\n"s, {"a"}},
     {"NulBytesDropped", "a\0b\r\n\0\r\n"s, {"ab", ""}},
     {"CodePage437BytesKept", "Caf\x82 \xa4\r\n"s, {"Caf\x82 \xa4"}},
     {"FieldLongerThan255ReadWhole", kLongField, {longLine(1000), "z"}},
     {"CrLfSplitAcrossBufferFills", kBufferEdgeCrLf, {longLine(65535), "b"}},
-    {"LfCrSplitAcrossBufferFills", kBufferEdgeLfCr, {longLine(65535) + "b"}},
+    {"LfCrSplitAcrossBufferFills", kBufferEdgeLfCr, {longLine(65535), "", "b"}},
+    // UTF-8 files: each field converted to code page 437 after the field rules.
+    {"Utf8LettersBecomeTheirCodePageBytes", "Caf\xc3\xa9 Noir\n\xe2\x95\x94\xe2\x95\x90\n"s,
+     {"Caf\x82 Noir", "\xc9\xcd"}},
+    {"Utf8ByteOrderMarkDropped", "\xef\xbb\xbfSPIRITS\r\nx\r\n"s, {"SPIRITS", "x"}},
+    {"AfterAByteOrderMarkStrayBytesBecomeQuestionMarks", "\xef\xbb\xbf\xe9t\xe9\n"s, {"?t?"}},
+    {"TypographicQuotesDashesAndEllipsisFold",
+     "The Wanderer\xe2\x80\x99s Rest\n\xe2\x80\x9c" "A\xe2\x80\x9d \xe2\x80\x93 \xe2\x80\x94 \xe2\x80\xa6\n"s,
+     {"The Wanderer's Rest", "\"A\" - - ..."}},
+    {"FoldedQuotesNeverQuoteAField", "\xe2\x80\x9c" "a, b\xe2\x80\x9d\n"s, {"\"a", "b\""}},
+    {"ArrowGlyphIsCtrlZInsideTheFieldAndEndsNothing", "a\xe2\x86\x92" "b\nc\n"s, {"a\x1a" "b", "c"}},
+    {"NoBreakSpaceIsByte255AndNotTrimmed", "\xc2\xa0x\xc2\xa0 \n"s, {"\xffx\xff"}},
+    {"CharacterWithoutAGlyphBecomesQuestionMark", "\xe2\x82\xac" "5 \xf0\x9f\x8d\xba\n"s, {"?5 ?"}},
+    {"MalformedUtf8IsCodePage437", "Caf\xc3\xa9 \x82\r\n"s, {"Caf\xc3\xa9 \x82"}},
+    {"OverlongUtf8IsCodePage437", "\xc0\xafx\r\n"s, {"\xc0\xafx"}},
+    {"Utf8AfterTheFirstBufferFill", kUtf8AfterFirstFill, {longLine(70000), "\x82"}},
+    {"CodePage437AfterTheFirstBufferFill", kCp437AfterFirstFill, {"\xc3\xa9", longLine(70000), "\x82"}},
 };
 
 TEST_F(DataFileTest, ReadsEveryFieldThenInputPastEndOfFile) {
@@ -184,9 +206,26 @@ TEST_F(DataFileTest, MissingKeyWithoutEndMarkerIsInputPastEndOfFile) {
   EXPECT_EQ(failureOf([&] { file.seekSection("B"); }), FailureKind::InputPastEndOfFile);
 }
 
-TEST_F(DataFileTest, LineFeedOnlyFileFindsNoKey) {
-  openBytes("Kaledia\n1\nThe Bell\nEND!\n"sv);
-  EXPECT_EQ(failureOf([&] { file.seekSection("Kaledia"); }), FailureKind::InputPastEndOfFile);
+TEST_F(DataFileTest, LineFeedFileFindsItsKeysAndCountsLines) {
+  openBytes("Volokon\n1\nZum Krug\nKaledia\n1\nThe Bell\nEND!\n"sv);
+  file.seekSection("Kaledia");
+  EXPECT_EQ(file.lineNumber(), 5);
+  ScriptedRandom random({slot(0, 1)});
+  EXPECT_EQ(file.pickListItem(random), "The Bell");
+}
+
+TEST_F(DataFileTest, Utf8FileSeeksConvertedKeysAndDrawsConvertedEntries) {
+  // A field that only matches the key once converted is no key: keys are
+  // compared as the program sees the field.
+  openBytes("\xef\xbb\xbf" "Kal\xc3\xa9" "dia\n1\nx\nKaledia\n2\nCaf\xc3\xa9\nThe Wanderer\xe2\x80\x99s Rest\nEND!\n"sv);
+  EXPECT_EQ(file.encoding(), TextEncoding::Utf8);
+  file.seekSection("Kal\x82" "dia");
+  EXPECT_EQ(file.readLine(), "1");
+  file.seekSection("Kaledia");
+  ScriptedRandom random({slot(1, 2)});
+  EXPECT_EQ(file.pickListItem(random), "The Wanderer's Rest");
+  openBytes("Kaledia\r\n1\r\nCaf\x82\r\nEND!\r\n"sv);
+  EXPECT_EQ(file.encoding(), TextEncoding::CodePage437);
 }
 
 TEST_F(DataFileTest, PickListItemDrawsOnceAndReturnsTheKthEntry) {

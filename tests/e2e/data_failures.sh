@@ -4,19 +4,8 @@
 # entrance sentence.
 #
 # Usage: bash data_failures.sh PATH_TO_HOSTELRY SOURCE_DIR
-set -u
-
-binary=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/lib/checks.bash" "$@"
 command -v jq >/dev/null || { echo "FAIL: jq is needed to read the JSON lines" >&2; exit 1; }
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A valid Menu.txt for the fixture directories: the shipped one when there is
 # one, else one entry in every class of every course.
@@ -67,8 +56,6 @@ expect_failure "missing section" \
   "ERROR IN DATA FILE"
 expect_failure "no END!" "$(fixture noend 'Volokon\r\n1\r\nZum Krug\r\n')" \
   "Input past end of file"
-expect_failure "line feeds only" "$(fixture lfonly 'Kaledia\n1\nThe Bell\nEND!\n')" \
-  "Input past end of file"
 # A count of 5000 over two names: all but 1 in 2500 draws reach past the end.
 expect_failure "list shorter than its count" \
   "$(fixture short 'Kaledia\r\n5000\r\nThe Bell\r\nThe Lamb\r\n')" "Input past end of file"
@@ -98,4 +85,4 @@ word=$(jq -r .establishmentWord "$work/out")
   fail "small low-class inn is not nameless: $name"
 [[ "$(jq -r .entranceText "$work/out")" == "You enter a small, "* ]] || fail "no entrance sentence"
 
-exit $((failures > 0))
+finish "data failures"

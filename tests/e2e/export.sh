@@ -2,18 +2,13 @@
 # The readable exports of the real program on the shipped data: the shape of
 # each format, colours only when asked for, and the settings line's command
 # rolling the same inn again.
-set -uo pipefail
-binary=$1
-source_dir=$2
-data="$source_dir/data"
+set -o pipefail
+source "$(dirname "$0")/lib/checks.bash" "$@"
 if [[ ! -f "$data/innname.txt" || ! -f "$data/Menu.txt" ]]; then
   echo "SKIP: the shipped data files are not there yet"
   exit 0
 fi
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { "$binary" --data-dir "$data" "$@"; }
 
 esc=$'\e'
 text=$(run --print --seed 4242) || fail "--print exited with $?"
@@ -37,15 +32,14 @@ if [[ -n "$command" ]]; then
   [[ "$again" == "$text" ]] || fail "'$command' rolls another inn"
 fi
 
-# The third inn of a run says how to get it alone: as the last of --count 3.
+# The third inn of a run says how to get it alone: two New Inns after start-up.
 three=$(run --print --seed 99 --count 3) || fail "--count 3 exited with $?"
-third_settings=$(grep -m1 ' · inn 3 of: ' <<<"$three")
-command3=${third_settings#* · inn 3 of: }
-[[ "$command3" == "hostelry --print --seed 99 "*" --count 3" ]] || fail "inn 3 names no command: '$third_settings'"
+third_settings=$(awk '/^═/{n++} n==2' <<<"$three" | sed -n 4p)
+command3=${third_settings#* · roll again: }
+[[ "$command3" == "hostelry --seed 99 "*" --then new-inn*2 --data-dir "* ]] || fail "inn 3 names no command: '$third_settings'"
 read -r -a words3 <<<"$command3"
-again3=$(run "${words3[@]:1}") || fail "the command of inn 3 failed"
-[[ "$(awk '/ · inn 3 of: /{p=1} p' <<<"$again3")" == "$(awk '/ · inn 3 of: /{p=1} p' <<<"$three")" ]] ||
-  fail "'$command3' does not end with the same third inn"
+again3=$("$binary" --print "${words3[@]:1}") || fail "the command of inn 3 failed"
+[[ "$again3" == "$(awk '/^═/{n++} n==2' <<<"$three" | tail -n +3)" ]] || fail "'$command3' does not give the same third inn"
 [[ $(grep -c '^═\+$' <<<"$three") -eq 2 ]] || fail "three inns are not parted by two rules"
 
 markdown=$(run --print --seed 4242 --format markdown) || fail "markdown exited with $?"
@@ -72,7 +66,4 @@ json=$(run --print --seed 4242 --format json --count 2)
 
 run --check-data >/dev/null || fail "the shipped data files do not pass --check-data"
 
-if ((failures > 0)); then
-  exit 1
-fi
-echo "export: all checks passed"
+finish export

@@ -3,14 +3,7 @@
 # lodging text is one of its sentences, a seed repeats them exactly, and a
 # missing or faulty Menu.txt fails with its message.
 # Usage: bash food_lodging_json.sh PATH_TO_HOSTELRY SOURCE_DIR
-set -u
-bin=$1
-src=$2
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 # Checks every inn of one JSON line per inn against the food and lodging rules.
 check_inns() {
@@ -43,19 +36,17 @@ check_inns() {
   ' 2>&1
 }
 
-run() { "$bin" --print --format json --data-dir "$src/data" "$@"; }
-
 for settings in "low small vespers" "middle very-large nones" "high large prime" \
                 "high small matins" "middle medium sext" "low large compline"; do
   set -- $settings
-  out=$(run --seed 4242 --count 6 --class "$1" --size "$2" --time "$3") || {
+  out=$(run_json --seed 4242 --count 6 --class "$1" --size "$2" --time "$3") || {
     fail "exit status for $settings"
     continue
   }
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 6 ] || fail "six inns for $settings"
   problems=$(printf '%s\n' "$out" | check_inns)
   [ -z "$problems" ] || fail "$settings: $problems"
-  again=$(run --seed 4242 --count 6 --class "$1" --size "$2" --time "$3")
+  again=$(run_json --seed 4242 --count 6 --class "$1" --size "$2" --time "$3")
   [ "$(printf '%s\n' "$out" | jq -c '[.foodText, .lodgingText]')" = \
     "$(printf '%s\n' "$again" | jq -c '[.foodText, .lodgingText]')" ] ||
     fail "seed 4242 does not repeat food and lodging for $settings"
@@ -63,28 +54,27 @@ done
 
 # Code page 437 entries reach the export as UTF-8: the menu's high-class
 # spirits include "crème de cassis", which some of these inns must serve.
-out=$(run --seed 1 --count 60 --class high --size very-large --time vespers)
+out=$(run_json --seed 1 --count 60 --class high --size very-large --time vespers)
 printf '%s\n' "$out" | jq -e -s 'any(.foodText | contains("crème"))' >/dev/null ||
   fail "no cp437 entry came through as UTF-8"
 
 # A missing Menu.txt and one without its last course fail with their messages.
 mkdir -p "$work/nomenu" "$work/nosoup"
-for f in "$src"/data/*.txt; do
+for f in "$data"/*.txt; do
   [ "$(basename "$f")" = Menu.txt ] && continue
   cp "$f" "$work/nomenu/"
   cp "$f" "$work/nosoup/"
 done
-"$bin" --print --format json --data-dir "$work/nomenu" >/dev/null 2>"$work/err"
+"$binary" --print --format json --data-dir "$work/nomenu" >/dev/null 2>"$work/err"
 status=$?
 [ $status -eq 1 ] || fail "missing Menu.txt: exit status $status"
 grep -q "File not found.*Menu.txt" "$work/err" || fail "missing Menu.txt: $(cat "$work/err")"
 
-sed '/^SOUP\r$/,$d' "$src/data/Menu.txt" >"$work/nosoup/Menu.txt"
+sed '/^SOUP\r$/,$d' "$source_dir/data/Menu.txt" >"$work/nosoup/Menu.txt"
 printf 'END!\r\n' >>"$work/nosoup/Menu.txt"
-"$bin" --print --format json --data-dir "$work/nosoup" >/dev/null 2>"$work/err"
+"$binary" --print --format json --data-dir "$work/nosoup" >/dev/null 2>"$work/err"
 status=$?
 [ $status -eq 1 ] || fail "Menu.txt without SOUP: exit status $status"
 grep -q "ERROR IN DATA FILE" "$work/err" || fail "Menu.txt without SOUP: $(cat "$work/err")"
 
-[ $failures -eq 0 ] && echo "food and lodging export: all checks passed"
-exit $((failures > 0))
+finish "food and lodging export"

@@ -8,19 +8,8 @@
 # HOSTELRY_SANITIZED, when set, names the sanitizers the binary was built
 # with; the memory and time limits then do not apply (the sanitizers' own
 # memory and slowdown would swamp them), the run itself is still checked.
-set -u
-
-binary=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-hostile-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/lib/checks.bash" "$@"
 command -v jq >/dev/null || { echo "FAIL: jq is needed to read the JSON lines" >&2; exit 1; }
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # fixture NAME: a data directory holding the shipped Menu.txt and innname.txt,
 # for a case to overwrite one of them.
@@ -40,9 +29,9 @@ names() {
   echo "$dir"
 }
 
-# run DIR [RUNNER...]: one very large high-class inn of Kaledia (such an inn
+# roll DIR [RUNNER...]: one very large high-class inn of Kaledia (such an inn
 # always carries the name drawn), output in $work/out and $work/err.
-run() {
+roll() {
   local dir=$1
   shift
   "$@" "$binary" --print --format json --seed 7 --class high --size very-large --locality Kaledia \
@@ -54,7 +43,7 @@ run() {
 expect_failure() {
   local name=$1 dir=$2 file=$3 message=$4 status
   shift 4
-  run "$dir" "$@"
+  roll "$dir" "$@"
   status=$?
   [[ $status -eq 1 ]] || fail "$name: exit status $status, wanted 1"
   grep -qF -- "$message" "$work/err" || fail "$name: stderr lacks '$message': $(head -c 300 "$work/err")"
@@ -67,7 +56,7 @@ expect_failure() {
 # UTF-8, the way the JSON carries it).
 expect_name() {
   local name=$1 dir=$2 wanted=$3 status
-  run "$dir"
+  roll "$dir"
   status=$?
   [[ $status -eq 0 ]] || { fail "$name: exit status $status: $(head -c 300 "$work/err")"; return; }
   [[ $(wc -l <"$work/out") -eq 1 ]] || fail "$name: not one JSON line"
@@ -127,8 +116,8 @@ expect_failure "list shorter than its count" \
   "$(names short 'Kaledia\r\n32767\r\nThe Bell\r\nEND!\r\n')" innname.txt "Input past end of file"
 expect_name "line ends of CR alone" "$(names cronly 'Volokon\r1\rThe Bell\rKaledia\r1\rThe Crown\rEND!\r')" \
   "The Crown"
-expect_failure "line ends of LF alone" "$(names lfonly 'Kaledia\n1\nThe Crown\nEND!\n')" \
-  innname.txt "Input past end of file"
+expect_name "line ends of LF alone" "$(names lfonly 'Volokon\n1\nThe Bell\nKaledia\n1\nThe Crown\nEND!\n')" \
+  "The Crown"
 expect_name "Ctrl-Z ends the file, NUL is dropped" \
   "$(names ctrlz 'Kaledia\r\n1\r\nThe\0 Crown\r\nEND!\r\n\032Kaledia')" "The Crown"
 
@@ -170,7 +159,7 @@ unset long
 # seed: the run gives an inn or fails with one of the data messages.
 expect_garbage() {
   local name=$1 dir=$2 status
-  run "$dir"
+  roll "$dir"
   status=$?
   if [[ $status -eq 0 ]]; then
     jq -e .innName "$work/out" >/dev/null || fail "$name: no JSON inn on stdout"
@@ -212,7 +201,7 @@ for ((b = 1; b < 32; b++)); do
   case $b in 10 | 13 | 26) ;; *) controls+="\\$(printf %03o $b)" ;; esac
 done
 dir=$(names controls "Kaledia\r\n1\r\n$controls\r\nEND!\r\n")
-run "$dir" || fail "control bytes: exit status $?: $(head -c 300 "$work/err")"
+roll "$dir" || fail "control bytes: exit status $?: $(head -c 300 "$work/err")"
 no_control_bytes "control bytes" "$work/out"
 name=$(jq -r .innName "$work/out")
 # shellcheck disable=SC2059
@@ -276,7 +265,7 @@ peak_run() {
   local start end
   start=$(date +%s.%N)
   if [[ -x /usr/bin/time ]]; then
-    run "$1" /usr/bin/time -f '%M' -o "$work/time"
+    roll "$1" /usr/bin/time -f '%M' -o "$work/time"
     status=$?
     peak_kb=$(tail -1 "$work/time")
   else
@@ -305,5 +294,4 @@ if [[ -z "${HOSTELRY_SANITIZED:-}" ]]; then
 fi
 rm -rf "$dir"
 
-[[ $failures -eq 0 ]] && echo "hostile data: all cases passed"
-exit $((failures > 0))
+finish "hostile data"

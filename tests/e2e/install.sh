@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # cmake --install puts the program, its data files and its manual page in
 # place, and the manual page renders.
-set -uo pipefail
-binary=$1
-source_dir=$2
+set -o pipefail
+source "$(dirname "$0")/lib/checks.bash" "$@"
 build_dir=$(cd "$(dirname "$binary")/.." && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+prefix="$work/prefix"
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 [[ -x "$prefix/bin/hostelry" ]] || fail "no program in bin/"
@@ -57,7 +52,4 @@ if [[ -f "$page" ]]; then
   fi
 fi
 
-if ((failures > 0)); then
-  exit 1
-fi
-echo "install: all checks passed"
+finish install

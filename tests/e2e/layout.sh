@@ -3,18 +3,13 @@
 # the coloured legend and 14 picture lines, drawn with the class's corner
 # glyphs as UTF-8, with one entrance arrow; the same seed gives the same plan.
 # Usage: layout.sh PATH_TO_HOSTELRY SOURCE_DIR
-set -u
-hostelry=$1
-source_dir=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-run() { "$hostelry" --print --format json --data-dir "$source_dir/data" "$@"; }
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 corners=([1]='+' [2]='┌' [3]='╔')
 classes=([1]=low [2]=middle [3]=high)
 for class in 1 2 3; do
   for size in small medium large very-large; do
-    out=$(run --seed 40 --class "${classes[$class]}" --size "$size" --count 8) ||
+    out=$(run_json --seed 40 --class "${classes[$class]}" --size "$size" --count 8) ||
       fail "class $class size $size exited $?"
     [ "$(printf '%s\n' "$out" | wc -l)" -eq 8 ] || fail "expected 8 lines for $class $size"
     while IFS= read -r line; do
@@ -47,7 +42,7 @@ for class in 1 2 3; do
   done
 done
 
-first=$(run --seed 77 --class high --size large --count 3)
-again=$(run --seed 77 --class high --size large --count 3)
+first=$(run_json --seed 77 --class high --size large --count 3)
+again=$(run_json --seed 77 --class high --size large --count 3)
 [ "$first" == "$again" ] || fail "same seed gave different plans"
-echo ok
+finish layout

@@ -3,14 +3,9 @@
 # is always quiet (level -1) and gets a locals' reply; a very large inn at
 # Vespers carries the crowd modifier +2 and a level from 0 to 5 on every line.
 # Usage: patrons_json.sh PATH_TO_HOSTELRY SOURCE_DIR
-set -u
-hostelry=$1
-source_dir=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
-run() { "$hostelry" --print --format json --data-dir "$source_dir/data" "$@"; }
-
-quiet=$(run --seed 11 --time matins --size small --count 5) || fail "quiet run exited $?"
+quiet=$(run_json --seed 11 --time matins --size small --count 5) || fail "quiet run exited $?"
 [ "$(printf '%s\n' "$quiet" | wc -l)" -eq 5 ] || fail "expected 5 lines: $quiet"
 while IFS= read -r line; do
   for want in '"crowdModifier":-2,' '"patronLevel":-1,' \
@@ -23,7 +18,7 @@ while IFS= read -r line; do
     fail "gossip is not a locals' reply: $line"
 done <<< "$quiet"
 
-busy=$(run --seed 12 --time vespers --size very-large --class high --count 30) || fail "busy run exited $?"
+busy=$(run_json --seed 12 --time vespers --size very-large --class high --count 30) || fail "busy run exited $?"
 [ "$(printf '%s\n' "$busy" | wc -l)" -eq 30 ] || fail "expected 30 lines"
 crowded=0
 while IFS= read -r line; do
@@ -41,6 +36,6 @@ done <<< "$busy"
 [ "$crowded" -eq 1 ] || fail "no full inn in 30 rolls"
 
 # The same seed gives the same patrons and gossip.
-again=$(run --seed 12 --time vespers --size very-large --class high --count 30)
+again=$(run_json --seed 12 --time vespers --size very-large --class high --count 30)
 [ "$again" == "$busy" ] || fail "same seed gave different inns"
-echo ok
+finish patrons

@@ -1,10 +1,11 @@
 # The real program in a real terminal under hostile conditions: a name file
 # full of control bytes and escape sequences (none of them reaches the
 # terminal: the raw bytes the program wrote hold only the glyphs), SIGTERM
-# and SIGHUP at the menu (the terminal restored, death by the signal), Ctrl-Z
-# and fg (modes restored while stopped, the same screen redrawn after), a
-# terminal one column or one row too small and back, and a data file error
-# on the menu screen (the message shown, the terminal restored, status 1).
+# and SIGHUP at the menu (the terminal restored, death by the signal), a
+# SIGHUP the parent ignores staying ignored, Ctrl-Z and fg (modes restored
+# while stopped, the same screen redrawn after), a terminal one column or one
+# row too small and back, and a data file error on the menu screen (the
+# message shown, the terminal restored, status 1).
 # Ctrl-C and a much smaller terminal are in menu_screen.sh.
 source "$(dirname "$0")/lib/tmux.bash"
 bin=$1
@@ -14,20 +15,11 @@ mkdir -p "$data"
 cp "$src/data/Menu.txt" "$src/data/innname.txt" "$data/"
 options=(--seed 42 --class high --size very-large --locality kaledia --time vespers --data-dir "$data")
 
-# Keys typed while the menu is still printing are dropped by design, and the
-# highlight moves before the pane is printed: wait for the highlight (yellow
-# on brown) and then for the screen to stay the same a moment, before each key.
+# Keys typed while the menu is still printing are dropped by design, so
+# tmux_send waits for the screen to settle before each key; the highlight
+# (yellow on brown) tells that a key has been taken.
 highlight_on() { [[ "$(tmux_colours_at "$1")" == "fg=227 bg=130 "* ]]; }
-settled() {
-  local before
-  before=$(tmux_capture_colours)
-  sleep 0.3
-  [[ "$(tmux_capture_colours)" == "$before" ]]
-}
-wait_highlight() {
-  tmux_wait_until 20 highlight_on "$1" || fail "highlight never reached: $1"
-  tmux_wait_until 20 settled || fail "the screen never settled on: $1"
-}
+wait_highlight() { tmux_wait_until 20 highlight_on "$1" || fail "highlight never reached: $1"; }
 
 # --- No terminal injection ----------------------------------------------------
 # The one name of the Kaledia section: an OSC title ended by BEL, an SGR
@@ -82,6 +74,17 @@ for how in TERM HUP; do
   expect_eq "$(tmux_wait_exit)" "$want" "status after SIG$how"
   tmux_terminal_restored
 done
+
+# A hang-up that the parent ignores (nohup, trap '' HUP) stays ignored: the
+# program goes on at the menu and ends by Quit with status 0.
+tmux_start bash -c 'trap "" HUP; exec "$@"' ignoring "$bin" "${options[@]}"
+wait_highlight " 1. Entrance"
+kill -s HUP "$(tmux_program_pid)"
+tmux_send Down
+wait_highlight " 2. Layout"
+tmux_send F12
+expect_eq "$(tmux_wait_exit)" 0 "status after an ignored SIGHUP and Quit"
+tmux_terminal_restored
 
 # --- Ctrl-Z and fg --------------------------------------------------------------
 tmux_start "$bin" "${options[@]}"

@@ -2,6 +2,9 @@
 # code for arrives as that code, under tmux's own terminal type and under
 # screen's. The test-card probe shows the bytes of each key it reads.
 source "$(dirname "$0")/lib/tmux.bash"
+# The probe drops no key and prints each in one write, and every key below
+# waits for its echo: a short settle before the next one is enough.
+TMUX_E2E_SETTLE=${TMUX_E2E_SETTLE:-0.1}
 probe="${HOSTELRY_TERMINAL_PROBE:-$(dirname "$1")/tests/hostelry_terminal_probe}"
 
 # tmux key name | bytes the program must read

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/part_colours.h"
 #include "export/ansi_export.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
@@ -27,7 +28,7 @@ size_t columns(const std::string& utf8) {
   return n;
 }
 
-StyledLine plain(const std::string& text, int colour = kTextColour) {
+StyledLine plain(const std::string& text, int colour = kPaneColour) {
   StyledLine line;
   for (char c : text) line.push_back({c, static_cast<int8_t>(colour)});
   return line;
@@ -63,6 +64,15 @@ Inn sampleInn() {
 
 InnSettings sampleSettings() { return InnSettings{2, 3, 2, 5}; }
 
+// The recipe of inn `index` of a --count run from the seed with the sample settings.
+Recipe recipeOf(uint32_t seed, long index) {
+  Recipe recipe;
+  recipe.seed = seed;
+  recipe.settings = sampleSettings();
+  recipe.countIndex = index;
+  return recipe;
+}
+
 TEST(MarkupLines, TakesTheCodesOutAndKeepsTheColours) {
   const std::vector<StyledLine> lines = markupLines("a#Eb#Zc^d#1e#`x`Cy~f", 7);
   ASSERT_EQ(lines.size(), 2u);
@@ -91,7 +101,7 @@ TEST(WrapLine, BreaksAtBlanksWithinTheWidth) {
 }
 
 TEST(TextExport, NameSettingsAndFiveSections) {
-  const InnDocument doc = innDocument(123, 1, sampleSettings(), sampleInn());
+  const InnDocument doc = innDocument(recipeOf(123, 1), 1, sampleSettings(), sampleInn());
   const std::vector<std::string> lines = splitLines(innAsText(doc, 78));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "The Prancing Goat");
@@ -115,7 +125,7 @@ TEST(TextExport, NameSettingsAndFiveSections) {
 }
 
 TEST(TextExport, ProseWrapsToTheWidthAndThePlanStaysWhole) {
-  const InnDocument doc = innDocument(1, 1, sampleSettings(), sampleInn());
+  const InnDocument doc = innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn());
   for (int width : {78, 40}) {
     const std::vector<std::string> lines = splitLines(innAsText(doc, width));
     for (size_t i = 2; i < lines.size(); ++i) EXPECT_LE(columns(lines[i]), static_cast<size_t>(width)) << lines[i];
@@ -139,7 +149,7 @@ TEST(TextExport, NoControlByteReachesTheOutput) {
   inn.text.gossipText = every + std::string(1, '\0');
   inn.text.layoutText = every;
   for (ExportFormat format : {ExportFormat::Text, ExportFormat::Ansi, ExportFormat::Markdown}) {
-    const std::string out = exportInn(format, 1, 1, sampleSettings(), inn, 78);
+    const std::string out = exportInn(format, recipeOf(1, 1), 1, sampleSettings(), inn, 78);
     for (unsigned char c : out) {
       const bool allowed = c == '\n' || (c == 0x1b && format == ExportFormat::Ansi);
       EXPECT_TRUE(c >= 0x20 || allowed) << "byte " << int(c) << " in format " << int(format);
@@ -147,29 +157,29 @@ TEST(TextExport, NoControlByteReachesTheOutput) {
   }
 }
 
-TEST(TextExport, LaterInnsOfARunAreSeparatedAndSayHowToGetThem) {
+TEST(TextExport, LaterInnsOfARunAreSeparatedAndSayHowToGetThemAlone) {
   const Inn inn = sampleInn();
-  const std::string second = exportInn(ExportFormat::Text, 123, 2, sampleSettings(), inn, 78);
+  const std::string second = exportInn(ExportFormat::Text, recipeOf(123, 2), 2, sampleSettings(), inn, 78);
   const std::vector<std::string> lines = splitLines(second);
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1].substr(0, 3), "\u2550");
   EXPECT_EQ(columns(lines[1]), 78u);
   EXPECT_EQ(lines[3], "The Prancing Goat");
-  EXPECT_NE(lines[4].find("inn 2 of: hostelry --print --seed 123 --class middle --size large --locality kaledia "
-                          "--time vespers --count 2"),
+  EXPECT_NE(lines[4].find("roll again: hostelry --seed 123 --class middle --size large --locality kaledia "
+                          "--time vespers --then new-inn"),
             std::string::npos);
-  EXPECT_EQ(exportInn(ExportFormat::Text, 123, 1, sampleSettings(), inn, 78).rfind("The Prancing Goat\n", 0), 0u);
+  EXPECT_EQ(exportInn(ExportFormat::Text, recipeOf(123, 1), 1, sampleSettings(), inn, 78).rfind("The Prancing Goat\n", 0), 0u);
   // json stays one object per line, with no separator.
-  const std::string json = exportInn(ExportFormat::Json, 123, 2, sampleSettings(), inn, 78);
+  const std::string json = exportInn(ExportFormat::Json, recipeOf(123, 2), 2, sampleSettings(), inn, 78);
   EXPECT_EQ(json.find('\n'), json.size() - 1);
   EXPECT_EQ(json.rfind("{\"seed\":123,\"inn\":2,", 0), 0u);
   // Markdown inns are parted by a thematic break.
-  EXPECT_EQ(exportInn(ExportFormat::Markdown, 123, 2, sampleSettings(), inn, 78).rfind("\n---\n\n# The", 0), 0u);
+  EXPECT_EQ(exportInn(ExportFormat::Markdown, recipeOf(123, 2), 2, sampleSettings(), inn, 78).rfind("\n---\n\n# The", 0), 0u);
 }
 
 TEST(MarkdownExport, HeadingsFencedPlanAndTheMenuAsAList) {
-  const std::string md = innAsMarkdown(innDocument(123, 1, sampleSettings(), sampleInn()), 78);
+  const std::string md = innAsMarkdown(innDocument(recipeOf(123, 1), 1, sampleSettings(), sampleInn()), 78);
   const std::vector<std::string> lines = splitLines(md);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "# The Prancing Goat");
@@ -214,7 +224,7 @@ TEST(AnsiExport, PcColoursMapToAnsiColours) {
 }
 
 TEST(AnsiExport, ColourCodesAreHonouredAndResetAtEachLineEnd) {
-  const std::string ansi = innAsAnsi(innDocument(1, 1, sampleSettings(), sampleInn()), 78);
+  const std::string ansi = innAsAnsi(innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn()), 78);
   // The title in yellow, the light-red word inside it, yellow again after "#Z".
   EXPECT_EQ(ansi.rfind("\x1b[25;93mThe \x1b[25;91mPrancing \x1b[25;93mGoat\x1b[0m\n", 0), 0u) << ansi;
   EXPECT_NE(ansi.find("\x1b[25;35mThe host, a stout"), std::string::npos);
@@ -233,7 +243,24 @@ TEST(AnsiExport, ColourCodesAreHonouredAndResetAtEachLineEnd) {
     }
     stripped += ansi[i];
   }
-  EXPECT_EQ(stripped, innAsText(innDocument(1, 1, sampleSettings(), sampleInn()), 78));
+  EXPECT_EQ(stripped, innAsText(innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn()), 78));
+}
+
+// "#P" to "#_" in an entry come out as the same colours, blinking ("#Z",
+// which would be 26, restores the title's yellow).
+TEST(AnsiExport, BlinkingColourCodesBlink) {
+  Inn inn = sampleInn();
+  std::string expected;
+  inn.text.innName.clear();
+  for (int colour = 16; colour <= 31; ++colour) {
+    if (colour == 26) continue;
+    inn.text.innName += std::string{'#', static_cast<char>('@' + colour), static_cast<char>('a' + colour - 16)};
+    expected += ansiColour(colour) + static_cast<char>('a' + colour - 16);
+  }
+  const std::string ansi = innAsAnsi(innDocument(recipeOf(1, 1), 1, sampleSettings(), inn), 78);
+  EXPECT_EQ(ansi.rfind(expected + "\x1b[0m\n", 0), 0u) << ansi;
+  EXPECT_EQ(ansiColour(16), "\x1b[5;30m");
+  EXPECT_EQ(ansiColour(31), "\x1b[5;97m");
 }
 
 TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {

@@ -10,9 +10,12 @@ namespace hostelry {
 namespace {
 
 struct Case {
+  const char* name;
   std::string cp437;
   std::string json;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class JsonString : public ::testing::TestWithParam<Case> {};
 
@@ -22,14 +25,16 @@ TEST_P(JsonString, WritesEachByteAsItsGlyphOrEscape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, JsonString,
-    ::testing::Values(Case{"", "\"\""},
-                      Case{"The Drunken Goose", "\"The Drunken Goose\""},
-                      Case{"say \"aye\" \\ nay", "\"say \\\"aye\\\" \\\\ nay\""},
-                      Case{std::string("a\0b", 3), "\"a\\u0000b\""},
+    ::testing::Values(Case{"Empty", "", "\"\""},
+                      Case{"Plain", "The Drunken Goose", "\"The Drunken Goose\""},
+                      Case{"QuoteAndBackslash", "say \"aye\" \\ nay", "\"say \\\"aye\\\" \\\\ nay\""},
+                      Case{"Nul", std::string("a\0b", 3), "\"a\\u0000b\""},
                       // 1..31 and 127 are pictures, not control characters.
-                      Case{"\x01\x0d\x1b\x7f", "\"\u263a\u266a\u2190\u2302\""},
+                      Case{"ControlCodesAsPictures", "\x01\x0d\x1b\x7f", "\"\u263a\u266a\u2190\u2302\""},
                       // Line drawing, accents and the last byte.
-                      Case{"\xc9\xcd\xbb\x82\xff", "\"\u2554\u2550\u2557\u00e9\u00a0\""}));
+                      Case{"LineDrawingAccentsLastByte", "\xc9\xcd\xbb\x82\xff",
+                           "\"\u2554\u2550\u2557\u00e9\u00a0\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A long text of NULs, each of which takes six bytes, and of three-byte
 // glyphs: the string must come out whole, with nothing after it.

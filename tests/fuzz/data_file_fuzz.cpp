@@ -11,8 +11,8 @@
 // must give the same field, count or failure on both, and leave both on the
 // same line. A ProgramFailure "Input past end of file" or "ERROR IN DATA
 // FILE" is a reported end; any other exception, a crash, a sanitizer report,
-// a difference from the reference or a field holding NUL, Ctrl-Z or a line
-// feed is a finding.
+// a difference from the reference, a field holding NUL, or a field of a code
+// page 437 file holding Ctrl-Z is a finding.
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/cp437.h"
 #include "base/failure.h"
 #include "base/random_source.h"
 #include "data/data_file.h"
@@ -41,21 +43,49 @@ constexpr size_t kReaderBuffer = 65536;
   std::abort();
 }
 
-// The field rules one character at a time: a line ends with CR, optionally
-// followed by LF; a lone LF is dropped, and a CR right after it; NUL is
-// dropped; Ctrl-Z or the end of the bytes ends the file.
+// The field rules one character at a time: CR LF, CR alone and LF alone each
+// end a line; NUL is dropped; Ctrl-Z or the end of the bytes ends the file.
+// The file is UTF-8 when it starts with the byte-order mark (only when
+// atFileStart: after filler lines the bytes do not start the file), or when
+// the bytes before any Ctrl-Z decode as UTF-8 with a multi-byte character;
+// its fields are then converted to code page 437.
 class ReferenceReader {
  public:
-  explicit ReferenceReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  ReferenceReader(std::string bytes, bool atFileStart) : bytes_(std::move(bytes)) {
+    if (atFileStart && bytes_.rfind("\xef\xbb\xbf", 0) == 0) {
+      utf8_ = true;
+      pos_ = 3;
+      return;
+    }
+    const std::string_view text = std::string_view(bytes_).substr(0, bytes_.find('\x1a'));
+    bool multiByte = false;
+    for (size_t i = 0; i < text.size();) {
+      const Utf8Char c = decodeUtf8(text.substr(i));
+      if (c.length == 0) return;
+      multiByte = multiByte || c.length > 1;
+      i += c.length;
+    }
+    utf8_ = multiByte;
+  }
+
+  bool isUtf8() const { return utf8_; }
 
   Text readLine() {
+    Text field = readRawField();
+    return utf8_ ? utf8ToCp437WithFolds(field) : field;
+  }
+
+  Text readRawField() {
     int c = nextChar();
     while (c == ' ') c = nextChar();
     if (c == kEnd) throw ProgramFailure(FailureKind::InputPastEndOfFile);
     Text field;
     if (c == '"') {
       for (c = nextChar(); c != '"' && c != kEnd; c = nextChar())
-        field += c == kLineEnd ? '\r' : static_cast<char>(c);
+        if (c == kLineEnd)
+          field += lineEnd_;
+        else
+          field += static_cast<char>(c);
       if (c == kEnd) return field;
       c = nextChar();
       while (c == ' ') c = nextChar();
@@ -122,13 +152,12 @@ class ReferenceReader {
       if (b == kEnd) return kEnd;
       ++pos_;
       if (b == 0) continue;
-      if (b == '\n') {
-        if (raw() == '\r') ++pos_;
-        ++line_;
-        continue;
-      }
-      if (b == '\r') {
-        if (raw() == '\n') ++pos_;
+      if (b == '\n' || b == '\r') {
+        lineEnd_ = b == '\n' ? "\n" : "\r";
+        if (b == '\r' && raw() == '\n') {
+          ++pos_;
+          lineEnd_ = "\r\n";
+        }
         ++line_;
         return kLineEnd;
       }
@@ -141,13 +170,15 @@ class ReferenceReader {
   size_t pos_ = 0;
   std::optional<int> pushed_;
   long line_ = 1;
+  const char* lineEnd_ = "";
+  bool utf8_ = false;
 };
 
-void checkField(const Text& field) {
+void checkField(const Text& field, bool utf8) {
   for (char c : field) {
     if (c == '\0') finding("NUL in a field");
-    if (c == '\x1a') finding("Ctrl-Z in a field");
-    if (c == '\n') finding("line feed in a field");
+    // In a UTF-8 file "→" is the byte 26 inside a field, as its glyph says.
+    if (c == '\x1a' && !utf8) finding("Ctrl-Z in a field");
   }
 }
 
@@ -220,7 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DataFile reader;
   reader.open(scratchPath());
   if (fillerLines > 0) reader.seekSection("FILLER-END");
-  ReferenceReader reference(fuzzed);
+  ReferenceReader reference(fuzzed, fillerLines == 0);
+  if ((reader.encoding() == TextEncoding::Utf8) != reference.isUtf8()) finding("the encodings differ");
 
   for (size_t i = 0; i <= fuzzed.size() + 1; ++i) {
     const int op = (plan >> (2 * (i % 4))) & 3;
@@ -246,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!(got == wanted)) finding("the reader and the reference differ");
     if (reader.lineNumber() - fillerLines != reference.lineNumber()) finding("the line numbers differ");
-    checkField(got.value);
+    checkField(got.value, reference.isUtf8());
     if (got.failure == FailureKind::InputPastEndOfFile) break;
   }
   reader.close();

@@ -47,6 +47,8 @@ const Case kCases[] = {
     {"GlyphsKeepTheirColours", "abc", "4e6", "4e6", 6},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class BlankColoursTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BlankColoursTest, Foregrounds) {

@@ -80,6 +80,19 @@ TEST(PrintMarkup, ColourCodesAndRestore) {
   for (int col = 1; col <= 9; ++col) EXPECT_EQ(s.console.cell(1, col).foreground, expected[col - 1]) << col;
 }
 
+// "#P" to "#_" select the blinking colours 16 to 31, but for "#Z" (26),
+// which restores the base colour.
+TEST(PrintMarkup, BlinkingColourCodesSelectColours16To31) {
+  Screen s;
+  s.state.baseColour = 7;
+  s.console.locate(1, 1);
+  std::string text;
+  for (int colour = 16; colour <= 31; ++colour) text += std::string{'#', static_cast<char>('@' + colour), 'x'};
+  s.printer.printMarkup(text);
+  for (int colour = 16; colour <= 31; ++colour)
+    EXPECT_EQ(s.console.cell(1, colour - 15).foreground, colour == 26 ? 7 : colour) << colour;
+}
+
 TEST(PrintMarkup, InvalidColourCodesAreIgnoredNotFatal) {
   Screen s;
   s.console.locate(1, 1);

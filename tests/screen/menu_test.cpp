@@ -81,6 +81,22 @@ TEST_F(MenuFixture, ArrowsAndLettersPassOverTheBlankItemAndWrap) {
   }
 }
 
+// Every move from every item, down and up, by arrow and by letter: item 10
+// is blank and passed over, and the ends wrap round.
+TEST_F(MenuFixture, EveryMoveFromEveryItem) {
+  struct Move { int from, down, up; };
+  const Move moves[] = {{1, 2, 12}, {2, 3, 1},  {3, 4, 2},  {4, 5, 3},   {5, 6, 4},  {6, 7, 5},
+                        {7, 8, 6},  {8, 9, 7},  {9, 11, 8}, {11, 12, 9}, {12, 1, 11}};
+  for (const Move& m : moves) {
+    for (const Key& key : {kDownKey, Key("p"), Key("P"), kUpKey, Key("h"), Key("H")}) {
+      const bool down = key == kDownKey || key == "p" || key == "P";
+      fill();
+      menu.previousChoice = static_cast<int16_t>(m.from);
+      EXPECT_EQ(run({key, kEnterKey}), down ? m.down : m.up) << "from item " << m.from << (down ? " down" : " up");
+    }
+  }
+}
+
 TEST_F(MenuFixture, FunctionKeysAndTheirCharactersChooseAtOnce) {
   struct Case { Key key; int choice; };
   for (const Case& c : {Case{functionKey(4), 4}, Case{">", 4}, Case{";", 1}, Case{"a", 7}, Case{"C", 9},
@@ -141,6 +157,83 @@ TEST_F(MenuFixture, ALongDescriptionNeverScrollsTheItems) {
   run({kEnterKey});
   EXPECT_EQ(console.rowText(3).substr(0, 12), " 1. Entrance");
   EXPECT_EQ(console.rowText(24).substr(23, 7), "line 21");
+  EXPECT_EQ(console.rowText(25), Text(80, ' '));
+}
+
+// The actions of S, R and U as a main program would give them.
+struct FakeActions : MenuActions {
+  int saves = 0;
+  bool undoable = false;
+  Text saveInn() override { return "Saved inn " + std::to_string(++saves) + " to hostelry-inns.md"; }
+  Text recipeLine() override { return Text(90, 'r'); }
+  bool canUndo() const override { return undoable; }
+};
+
+TEST_F(MenuFixture, SaveAndRecipeKeysWriteRowTwentyFiveUntilTheNextKey) {
+  FakeActions actions;
+  menu.actions = &actions;
+  fill();
+  run({"S", "s", "R", kDownKey, kEnterKey});
+  EXPECT_EQ(actions.saves, 2);
+  const std::vector<Text>& screens = keys.screens();
+  ASSERT_GE(screens.size(), 5u);
+  auto row = [](const Text& screen, int r) { return screen.substr(static_cast<size_t>(r - 1) * 81, 80); };
+  auto upper = [](const Text& screen) { return screen.substr(0, 24 * 81); };
+  // Before S, after S, after s, after R, after Down: each present shows the
+  // screen before a key is read.
+  const size_t first = screens.size() - 5;
+  EXPECT_EQ(row(screens[first], 25), Text(80, ' '));
+  EXPECT_EQ(row(screens[first + 1], 25), "Saved inn 1 to hostelry-inns.md" + Text(49, ' '));
+  EXPECT_EQ(row(screens[first + 2], 25), "Saved inn 2 to hostelry-inns.md" + Text(49, ' '));
+  EXPECT_EQ(row(screens[first + 3], 25), Text(80, 'r'));  // cut at column 80
+  EXPECT_EQ(row(screens[first + 4], 25), Text(80, ' '));  // the next key blanked it
+  for (size_t i = first + 1; i <= first + 3; ++i) EXPECT_EQ(upper(screens[i]), upper(screens[first])) << i;
+  EXPECT_EQ(console.cell(25, 1), (Cell{' ', 7, 0}));
+  EXPECT_EQ(menu.menuChoice, 2);
+}
+
+TEST_F(MenuFixture, TheMessageIsLightGreyOnBlack) {
+  FakeActions actions;
+  menu.actions = &actions;
+  fill();
+  keys.press("s");
+  // The scripted keys run out while the message stands.
+  EXPECT_THROW(runMenuScreen(menu, printer), std::logic_error);
+  EXPECT_EQ(console.rowText(25).substr(0, 11), "Saved inn 1");
+  for (int column : {1, 11, 80}) EXPECT_EQ(console.cell(25, column).foreground, 7) << column;
+  for (int column : {1, 11, 80}) EXPECT_EQ(console.cell(25, column).background, 0) << column;
+}
+
+TEST_F(MenuFixture, UndoEndsTheRunOnlyWhenThereIsAChoiceToUndo) {
+  FakeActions actions;
+  menu.actions = &actions;
+  fill();
+  EXPECT_EQ(run({"U", "u", kEnterKey}), 1);  // nothing to undo: U does nothing
+  actions.undoable = true;
+  fill();
+  EXPECT_EQ(run({"u"}), MenuScreen::kUndo);
+  fill();
+  EXPECT_EQ(run({"U"}), MenuScreen::kUndo);
+}
+
+TEST_F(MenuFixture, DigitsChooseItemsOneToNine) {
+  for (int n = 1; n <= 9; ++n) {
+    fill();
+    EXPECT_EQ(run({Key(1, static_cast<char>('0' + n))}), n);
+  }
+  fill();
+  EXPECT_EQ(run({"0", kEnterKey}), 1);  // 0 means nothing
+}
+
+// The keys are told apart as read: an extended key whose scan code is the
+// code of S, R, U or a digit keeps its meaning, which is none.
+TEST_F(MenuFixture, ExtendedKeysWithTheSameCodesDoNothing) {
+  FakeActions actions;
+  actions.undoable = true;
+  menu.actions = &actions;
+  fill();
+  EXPECT_EQ(run({extendedKey('S'), extendedKey('R'), extendedKey('U'), extendedKey('5'), kEnterKey}), 1);
+  EXPECT_EQ(actions.saves, 0);
   EXPECT_EQ(console.rowText(25), Text(80, ' '));
 }
 

@@ -5,36 +5,37 @@
 // the furniture of the style, and writes rows 2 to 15 as layoutText.
 #include "generators/establishment/floor_plan.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "base/cp437.h"
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 
 namespace {
 
-// The drawing characters of the plan and their code page 437 codes.
-struct PlanGlyph {
-  char32_t character;
-  unsigned char code;
-};
+// What a plan is drawn with: ASCII, code page 437's lines and corners, the
+// arrows of the doors, the pelts and the dot of a round table.
+constexpr unsigned char kFirstLineGlyph = 179;  // "│"
+constexpr unsigned char kLastLineGlyph = 218;   // "┌"
+constexpr std::string_view kOtherPlanGlyphs = "\x10\x11\x18\x19\xF4\xF5\xFA";  // ► ◄ ↑ ↓ ⌠ ⌡ ·
 
-constexpr std::array<PlanGlyph, 31> kPlanGlyphs = {{
-    {U'─', 196}, {U'│', 179}, {U'┌', 218}, {U'┐', 191}, {U'└', 192}, {U'┘', 217},
-    {U'┤', 180}, {U'├', 195}, {U'┬', 194}, {U'┴', 193}, {U'═', 205}, {U'║', 186},
-    {U'╔', 201}, {U'╗', 187}, {U'╚', 200}, {U'╝', 188}, {U'╠', 204}, {U'╣', 185},
-    {U'╦', 203}, {U'╩', 202}, {U'╞', 198}, {U'╡', 181}, {U'╟', 199}, {U'╢', 182},
-    {U'⌠', 244}, {U'⌡', 245}, {U'·', 250}, {U'►', 16},  {U'◄', 17},  {U'↑', 24},
-    {U'↓', 25},
-}};
+bool isPlanCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte < 0x80) return true;
+  if (byte >= kFirstLineGlyph && byte <= kLastLineGlyph) return true;
+  return kOtherPlanGlyphs.find(c) != std::string_view::npos;
+}
 
 const Text kLegend = "#F[]=5'#G";
 constexpr int kLegendRow = 2;
 constexpr int kFirstShownRow = 2;
 constexpr int kLastShownRow = 15;
-constexpr int kCentreRow = 9;
-constexpr int kCentreColumn = 20;
+constexpr int kCentreRow = FloorPlan::kCentreRow;
+constexpr int kCentreColumn = FloorPlan::kCentreColumn;
 
 // A door mark: the element and where it stands, at row 9 + rowR * R and
 // column 20 + columnW * W + columnShift.
@@ -60,60 +61,34 @@ const std::array<DoorMark, 4> kDoorMarks = {{
     {planText(" ↓ "), -1, 0, -1},
 }};
 
-// The next code point of a UTF-8 text, advancing i past it.
-char32_t nextCodePoint(std::string_view s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  if (i + static_cast<size_t>(extra) >= s.size())
-    throw std::logic_error("planText: truncated UTF-8");
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
-
 }  // namespace
 
 Text planText(std::string_view drawing) {
-  Text out;
-  for (size_t i = 0; i < drawing.size();) {
-    char32_t cp = nextCodePoint(drawing, i);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    bool found = false;
-    for (const PlanGlyph& g : kPlanGlyphs)
-      if (g.character == cp) {
-        out += static_cast<char>(g.code);
-        found = true;
-        break;
-      }
-    if (!found) throw std::logic_error("planText: not a floor plan character");
-  }
-  return out;
+  const std::optional<Text> plan = utf8ToCp437(drawing);
+  if (!plan || !std::all_of(plan->begin(), plan->end(), isPlanCharacter))
+    throw std::logic_error("planText: not a floor plan character");
+  return *plan;
 }
 
 FloorPlan::FloorPlan() {
-  for (Text& r : rows_) r.assign(width, ' ');
+  for (Text& r : rows_) r.assign(kWidth, ' ');
 }
 
 void FloorPlan::assignRow(int row, const Text& s) {
-  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
-  Text fixed = leftText(s, width);
-  fixed.resize(width, ' ');
+  if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
+  Text fixed = leftText(s, kWidth);
+  fixed.resize(kWidth, ' ');
   rows_[static_cast<size_t>(row)] = fixed;
 }
 
 void FloorPlan::overwriteAt(int row, int column, const Text& element) {
-  if (row < 0 || row >= rowCount) failIllegalFunctionCall();
-  if (column + textLength(element) - 1 > width) failIllegalFunctionCall();
+  if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
+  if (column + textLength(element) - 1 > kWidth) failIllegalFunctionCall();
   hostelry::overwriteAt(rows_[static_cast<size_t>(row)], column, textLength(element), element);
 }
 
 const Text& FloorPlan::row(int r) const {
-  if (r < 0 || r >= rowCount) failIllegalFunctionCall();
+  if (r < 0 || r >= kRowCount) failIllegalFunctionCall();
   return rows_[static_cast<size_t>(r)];
 }
 
@@ -129,7 +104,7 @@ void drawFloorPlan(GeneratorContext& g) {
 
   // 1. Clear.
   FloorPlan plan;
-  for (int r = 1; r < FloorPlan::rowCount; ++r) plan.assignRow(r, "");
+  for (int r = 1; r < FloorPlan::kRowCount; ++r) plan.assignRow(r, "");
 
   // 2. Legend.
   plan.overwriteAt(kLegendRow, 1, kLegend);

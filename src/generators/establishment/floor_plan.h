@@ -6,7 +6,8 @@
 // at (row, column): its characters overwrite the row from that column on,
 // never changing the row's length, and a later element overwrites an earlier
 // one cell by cell. The pictures are code page 437 bytes; planText turns the
-// drawing characters written in the source into those bytes.
+// drawing characters written in the source into those bytes through the
+// code page 437 table.
 #pragma once
 
 #include <array>
@@ -25,8 +26,12 @@ Text planText(std::string_view drawing);
 // the picture; the others stay blank.
 class FloorPlan {
  public:
-  static constexpr int rowCount = 18;
-  static constexpr int width = 40;
+  static constexpr int kRowCount = 18;
+  static constexpr int kWidth = 40;
+  // The building is drawn around this cell: its walls stand R rows above
+  // and below it and W columns left and right of it.
+  static constexpr int kCentreRow = 9;
+  static constexpr int kCentreColumn = 20;
 
   FloorPlan();
 
@@ -41,7 +46,7 @@ class FloorPlan {
   const Text& row(int r) const;
 
  private:
-  std::array<Text, rowCount> rows_;
+  std::array<Text, kRowCount> rows_;
 };
 
 // The six wall characters of an inn's class.

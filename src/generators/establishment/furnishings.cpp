@@ -22,8 +22,12 @@ namespace hostelry {
 
 namespace {
 
-constexpr int kCentreRow = 9;
-constexpr int kCentreColumn = 20;
+constexpr int kCentreRow = FloorPlan::kCentreRow;
+constexpr int kCentreColumn = FloorPlan::kCentreColumn;
+
+// The corner passages: single lines in styles 3 and 4, double in style 6.
+const PassageGlyphs kSinglePassage = {planText("┴"), planText("┬"), planText("│ │")};
+const PassageGlyphs kDoublePassage = {planText("╩"), planText("╦"), planText("║ ║")};
 
 // Style 1: the firepit and its stools.
 const Text kFirepit = "<*>";
@@ -38,14 +42,13 @@ const Text kCornerFireClearing = "  ";
 const std::array<Text, 2> kRoughAlcoveWest = {planText("| ◄─ "), "+--- "};
 const std::array<Text, 2> kRoughAlcoveEast = {planText(" ─► |"), " ---+"};
 
-// Styles 3 and 4: long tables, round tables, windows, fireplaces, passage.
+// Styles 3 and 4: long tables, round tables, windows, fireplaces.
 const Text kLongTableSeat = "@";
 const Text kWallFireplace = planText("┤**├");
 const Text kRoundTable = planText("(·)");
 const Text kWindow = "|";
 const Text kWideWallFireplace = planText("─┤**├─");
 const Text kFireplaceClearing = "      ";
-const PassageGlyphs kSinglePassage = {planText("┴"), planText("┬"), planText("│ │")};
 
 // Style 5: partitions, booths, long tables, fireplace and alcove.
 const Text kPartition = planText("═══");
@@ -71,13 +74,12 @@ const std::array<Text, 3> kCozyAlcoveWest = {planText("║ ◄─ "), planText("
 const std::array<Text, 3> kCozyAlcoveEast = {planText(" ─► ║"), planText(" ═══╣"),
                                              planText("    ║")};
 
-// Style 6: small and long tables, fireplaces, corner room and passage.
+// Style 6: small and long tables, fireplaces and corner room.
 const Text kSmallTable = "<>";
 const Text kGrandTable = "{@@@@}";
 constexpr double kGrandTableChance = 0.1;
 const Text kGrandFireplace = planText("╣***╠");
 const Text kGrandFireplaceClearing = "    ";
-const PassageGlyphs kDoublePassage = {planText("╩"), planText("╦"), planText("║ ║")};
 
 // The corner room: its inner side wall (a piece per row), the wall across
 // the room with its opening, and the junctions with the outer walls. Right-

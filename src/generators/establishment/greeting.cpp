@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 namespace {
@@ -21,7 +21,7 @@ struct HostPerson {
 };
 
 // By person number 0..5.
-constexpr std::array<HostPerson, 6> hostPersons = {{
+constexpr std::array<HostPerson, 6> kHostPersons = {{
     {"scowling old woman", "scowling old woman", true},
     {"surly youth", "grizzled old man", true},
     {"shy, innocent girl", "stout man", false},
@@ -31,23 +31,23 @@ constexpr std::array<HostPerson, 6> hostPersons = {{
 }};
 
 // The person numbered 0 is old whatever the size of the inn.
-constexpr int alwaysGreyPerson = 0;
-constexpr int drawnHairColours = 8;  // 1..8; 9 is grey
-constexpr int greyHair = 9;
-constexpr int wellRunStyle = 6;
+constexpr int kAlwaysGreyPerson = 0;
+constexpr int kDrawnHairColours = 8;  // 1..8; 9 is grey
+constexpr int kGreyHair = 9;
+constexpr int kWellRunStyle = 6;
 
 // The sentence around the person and hair phrase, by innClass 1..3.
 struct GreetingForm {
   std::string_view before;
   std::string_view after;
 };
-constexpr std::array<GreetingForm, 4> greetingForms = {{
+constexpr std::array<GreetingForm, 4> kGreetingForms = {{
     {"", ""},
     {"", " gets up from a stool to welcome you to the establishment"},
     {"", " approaches you and inquires about your business"},
     {"well dressed man stands behind a bar, chatting with a ", " carrying an empty tray"},
 }};
-constexpr GreetingForm wellRunGreeting = {
+constexpr GreetingForm kWellRunGreeting = {
     "", " greets you presently and asks if there's anything you need"};
 
 }  // namespace
@@ -56,20 +56,20 @@ void composeGreeting(GeneratorContext& g) {
   const int innClass = g.settings.innClass;
   const bool smallInn = g.settings.innSize <= 2;
 
-  int hair = g.random.randomInt(drawnHairColours);
+  int hair = g.random.randomInt(kDrawnHairColours);
   const int personNumber =
       floorValue(g.random.randomUnit() * (7 - innClass)) + (innClass - 1);
 
-  const HostPerson& entry = hostPersons[personNumber];
+  const HostPerson& entry = kHostPersons[personNumber];
   Text hostPerson(smallInn ? entry.smallPerson : entry.person);
-  if (personNumber == alwaysGreyPerson || (smallInn && entry.greyInSmallInn)) hair = greyHair;
+  if (personNumber == kAlwaysGreyPerson || (smallInn && entry.greyInSmallInn)) hair = kGreyHair;
 
   Text hairPhrase = " with " + Text(hairColourNames[hair]) + " hair";
   if (g.random.randomUnit() < 0.5) hairPhrase.clear();
 
-  const GreetingForm& form = (innClass == 3 && g.inn.establishmentStyle == wellRunStyle)
-                                 ? wellRunGreeting
-                                 : greetingForms[innClass];
+  const GreetingForm& form = (innClass == 3 && g.inn.establishmentStyle == kWellRunStyle)
+                                 ? kWellRunGreeting
+                                 : kGreetingForms[innClass];
   const Text sentence = Text(form.before) + hostPerson + hairPhrase + Text(form.after);
   g.inn.text.greetingText = "^A " + sentence + ".^";
 }

@@ -15,7 +15,7 @@
 
 #include "base/text.h"
 #include "data/data_file.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
 
 namespace hostelry {
 

@@ -15,39 +15,36 @@
 
 #include "base/text.h"
 #include "data/data_file.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "generators/phrases.h"
+#include "inn/menu_courses.h"
 
 namespace hostelry {
 namespace {
-
-// The six courses, in the order they stand in "Menu.txt"; 1 and 2 are the
-// drinks, 3 to 6 the food. Index 0 is unused.
-constexpr std::array<std::string_view, 7> courseNames = {
-    "", "Spirits", "Drink", "Dessert", "Meat", "Bread", "Soup"};
 
 constexpr int kDrinkCourse = 2;
 constexpr int kDessertCourse = 3;
 constexpr int kSoupCourse = 6;
 
 // The opening of the offer, by grade (index 0 unused).
-constexpr std::array<std::string_view, 4> openingByGrade = {
+constexpr std::array<std::string_view, 4> kOpeningByGrade = {
     "",
     "To drink, this little establishment serves only ",
     "The establishment offers various kinds of drinks, namely, ",
     "A menu engraved above the bar indicates the food to be had here:#E ^  "};
 
 // A small inn outside its busy hours.
-constexpr std::string_view hourRuleStart = "#ESince it's ";
-constexpr std::string_view hourRuleEnd = ", the selection is somewhat limited.^^#Z";
+constexpr std::string_view kHourRuleStart = "#ESince it's ";
+constexpr std::string_view kHourRuleEnd = ", the selection is somewhat limited.^^#Z";
 
 // A large inn at a slow hour.
-constexpr std::string_view slowHourStart = "#EEven though this is a large ";
-constexpr std::string_view slowHourMiddle =
+constexpr std::string_view kSlowHourStart = "#EEven though this is a large ";
+constexpr std::string_view kSlowHourMiddle =
     ", the selection will be rather limited as it is currently ";
-constexpr std::string_view slowHourEnd = ".^^#Z";
+constexpr std::string_view kSlowHourEnd = ".^^#Z";
 
 // Grades 1 and 2: the drinks sentence ends and the food sentence begins.
-constexpr std::string_view foodSentence = ". For food, you have your choice of ";
+constexpr std::string_view kFoodSentence = ". For food, you have your choice of ";
 
 // A grade-3 course label is the course name and a colon padded to this width.
 constexpr int kLabelWidth = 9;
@@ -55,14 +52,12 @@ constexpr int kLabelWidth = 9;
 // character, which the next course's label cut removes.
 constexpr int kLeftOutLabelCut = 8;
 
-constexpr std::string_view itemSeparator = ", ";
-constexpr std::string_view lastItemWord = "and ";
-constexpr std::string_view offerEnd = ".^";
+constexpr std::string_view kItemSeparator = ", ";
+constexpr std::string_view kLastItemWord = "and ";
+constexpr std::string_view kOfferEnd = ".^";
 
 // The text without its last n characters; all of it goes when it is shorter.
 void cutLast(Text& text, int n) { text = leftText(text, std::max(0, textLength(text) - n)); }
-
-Text str(std::string_view s) { return Text(s); }
 
 }  // namespace
 
@@ -80,29 +75,29 @@ void generateFood(GeneratorContext& g) {
   // Hour rule for small inns.
   if (settings.innSize < 3 && crowdModifier < 1) {
     --menuGrade;
-    text = str(hourRuleStart) + hourName + str(hourRuleEnd);
+    text = str(kHourRuleStart) + hourName + str(kHourRuleEnd);
   }
   // Slow-hour rule; a small inn keeps the text of the hour rule.
   if (crowdModifier < 0) {
     --menuGrade;
     if (settings.innSize > 2)
-      text = str(slowHourStart) + g.inn.establishmentWord + str(slowHourMiddle) + hourName +
-             str(slowHourEnd);
+      text = str(kSlowHourStart) + g.inn.establishmentWord + str(kSlowHourMiddle) + hourName +
+             str(kSlowHourEnd);
   }
   if (menuGrade < 1) menuGrade = 1;
 
-  text += str(openingByGrade[menuGrade]);
+  text += str(kOpeningByGrade[menuGrade]);
 
-  for (int course = 1; course <= 6; ++course) {
+  for (int course = 1; course <= kCourseCount; ++course) {
     for (;;) {
-      menu.seekSection(upperCase(str(courseNames[course])));
+      menu.seekSection(courseKey(course));
       if (menuGrade == 3) {
         cutLast(text, 2);
         text += "^" + leftText(str(courseNames[course]) + ":      ", kLabelWidth);
       }
       if (menuGrade < 3 && course == kDessertCourse) {
         cutLast(text, 2);
-        text += str(foodSentence);
+        text += str(kFoodSentence);
       }
       if (course != kDrinkCourse && course != kDessertCourse) break;
       // The draw is made even when the hour alone leaves the course out.
@@ -113,20 +108,20 @@ void generateFood(GeneratorContext& g) {
     }
 
     for (int counter = menuGrade; counter >= 1; --counter) {
-      menu.seekSection(lowerCase(str(innClassNames[counter])));
+      menu.seekSection(classKey(counter));
       const Text item = menu.pickListItem(g.random);
       const double u = g.random.randomUnit();
       if (u * std::pow(2.0, settings.innSize) < 1.0 - menuGrade / 5.0) counter = 1;
       if (menuGrade < 3 && counter == 1 && (course == kDrinkCourse || course == kSoupCourse))
-        text += str(lastItemWord);
-      text += item + str(itemSeparator);
+        text += str(kLastItemWord);
+      text += item + str(kItemSeparator);
     }
   }
 
   menu.close();
 
   cutLast(text, 2);
-  text += str(offerEnd);
+  text += str(kOfferEnd);
   g.inn.text.foodText = text;
 }
 

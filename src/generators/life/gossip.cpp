@@ -9,14 +9,15 @@
 #include <array>
 #include <string_view>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "generators/phrases.h"
 
 namespace hostelry {
 namespace {
 
 // The rumours, by r 0..9. {word} stands for establishmentWord; rumour 3 has
 // {days}, a number drawn when it is told.
-constexpr std::array<std::string_view, 10> rumours = {
+constexpr std::array<std::string_view, 10> kRumours = {
     "#LIt is whisperred by some that a band of Satanists have taken up residence in a "
     "nearby ruin. They sacrifice unbaptized infants and sing praises to their foul master "
     "in the dark of the moon, or so it is said.#Z",
@@ -41,28 +42,20 @@ constexpr std::array<std::string_view, 10> rumours = {
     "and dismiss such talk, but others insist he was spotted undressing in her hayloft last "
     "month.",
 };
-constexpr int minstrelRumour = 3;
-constexpr int mostDaysToMinstrel = 4;
+constexpr int kMinstrelRumour = 3;
+constexpr int kMostDaysToMinstrel = 4;
 
 // The replies when no rumour is heard: the staff of an empty inn (19), or
 // the locals (20 and 21).
-constexpr int staffReplyNumber = 19;
-constexpr int localsReplyBase = 20;
-constexpr std::string_view staffReply = "The {word} is empty, and the staff has little to say.";
-constexpr std::array<std::string_view, 2> localsReplies = {
+constexpr int kStaffReplyNumber = 19;
+constexpr int kLocalsReplyBase = 20;
+constexpr std::string_view kStaffReply = "The {word} is empty, and the staff has little to say.";
+constexpr std::array<std::string_view, 2> kLocalsReplies = {
     "You try to strike up conversation, but the locals don't have anything interesting to "
     "say.",
     "The locals are suspicious of outsiders and respond to your attempts at conversation "
     "with curt and unrevealing replies.",
 };
-
-Text fillIn(std::string_view phrase, std::string_view name, const Text& value) {
-  Text result(phrase);
-  const Text marker = "{" + Text(name) + "}";
-  const size_t at = result.find(marker);
-  if (at != Text::npos) result.replace(at, marker.size(), value);
-  return result;
-}
 
 }  // namespace
 
@@ -76,20 +69,20 @@ void generateGossip(GeneratorContext& g) {
   int r = floorValue(random.randomUnit() * 10);
   const int test = floorValue(random.randomUnit() * 6);
   if (test > level) {
-    r = localsReplyBase + floorValue(random.randomUnit() * 2);
-    if (level == 0) r = staffReplyNumber;
+    r = kLocalsReplyBase + floorValue(random.randomUnit() * 2);
+    if (level == 0) r = kStaffReplyNumber;
   }
 
   Text told;
-  if (r == staffReplyNumber) {
-    told = fillIn(staffReply, "word", g.inn.establishmentWord);
-  } else if (r >= localsReplyBase) {
-    told = localsReplies[r - localsReplyBase];
+  if (r == kStaffReplyNumber) {
+    told = fillInFirst(kStaffReply, "word", g.inn.establishmentWord);
+  } else if (r >= kLocalsReplyBase) {
+    told = kLocalsReplies[r - kLocalsReplyBase];
   } else {
-    told = fillIn(rumours[r], "word", g.inn.establishmentWord);
-    if (r == minstrelRumour)
-      told = fillIn(told, "days",
-                    numberText(floorValue(random.randomUnit() * mostDaysToMinstrel) + 1));
+    told = fillInFirst(kRumours[r], "word", g.inn.establishmentWord);
+    if (r == kMinstrelRumour)
+      told = fillInFirst(told, "days",
+                    numberText(floorValue(random.randomUnit() * kMostDaysToMinstrel) + 1));
   }
   g.inn.text.gossipText = "^" + told;
 }

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "generators/phrases.h"
 
 namespace hostelry {
 namespace {
@@ -21,7 +22,7 @@ struct RoomGrade {
 };
 
 // Room description and price by innClass (index 0 unused); both begin with a blank.
-constexpr std::array<RoomGrade, 4> roomGrades = {{
+constexpr std::array<RoomGrade, 4> kRoomGrades = {{
     {"", ""},
     {" the rooms here are unfurnished and windowless, with dirt floors. They are partitioned "
      "off from the main room by thick blankets.",
@@ -34,22 +35,20 @@ constexpr std::array<RoomGrade, 4> roomGrades = {{
      "sleeping tonic and a pot of tea brought to your room in the morning."},
 }};
 
-constexpr std::string_view noRooms = "There are no private rooms available.";
-constexpr std::string_view oneRoom =
+constexpr std::string_view kNoRooms = "There are no private rooms available.";
+constexpr std::string_view kOneRoom =
     "When you ask about a place to stay, you are told that there is only one room left;";
-constexpr std::string_view roomsStart = "Inquiring about accomodations, you find that there are";
-constexpr std::string_view roomsEnd = " rooms available;";
-constexpr std::string_view commonRoom =
+constexpr std::string_view kRoomsStart = "Inquiring about accomodations, you find that there are";
+constexpr std::string_view kRoomsEnd = " rooms available;";
+constexpr std::string_view kCommonRoom =
     "^^A night on the common room floor costs 1 Penny per person, but the innkeeper "
     "disclaims responsibility for your safety.";
-constexpr std::string_view noBed = "^^You will have to find other accomodations for the night.";
+constexpr std::string_view kNoBed = "^^You will have to find other accomodations for the night.";
 // The smoke-filled room with dirt floors covered with furs.
 constexpr int kFurFloorStyle = 1;
-constexpr std::string_view furFloor =
+constexpr std::string_view kFurFloor =
     "The inn has no private rooms; sleeping accomodations are furs thrown around the dirt "
     "floor. A night on the floor costs 1 Penny per person.";
-
-Text str(std::string_view s) { return Text(s); }
 
 }  // namespace
 
@@ -66,20 +65,20 @@ void generateLodging(GeneratorContext& g) {
 
   Text text;
   if (roomCount < 1) {
-    text = str(noRooms);
+    text = str(kNoRooms);
   } else {
     if (roomCount == 1)
-      text = str(oneRoom);
+      text = str(kOneRoom);
     else
-      text = str(roomsStart) + numberText(roomCount) + str(roomsEnd);
-    const RoomGrade& grade = roomGrades[settings.innClass];
+      text = str(kRoomsStart) + numberText(roomCount) + str(kRoomsEnd);
+    const RoomGrade& grade = kRoomGrades[settings.innClass];
     text += str(grade.description) + str(grade.price);
   }
 
-  if (settings.innClass < 3 && settings.innSize > 1) text += str(commonRoom);
-  if (roomCount < 1 && (settings.innClass == 3 || settings.innSize == 1)) text += str(noBed);
+  if (settings.innClass < 3 && settings.innSize > 1) text += str(kCommonRoom);
+  if (roomCount < 1 && (settings.innClass == 3 || settings.innSize == 1)) text += str(kNoBed);
 
-  if (g.inn.establishmentStyle == kFurFloorStyle) text = str(furFloor);
+  if (g.inn.establishmentStyle == kFurFloorStyle) text = str(kFurFloor);
 
   g.inn.text.lodgingText = text;
 }

@@ -12,30 +12,31 @@
 #include <array>
 #include <string_view>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "generators/phrases.h"
 
 namespace hostelry {
 namespace {
 
 // By timeOfDay 1..7 (Prime .. Matins).
-constexpr std::array<int, 8> crowdModifierByHour = {0, +1, -1, 0, -1, +2, +1, -2};
+constexpr std::array<int, 8> kCrowdModifierByHour = {0, +1, -1, 0, -1, +2, +1, -2};
 
-constexpr std::string_view quietSentence =
+constexpr std::string_view kQuietSentence =
     "The place is quiet in the absence of any other customers";
-constexpr std::string_view fewGuestsOpening = "The place is empty, save for ";
-constexpr std::string_view crowdOpeningBefore = "There are";
-constexpr std::string_view crowdOpeningAfter = " people in the establishment, among them ";
-constexpr std::string_view secondGroupJoin = ", and ";
+constexpr std::string_view kFewGuestsOpening = "The place is empty, save for ";
+constexpr std::string_view kCrowdOpeningBefore = "There are";
+constexpr std::string_view kCrowdOpeningAfter = " people in the establishment, among them ";
+constexpr std::string_view kSecondGroupJoin = ", and ";
 
 // Front descriptors other than a hair colour, by v 0..12 (class shifts v by 3).
-constexpr std::array<std::string_view, 13> buildAdjectives = {
+constexpr std::array<std::string_view, 13> kBuildAdjectives = {
     "grubby-faced ", "large-nosed ", "chinless ",    "short ",       "world-weary ",
     "hawk faced ",   "stocky ",      "tall ",        "bright eyed ", "slender ",
     "well-dressed ", "handsome ",    "smooth-voiced "};
-constexpr std::string_view hairedSuffix = " haired ";
+constexpr std::string_view kHairedSuffix = " haired ";
 
 // By w 0..9 (class shifts w by 2).
-constexpr std::array<std::string_view, 10> backDescriptors = {
+constexpr std::array<std::string_view, 10> kBackDescriptors = {
     "with a limp ",          "in torn clothes ",        "carrying a shortsword ",
     "carrying an infant ",   "in black clothes ",       "in ringmail armor ",
     "with a clear complexion ", "with high cheekbones ", "wearing a gold ring ",
@@ -43,7 +44,7 @@ constexpr std::array<std::string_view, 10> backDescriptors = {
 
 // The groups by group number 0..12. {front} and {back} stand for the two
 // descriptors of the group being built.
-constexpr std::array<std::string_view, 13> groupPhrases = {
+constexpr std::array<std::string_view, 13> kGroupPhrases = {
     "four old crones {back}sharing a meal",
     "a farmer {back}and his two sons",
     "a group of {front}miners",
@@ -60,15 +61,15 @@ constexpr std::array<std::string_view, 13> groupPhrases = {
     "a {front}nobleman {back}holding court at the head of a long table",
 };
 // Group 8's musicians give way to a juggler now and then.
-constexpr int musiciansGroup = 8;
-constexpr std::string_view jugglerPhrase = "a {front}juggler, performing for coins";
+constexpr int kMusiciansGroup = 8;
+constexpr std::string_view kJugglerPhrase = "a {front}juggler, performing for coins";
 
 // Notable patrons by row (the locality, or the override), two candidates each.
 struct SpecialPatrons {
   std::string_view first;
   std::string_view second;
 };
-constexpr std::array<SpecialPatrons, 9> specialPatronsByRow = {{
+constexpr std::array<SpecialPatrons, 9> kSpecialPatronsByRow = {{
     {", a pair of dwarves arguing loudly about the relative merits of various weapons",
      ", an elven minstrel playing a wistful tune on his lute"},
     {", a huge man in shining plate armor carrying a greatsword",
@@ -95,7 +96,7 @@ constexpr std::array<SpecialPatrons, 9> specialPatronsByRow = {{
 
 // Rows 9 and 10, reached only through the override, bring one exotic patron.
 // {creature} depends on the locality setting, not on the row.
-constexpr std::array<std::string_view, 6> exoticPatrons = {
+constexpr std::array<std::string_view, 6> kExoticPatrons = {
     ", a woman of unnatural and frightening beauty sitting quietly by herself",
     ", a man in a blue alchemist's robe sorting through a chest of reagents",
     ", a tall robe who walks with an eerie, languid grace with his hood pulled low",
@@ -105,18 +106,9 @@ constexpr std::array<std::string_view, 6> exoticPatrons = {
     ", a pair of armed men laughing at an old man pleading them to locate a relic from a "
     "ruin",
 };
-constexpr std::string_view easternCreature = "Gnommen-get";  // locality above 4
-constexpr std::string_view westernCreature = "Kobold";
-constexpr int lastWesternLocality = 4;
-
-// Replaces every {name} in the template by its value.
-Text fillIn(std::string_view phrase, std::string_view name, const Text& value) {
-  Text result(phrase);
-  const Text marker = "{" + Text(name) + "}";
-  for (size_t at = result.find(marker); at != Text::npos; at = result.find(marker, at + value.size()))
-    result.replace(at, marker.size(), value);
-  return result;
-}
+constexpr std::string_view kEasternCreature = "Gnommen-get";  // locality above 4
+constexpr std::string_view kWesternCreature = "Kobold";
+constexpr int kLastWesternLocality = 4;
 
 // Builds one group: its two descriptors are drawn whatever the phrase uses.
 Text buildGroup(GeneratorContext& g, int groupNumber) {
@@ -124,17 +116,17 @@ Text buildGroup(GeneratorContext& g, int groupNumber) {
   const int innClass = g.settings.innClass;
 
   const int hair = floorValue(random.randomUnit() * 8) + 1;
-  Text front = Text(hairColourNames[hair]) + Text(hairedSuffix);
+  Text front = Text(hairColourNames[hair]) + Text(kHairedSuffix);
   if (random.randomUnit() < 0.6)
-    front = buildAdjectives[floorValue(random.randomUnit() * 7) + 3 * innClass - 3];
+    front = kBuildAdjectives[floorValue(random.randomUnit() * 7) + 3 * innClass - 3];
   if (random.randomUnit() < 0.3) front.clear();
 
-  Text back(backDescriptors[floorValue(random.randomUnit() * 6) + 2 * innClass - 2]);
+  Text back(kBackDescriptors[floorValue(random.randomUnit() * 6) + 2 * innClass - 2]);
   if (random.randomUnit() < 0.3) back.clear();
 
-  std::string_view phrase = groupPhrases[groupNumber];
-  if (groupNumber == musiciansGroup && random.randomUnit() < 0.3) phrase = jugglerPhrase;
-  return fillIn(fillIn(phrase, "front", front), "back", back);
+  std::string_view phrase = kGroupPhrases[groupNumber];
+  if (groupNumber == kMusiciansGroup && random.randomUnit() < 0.3) phrase = kJugglerPhrase;
+  return fillInEvery(fillInEvery(phrase, "front", front), "back", back);
 }
 
 // The notable patrons that may follow the first group of a full inn.
@@ -146,17 +138,17 @@ Text specialPatrons(GeneratorContext& g) {
   int row = g.settings.locality;
   if (random.randomUnit() < 0.3) row = floorValue(random.randomUnit() * 10) + 1;
 
-  if (row >= static_cast<int>(specialPatronsByRow.size())) {
+  if (row >= static_cast<int>(kSpecialPatronsByRow.size())) {
     const std::string_view creature =
-        g.settings.locality > lastWesternLocality ? easternCreature : westernCreature;
-    return fillIn(exoticPatrons[floorValue(random.randomUnit() * 6)], "creature",
+        g.settings.locality > kLastWesternLocality ? kEasternCreature : kWesternCreature;
+    return fillInEvery(kExoticPatrons[floorValue(random.randomUnit() * 6)], "creature",
                   Text(creature));
   }
 
   Text added;
-  if (random.randomUnit() * 40 < 2 * innClass + innSize) added += specialPatronsByRow[row].first;
+  if (random.randomUnit() * 40 < 2 * innClass + innSize) added += kSpecialPatronsByRow[row].first;
   if (random.randomUnit() * 40 < 2 * innSize - innClass + 1)
-    added += specialPatronsByRow[row].second;
+    added += kSpecialPatronsByRow[row].second;
   return added;
 }
 
@@ -173,20 +165,20 @@ void generatePatrons(GeneratorContext& g) {
   const int innClass = g.settings.innClass;
   const int innSize = g.settings.innSize;
 
-  inn.crowdModifier = static_cast<int16_t>(crowdModifierByHour[g.settings.timeOfDay]);
+  inn.crowdModifier = static_cast<int16_t>(kCrowdModifierByHour[g.settings.timeOfDay]);
   const int crowd = inn.crowdModifier + innSize;
   inn.patronLevel = static_cast<int16_t>(floorValue(random.randomUnit() * crowd));
 
   Text sentence;
   if (inn.patronLevel <= 0) {
-    sentence = quietSentence;
+    sentence = kQuietSentence;
   } else {
     if (inn.patronLevel == 1) {
-      sentence = fewGuestsOpening;
+      sentence = kFewGuestsOpening;
     } else {
       const long people = (1L << (inn.patronLevel - 1)) + 10 +
                           floorValue(random.randomUnit() * innSize * 4);
-      sentence = Text(crowdOpeningBefore) + numberText(people) + Text(crowdOpeningAfter);
+      sentence = Text(kCrowdOpeningBefore) + numberText(people) + Text(kCrowdOpeningAfter);
     }
 
     const int firstGroup = floorValue(random.randomUnit() * 6) + 2 * innClass + innSize - 3;
@@ -198,7 +190,7 @@ void generatePatrons(GeneratorContext& g) {
       do {
         secondGroup = floorValue(random.randomUnit() * 5) + 2 * innClass + innSize - 3;
       } while (secondGroup == firstGroup);
-      sentence += Text(secondGroupJoin) + buildGroup(g, secondGroup);
+      sentence += Text(kSecondGroupJoin) + buildGroup(g, secondGroup);
     }
   }
 

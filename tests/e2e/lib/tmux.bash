@@ -5,7 +5,8 @@
 #   source "$(dirname "$0")/lib/tmux.bash"
 #   tmux_start "$binary" --seed 42     # runs it in the pane, through a shell
 #   tmux_wait_for 'Quit'               # polls the pane until the text shows
-#   tmux_send Down Enter               # tmux key names: Up F12 Escape BSpace C-c
+#   tmux_send Down Enter               # tmux key names: Up F12 Escape BSpace C-c,
+#                                      # each once the screen has settled
 #   tmux_capture                       # the pane's text
 #   tmux_capture_colours               # the pane's text with colour escapes
 #   tmux_colours_at TEXT               # "fg=N bg=N bold=B blink=B" where TEXT starts
@@ -87,14 +88,38 @@ SCRIPT
   tmux_e2e resize-window -t e2e -x 80 -y 25 >/dev/null 2>&1 || true
 }
 
-# tmux_send KEY...: tmux key names, sent one after the other.
-tmux_send() {
-  local key
-  for key in "$@"; do tmux_e2e send-keys -t "$TMUX_E2E_TARGET" "$key"; done
+# tmux_settled: the pane, text and colours, stays the same over
+# $TMUX_E2E_SETTLE seconds (0.3 unless the test says otherwise).
+tmux_settled() {
+  local before
+  before=$(tmux_capture_colours)
+  sleep "${TMUX_E2E_SETTLE:-0.3}"
+  [[ "$(tmux_capture_colours)" == "$before" ]]
 }
 
-# tmux_type TEXT: sends the characters literally.
-tmux_type() { tmux_e2e send-keys -t "$TMUX_E2E_TARGET" -l "$1"; }
+# tmux_wait_settled: until the pane has settled. The program's printers
+# drop keys typed while they print, so every key waits for this first.
+tmux_wait_settled() { tmux_wait_until 20 tmux_settled || fail "the screen never settled"; }
+
+# tmux_send KEY...: tmux key names, sent one after the other, each once the
+# screen has settled after the one before.
+tmux_send() {
+  local key
+  for key in "$@"; do
+    tmux_wait_settled
+    tmux_e2e send-keys -t "$TMUX_E2E_TARGET" "$key"
+  done
+}
+
+# tmux_send_now KEY...: the same without waiting, for a test of keys that
+# arrive while the program prints (a soak run, a burst of typing).
+tmux_send_now() { tmux_e2e send-keys -t "$TMUX_E2E_TARGET" "$@"; }
+
+# tmux_type TEXT: sends the characters literally, once the screen has settled.
+tmux_type() {
+  tmux_wait_settled
+  tmux_e2e send-keys -t "$TMUX_E2E_TARGET" -l "$1"
+}
 
 # tmux_capture_all: the pane's text with the rows scrolled off its top.
 tmux_capture_all() { tmux_e2e capture-pane -p -S - -t "$TMUX_E2E_TARGET"; }

@@ -11,7 +11,8 @@
 
 #include "base/cp437.h"
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
@@ -31,22 +32,18 @@ std::vector<Text> layoutRows(const MarkupText& layout) {
   for (size_t end; (end = body.find(" ^", start)) != Text::npos; start = end + 2) {
     Text row = body.substr(start, end - start);
     EXPECT_NE(row.back(), ' ') << "row not trimmed";
-    row.resize(FloorPlan::width, ' ');
+    row.resize(FloorPlan::kWidth, ' ');
     rows.push_back(row);
   }
   EXPECT_EQ(start, body.size());
   return rows;
 }
 
-struct Plan {
-  InnSettings settings;
-  Inn inn;
-  DataFiles files;
+struct Plan : testing::GeneratorRun {
   MarkupText draw(int innClass, int innSize, int style, RandomSource& random) {
-    settings.innClass = static_cast<int16_t>(innClass);
-    settings.innSize = static_cast<int16_t>(innSize);
+    settings = testing::innSettings(innClass, innSize);
     inn.establishmentStyle = static_cast<int16_t>(style);
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     drawFloorPlan(g);
     return inn.text.layoutText;
   }
@@ -59,7 +56,7 @@ Text cells(const std::vector<Text>& rows, int row, int column, int n) {
 
 // A 40-column row built from pieces placed at their columns.
 Text rowOf(std::vector<std::pair<int, std::string>> pieces) {
-  Text row(FloorPlan::width, ' ');
+  Text row(FloorPlan::kWidth, ' ');
   for (auto& [column, drawing] : pieces) {
     Text element = planText(drawing);
     row.replace(static_cast<size_t>(column - 1), element.size(), element);

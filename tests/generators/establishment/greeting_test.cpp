@@ -4,12 +4,15 @@
 
 #include <ostream>
 
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::GeneratorRun;
+using testing::innSettings;
 using testing::ScriptedRandom;
 using testing::slot;
 
@@ -29,16 +32,16 @@ class Greeting : public ::testing::TestWithParam<GreetingCase> {};
 
 TEST_P(Greeting, ComposesTheSentenceFromItsThreeDraws) {
   const GreetingCase& c = GetParam();
-  InnSettings settings{static_cast<int16_t>(c.innClass), static_cast<int16_t>(c.innSize), 2, 5};
-  Inn inn;
-  inn.establishmentStyle = static_cast<int16_t>(c.style);
+  GeneratorRun run;
+  run.settings = innSettings(c.innClass, c.innSize);
+  run.inn.establishmentStyle = static_cast<int16_t>(c.style);
   ScriptedRandom random{c.hair, c.person, c.coin};
-  DataFiles files;
-  GeneratorContext g{settings, inn, random, files};
+  GeneratorContext g = run.context(random);
+
 
   composeGreeting(g);
 
-  EXPECT_EQ(inn.text.greetingText, c.expected);
+  EXPECT_EQ(run.inn.text.greetingText, c.expected);
   EXPECT_EQ(random.drawsLeft(), 0u);
 }
 

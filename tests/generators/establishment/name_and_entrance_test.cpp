@@ -7,7 +7,8 @@
 #include <string>
 
 #include "base/failure.h"
-#include "generators/establishment/establishment.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 #include "support/temp_files.h"
 
@@ -59,7 +60,7 @@ MarkupText namelessTitle(const std::string& word) {
   return "#G(This " + word + " has no name; locals simply call it 'The " + word + "')#Z";
 }
 
-class NameAndEntranceTest : public ::testing::Test {
+class NameAndEntranceTest : public ::testing::Test, protected testing::GeneratorRun {
  protected:
   void SetUp() override {
     dir.write("innname.txt", kNameFile);
@@ -67,11 +68,11 @@ class NameAndEntranceTest : public ::testing::Test {
   }
 
   void name(RandomSource& random) {
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     generateNameAndEstablishment(g);
   }
   void establish(RandomSource& random) {
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     generateEstablishment(g);
   }
   void set(int innClass, int innSize, int locality = 2) {
@@ -81,9 +82,6 @@ class NameAndEntranceTest : public ::testing::Test {
   }
 
   TempDir dir;
-  DataFiles files;
-  InnSettings settings;
-  Inn inn;
 };
 
 // Below and at the threshold u of each s = innSize + (1 for middle and high

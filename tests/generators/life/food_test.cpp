@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 #include "base/failure.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
@@ -43,7 +44,7 @@ std::string fixtureMenu(const std::vector<std::string>& courses) {
 const std::vector<std::string> allCourses = {"SPIRITS", "DRINK", "DESSERT",
                                              "MEAT",    "BREAD", "SOUP"};
 
-class FoodTest : public ::testing::Test {
+class FoodTest : public ::testing::Test, protected testing::GeneratorRun {
  protected:
   void SetUp() override {
     directory = (fs::temp_directory_path() /
@@ -61,20 +62,19 @@ class FoodTest : public ::testing::Test {
   }
 
   // Runs generateFood and checks that every scripted draw was used.
-  std::string food(InnSettings settings, int crowdModifier, std::vector<double> draws,
+  std::string food(const InnSettings& settingsOfRun, int crowdModifier, std::vector<double> draws,
                    const std::string& word = "inn") {
+    settings = settingsOfRun;
     inn.crowdModifier = static_cast<int16_t>(crowdModifier);
     inn.establishmentWord = word;
     ScriptedRandom random(std::move(draws));
-    GeneratorContext g{settings, inn, random, files};
+    GeneratorContext g = context(random);
     generateFood(g);
     EXPECT_EQ(random.drawsLeft(), 0u);
     return inn.text.foodText;
   }
 
   std::string directory;
-  DataFiles files;
-  Inn inn;
 };
 
 // Draw values. An item is drawn with pick(k) (entry k of 3) and is followed
@@ -252,8 +252,8 @@ TEST_F(FoodTest, EntriesAreCopiedUnchanged) {
 TEST_F(FoodTest, MissingMenuIsFileNotFound) {
   fs::remove(files.menu());
   ScriptedRandom random(std::vector<double>{});
-  InnSettings settings = innSettings(1, 1, vespers);
-  GeneratorContext g{settings, inn, random, files};
+  settings = innSettings(1, 1, vespers);
+  GeneratorContext g = context(random);
   try {
     generateFood(g);
     FAIL() << "no failure";
@@ -266,8 +266,8 @@ TEST_F(FoodTest, MissingCourseIsADataFileErrorAndLeavesTheTextAsItWas) {
   writeMenu(fixtureMenu({"SPIRITS", "DRINK", "DESSERT", "MEAT", "BREAD"}));
   inn.text.foodText = "before";
   ScriptedRandom random(join({items(1), {keep}, items(1), {keep}, items(1), items(1), items(1)}));
-  InnSettings settings = innSettings(1, 1, vespers);
-  GeneratorContext g{settings, inn, random, files};
+  settings = innSettings(1, 1, vespers);
+  GeneratorContext g = context(random);
   try {
     generateFood(g);
     FAIL() << "no failure";

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::GeneratorRun;
+using testing::innSettings;
 using testing::ScriptedRandom;
 using testing::slot;
 
@@ -29,15 +32,13 @@ struct Told {
 };
 
 Told gossip(int level, const std::string& word, const std::vector<double>& draws) {
-  InnSettings settings;
-  Inn inn;
-  inn.patronLevel = static_cast<int16_t>(level);
-  inn.establishmentWord = word;
+  GeneratorRun run;
+  run.inn.patronLevel = static_cast<int16_t>(level);
+  run.inn.establishmentWord = word;
   ScriptedRandom random(draws);
-  DataFiles files;
-  GeneratorContext g{settings, inn, random, files};
+  GeneratorContext g = run.context(random);
   generateGossip(g);
-  return {inn.text.gossipText, random.drawsLeft()};
+  return {run.inn.text.gossipText, random.drawsLeft()};
 }
 
 struct GossipCase {
@@ -144,15 +145,14 @@ TEST(Gossip, OutcomeSharesFollowThePatronLevel) {
 
 TEST(Gossip, FollowsThePatronsJustRolled) {
   // Matins in a small inn: level -1 (one draw), then the gossip's three.
-  InnSettings settings{1, 1, 2, 7};
-  Inn inn;
+  GeneratorRun run;
+  run.settings = innSettings(1, 1, 2, 7);
   ScriptedRandom random{0.5, slot(4, 10), slot(2, 6), slot(1, 2)};
-  DataFiles files;
-  GeneratorContext g{settings, inn, random, files};
+  GeneratorContext g = run.context(random);
   generatePatronsAndGossip(g);
-  EXPECT_EQ(inn.patronLevel, -1);
-  EXPECT_EQ(inn.text.patronsText, "^The place is quiet in the absence of any other customers.^");
-  EXPECT_EQ(inn.text.gossipText, localsSuspicious);
+  EXPECT_EQ(run.inn.patronLevel, -1);
+  EXPECT_EQ(run.inn.text.patronsText, "^The place is quiet in the absence of any other customers.^");
+  EXPECT_EQ(run.inn.text.gossipText, localsSuspicious);
   EXPECT_EQ(random.drawsLeft(), 0u);
 }
 

@@ -5,12 +5,15 @@
 
 #include <string>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::GeneratorRun;
+using testing::innSettings;
 using testing::ScriptedRandom;
 using testing::slot;
 
@@ -52,20 +55,16 @@ class Lodging : public ::testing::TestWithParam<LodgingCase> {};
 
 TEST_P(Lodging, DescribesTheFreeRooms) {
   const LodgingCase& c = GetParam();
-  InnSettings settings;
-  settings.innClass = static_cast<int16_t>(c.innClass);
-  settings.innSize = static_cast<int16_t>(c.innSize);
-  settings.timeOfDay = static_cast<int16_t>(c.timeOfDay);
-  Inn inn;
-  inn.patronLevel = static_cast<int16_t>(c.patronLevel);
-  inn.establishmentStyle = static_cast<int16_t>(c.style);
+  GeneratorRun run;
+  run.settings = innSettings(c.innClass, c.innSize, 2, c.timeOfDay);
+  run.inn.patronLevel = static_cast<int16_t>(c.patronLevel);
+  run.inn.establishmentStyle = static_cast<int16_t>(c.style);
   const int patronSlots = c.patronLevel < 0 ? 1 : 1 << c.patronLevel;
   ScriptedRandom random{slot(c.sizeTerm, 1 << c.innSize), slot(c.patronTerm, patronSlots),
                         slot(c.hourTerm, 7)};
-  DataFiles files;
-  GeneratorContext g{settings, inn, random, files};
+  GeneratorContext g = run.context(random);
   generateLodging(g);
-  EXPECT_EQ(inn.text.lodgingText, c.expected);
+  EXPECT_EQ(run.inn.text.lodgingText, c.expected);
   EXPECT_EQ(random.drawsLeft(), 0u);
 }
 
@@ -96,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "The inn has no private rooms; sleeping accomodations are furs thrown around "
                     "the dirt floor. A night on the floor costs 1 Penny per person."}),
     [](const ::testing::TestParamInfo<LodgingCase>& info) { return std::string(info.param.name); });
+
+// The halving of every raw count up to 12, ties going to the even
+// neighbour: 3, 7 and 11 round up (truncation would give one fewer), 1, 5
+// and 9 down (rounding halves away from zero would give one more). A middle-class inn of the largest size at Prime with
+// patron level 0 makes the raw count the size term plus 1.
+TEST(LodgingHalving, TiesGoToTheEvenNeighbour) {
+  const int halved[] = {0, 0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 6, 6};  // by raw count
+  for (int raw = 1; raw <= 12; ++raw) {
+    GeneratorRun run;
+    run.settings = innSettings(2, 4, 2, 1);
+    run.inn.patronLevel = 0;
+    run.inn.establishmentStyle = 2;
+    ScriptedRandom random{slot(raw - 1, 16), slot(0, 1), slot(0, 7)};
+    GeneratorContext g = run.context(random);
+    generateLodging(g);
+    const int count = halved[raw];
+    const std::string expected = count == 0   ? noRooms + commonRoom
+                                 : count == 1 ? oneRoom + middleRooms + commonRoom
+                                              : rooms(count) + middleRooms + commonRoom;
+    EXPECT_EQ(run.inn.text.lodgingText, expected) << "raw count " << raw;
+  }
+}
 
 }  // namespace
 }  // namespace hostelry

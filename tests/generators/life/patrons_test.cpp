@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::GeneratorRun;
+using testing::innSettings;
 using testing::ScriptedRandom;
 using testing::slot;
 using Draws = std::vector<double>;
@@ -40,15 +43,12 @@ struct Rolled {
 };
 
 Rolled patrons(int innClass, int innSize, int locality, int hour, const Draws& draws) {
-  InnSettings settings{static_cast<int16_t>(innClass), static_cast<int16_t>(innSize),
-                       static_cast<int16_t>(locality), static_cast<int16_t>(hour)};
-  Rolled run;
+  GeneratorRun run;
+  run.settings = innSettings(innClass, innSize, locality, hour);
   ScriptedRandom random(draws);
-  DataFiles files;
-  GeneratorContext g{settings, run.inn, random, files};
+  GeneratorContext g = run.context(random);
   generatePatrons(g);
-  run.drawsLeft = random.drawsLeft();
-  return run;
+  return {run.inn, random.drawsLeft()};
 }
 
 constexpr const char* quiet = "^The place is quiet in the absence of any other customers.^";

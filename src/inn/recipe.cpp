@@ -1,0 +1,140 @@
+// Choice names, choice lists and the command of a recipe.
+#include "inn/recipe.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "inn/setting_words.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr std::array<std::pair<Choice, std::string_view>, 10> kChoiceNames = {{
+    {kEntranceChoice, "entrance"},
+    {kLayoutChoice, "layout"},
+    {kFoodChoice, "food"},
+    {kLodgingChoice, "lodging"},
+    {kGossipChoice, "gossip"},
+    {kInnClassChoice, "class"},
+    {kInnSizeChoice, "size"},
+    {kLocalityChoice, "locality"},
+    {kTimeOfDayChoice, "time"},
+    {kNewInnChoice, "new-inn"},
+}};
+
+constexpr std::string_view kValidChoices =
+    "the choices are entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn, "
+    "each also as NAME*K with K from 1 to 1000";
+
+constexpr std::string_view kShellSafe =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+
+constexpr const char* kSummaryDot = " \xFA ";  // " · " in code page 437
+
+std::optional<int16_t> choiceOfName(std::string_view name) {
+  const std::string lower = lowerCase(std::string(name));
+  for (const auto& [choice, word] : kChoiceNames)
+    if (lower == word) return choice;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isInnChoice(int item) { return !choiceName(item).empty(); }
+
+std::string_view choiceName(int choice) {
+  for (const auto& [value, word] : kChoiceNames)
+    if (value == choice) return word;
+  return {};
+}
+
+ChoiceList parseChoiceList(std::string_view list) {
+  ChoiceList parsed;
+  auto fail = [&parsed](const std::string& message) {
+    parsed.choices.clear();
+    parsed.error = message;
+    return parsed;
+  };
+  size_t start = 0;
+  while (true) {
+    const size_t comma = list.find(',', start);
+    const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    const size_t star = entry.find('*');
+    const std::string_view name = entry.substr(0, star);
+    const std::optional<int16_t> choice = choiceOfName(name);
+    if (!choice) return fail("unknown choice '" + std::string(name) + "'; " + std::string(kValidChoices));
+    int64_t repeats = 1;
+    if (star != std::string_view::npos) {
+      const std::string count(entry.substr(star + 1));
+      const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
+      if (!k) return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to 1000");
+      repeats = *k;
+    }
+    if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
+      return fail("more than " + std::to_string(kMostChoices) + " choices in all");
+    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), *choice);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return parsed;
+}
+
+std::string choiceListText(const std::vector<int16_t>& choices, std::string_view separator) {
+  std::string out;
+  for (size_t i = 0; i < choices.size();) {
+    size_t run = 1;
+    while (i + run < choices.size() && choices[i + run] == choices[i] && run < kMostRepeats) ++run;
+    if (!out.empty()) out += separator;
+    out += choiceName(choices[i]);
+    if (run > 1) out += "*" + std::to_string(run);
+    i += run;
+  }
+  return out;
+}
+
+std::vector<int16_t> allChoices(const Recipe& r) {
+  std::vector<int16_t> all = r.choices;
+  if (r.countIndex > 1) all.insert(all.end(), static_cast<size_t>(r.countIndex - 1), kNewInnChoice);
+  return all;
+}
+
+bool fitsChoiceList(const Recipe& r) {
+  return r.countIndex - 1 <= static_cast<long>(kMostChoices - std::min(kMostChoices, r.choices.size())) &&
+         r.choices.size() <= kMostChoices;
+}
+
+std::string recipeCommand(const Recipe& r) {
+  const InnSettings& s = r.settings;
+  const bool fits = fitsChoiceList(r);
+  std::string command = fits ? "hostelry --seed " : "hostelry --print --seed ";
+  command += std::to_string(r.seed) + " --class " + innClassOption(s.innClass) + " --size " +
+             innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) + " --time " +
+             timeOfDayOption(s.timeOfDay);
+  const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
+  if (!then.empty()) command += " --then " + choiceListText(then);
+  if (!fits) command += " --count " + std::to_string(r.countIndex);
+  if (!r.dataDirectory.empty()) command += " --data-dir " + shellQuoted(r.dataDirectory);
+  return command;
+}
+
+Text recipeSummary(const Recipe& r) {
+  Text summary = "seed " + std::to_string(r.seed);
+  if (!r.choices.empty()) summary += kSummaryDot + choiceListText(r.choices, ", ");
+  return summary;
+}
+
+std::string shellQuoted(std::string_view word) {
+  if (!word.empty() && word.find_first_not_of(kShellSafe) == std::string_view::npos) return std::string(word);
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+}  // namespace hostelry

@@ -1,0 +1,102 @@
+// Recipes: reading and writing choice lists, and the command that rolls an
+// inn alone, quoted for the shell.
+#include "inn/recipe.h"
+
+#include <gtest/gtest.h>
+
+namespace hostelry {
+namespace {
+
+TEST(ChoiceList, ReadsNamesAndRepeatsInAnyCase) {
+  const ChoiceList list = parseChoiceList("layout,FOOD,new-inn*3,Time*1");
+  ASSERT_EQ(list.error, "");
+  EXPECT_EQ(list.choices, (std::vector<int16_t>{2, 3, 11, 11, 11, 9}));
+  const ChoiceList all = parseChoiceList("entrance,layout,food,lodging,gossip,class,size,locality,time,new-inn");
+  EXPECT_EQ(all.choices, (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
+}
+
+TEST(ChoiceList, RefusesWhatIsNotAChoiceAndSaysWhatIs) {
+  struct Case { const char* list; const char* error; };
+  for (const Case& c : {Case{"layout,quit", "unknown choice 'quit'; the choices are entrance, layout,"},
+                        Case{"", "unknown choice ''"},
+                        Case{"food,,food", "unknown choice ''"},
+                        Case{" food", "unknown choice ' food'"},
+                        Case{"food*0", "bad repeat 'food*0'; K in NAME*K runs from 1 to 1000"},
+                        Case{"food*1001", "bad repeat 'food*1001'"},
+                        Case{"food*", "bad repeat 'food*'"},
+                        Case{"food*-2", "bad repeat 'food*-2'"},
+                        Case{"new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,"
+                             "new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,food",
+                             "more than 10000 choices in all"}}) {
+    const ChoiceList list = parseChoiceList(c.list);
+    EXPECT_EQ(list.error.rfind(c.error, 0), 0u) << c.list << ": " << list.error;
+    EXPECT_TRUE(list.choices.empty()) << c.list;
+  }
+  std::string tenThousand = "new-inn*1000";
+  for (int i = 1; i < 10; ++i) tenThousand += ",new-inn*1000";
+  const ChoiceList full = parseChoiceList(tenThousand);
+  EXPECT_EQ(full.error, "");
+  EXPECT_EQ(full.choices.size(), 10000u);
+}
+
+TEST(ChoiceList, WritesRunsAsRepeatsThatReadBackTheSame) {
+  std::vector<int16_t> choices = {2, 3, 3, 11, 11, 11, 2};
+  EXPECT_EQ(choiceListText(choices), "layout,food*2,new-inn*3,layout");
+  EXPECT_EQ(choiceListText(choices, ", "), "layout, food*2, new-inn*3, layout");
+  EXPECT_EQ(choiceListText({}), "");
+  // A run longer than one repeat may hold is split.
+  std::vector<int16_t> many(2500, kNewInnChoice);
+  EXPECT_EQ(choiceListText(many), "new-inn*1000,new-inn*1000,new-inn*500");
+  EXPECT_EQ(parseChoiceList(choiceListText(many)).choices, many);
+}
+
+Recipe sample() {
+  Recipe r;
+  r.seed = 42;
+  r.settings = InnSettings{3, 4, 0, 7};
+  return r;
+}
+
+TEST(RecipeCommand, NamesTheSettingsWholeThenTheChoicesAndTheData) {
+  Recipe r = sample();
+  EXPECT_EQ(recipeCommand(r), "hostelry --seed 42 --class high --size very-large --locality no-locale --time matins");
+  r.choices = {kLayoutChoice, kFoodChoice, kFoodChoice};
+  r.dataDirectory = "/srv/inns";
+  EXPECT_EQ(recipeCommand(r),
+            "hostelry --seed 42 --class high --size very-large --locality no-locale --time matins "
+            "--then layout,food*2 --data-dir /srv/inns");
+  EXPECT_EQ(recipeSummary(r), "seed 42 \xFA layout, food*2");
+  EXPECT_EQ(recipeSummary(sample()), "seed 42");
+}
+
+TEST(RecipeCommand, TheInnsOfACountRunAreNewInnsUntilTheListIsFull) {
+  Recipe r = sample();
+  r.choices = {kGossipChoice};
+  r.countIndex = 3;
+  EXPECT_TRUE(fitsChoiceList(r));
+  EXPECT_EQ(allChoices(r), (std::vector<int16_t>{5, 11, 11}));
+  EXPECT_NE(recipeCommand(r).find(" --then gossip,new-inn*2"), std::string::npos);
+  EXPECT_EQ(recipeCommand(r).rfind("hostelry --seed", 0), 0u);
+  r.countIndex = 10000;  // 1 + 9999 choices: the last that fits
+  EXPECT_TRUE(fitsChoiceList(r));
+  r.countIndex = 10001;
+  EXPECT_FALSE(fitsChoiceList(r));
+  EXPECT_EQ(recipeCommand(r),
+            "hostelry --print --seed 42 --class high --size very-large --locality no-locale --time matins "
+            "--then gossip --count 10001");
+}
+
+TEST(ShellQuoted, LeavesPlainWordsAndQuotesTheRest) {
+  struct Case { const char* word; const char* quoted; };
+  for (const Case& c : {Case{"/srv/inns-2/data_v1.0", "/srv/inns-2/data_v1.0"},
+                        Case{"my inns", "'my inns'"},
+                        Case{"it's", "'it'\\''s'"},
+                        Case{"$HOME", "'$HOME'"},
+                        Case{"a;b`c`", "'a;b`c`'"},
+                        Case{"", "''"},
+                        Case{"caf\xC3\xA9", "'caf\xC3\xA9'"}})
+    EXPECT_EQ(shellQuoted(c.word), c.quoted) << c.word;
+}
+
+}  // namespace
+}  // namespace hostelry
