@@ -6,7 +6,7 @@
 #include "base/failure.h"
 #include "data/data_file.h"
 #include "generators/generator_context.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "inn/settings.h"
 
 namespace hostelry {

@@ -36,14 +36,14 @@ std::string percentDecoded(std::string_view text) {
 
 }  // namespace
 
-std::string pageAddress(const PageRecipe& recipe) {
+std::string pageAddress(const Recipe& recipe, bool ownData) {
   const InnSettings& s = recipe.settings;
   std::string address = "seed=" + std::to_string(recipe.seed) + "&class=" + innClassOption(s.innClass) +
                         "&size=" + innSizeOption(s.innSize) + "&locality=" + localityOption(s.locality) +
                         "&time=" + timeOfDayOption(s.timeOfDay);
   // Choice names are letters, digits, "-", "*" and ",": none needs escaping.
-  if (!recipe.choices.empty()) address += "&then=" + recipe.choices;
-  if (recipe.ownData) address += "&" + std::string(kDataPart) + "=" + std::string(kOwnData);
+  if (!recipe.choices.empty()) address += "&then=" + choiceListText(recipe.choices);
+  if (ownData) address += "&" + std::string(kDataPart) + "=" + std::string(kOwnData);
   return address;
 }
 

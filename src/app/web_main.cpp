@@ -8,7 +8,9 @@
 // the page the recipe of the inn on screen, which the page writes into its
 // address. The page reaches the session through the exported functions at
 // the end of this file: the inn on screen in an export format, and the check
-// of data files the user picked.
+// of data files the user picked. The recipe names no data directory: the
+// shipped files are the ones an installed program finds by itself, and the
+// user's own are not where a command could name them.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "app/main_program.h"
 #include "app/page_address.h"
 #include "base/cp437.h"
+#include "base/part_colours.h"
 #include "data/data_check.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
@@ -38,10 +41,9 @@ constexpr int kExportWidth = 78;
 // The running program as the page's exported functions see it.
 struct WebSession {
   MainProgram& program;
-  SeededRandom& random;
   bool ownData = false;
-  InnSettings startSettings;  // the settings as they stood after start-up
-  std::string exported;       // the last export, until the next one
+  int saved = 0;          // inns saved with the S key in this session
+  std::string exported;   // the last export, until the next one
 };
 
 std::string plainName(const MarkupText& name) {
@@ -52,11 +54,7 @@ std::string plainName(const MarkupText& name) {
 }
 
 void showInn(const WebSession& session) {
-  PageRecipe recipe;
-  recipe.seed = session.random.currentSeed();
-  recipe.settings = session.startSettings;
-  recipe.ownData = session.ownData;
-  pageInnShown(pageAddress(recipe), plainName(session.program.inn().text.innName));
+  pageInnShown(pageAddress(session.program.recipe(), session.ownData), plainName(session.program.inn().text.innName));
 }
 
 // A string handed to the page, which frees it.
@@ -105,11 +103,16 @@ int main(int argc, char** argv) {
   Console console(&backend);
   SeededRandom random(options.seed);
   MainProgram program(console, random, DataFiles{dataDirectory}, options.settings);
-  WebSession session{program, random, dataDirectory != kShippedData, InnSettings{}, std::string()};
+  WebSession session{program, dataDirectory != kShippedData, 0, std::string()};
   pageAttach(&session);
+  // The S key keeps the inn in the browser's storage, as the Save button does.
+  program.setSaver([&session](const MainProgram&) {
+    pageSaveInn();
+    return Text("Saved inn " + std::to_string(++session.saved) + " in this browser");
+  });
   try {
     program.startUp();
-    session.startSettings = program.settings();
+    program.replay(options.then);
     do {
       showInn(session);
     } while (program.runTurn());
@@ -126,8 +129,7 @@ int main(int argc, char** argv) {
 extern "C" const char* hostelry_page_export(WebSession* session, int format) {
   ExportFormat asked = format == 0 ? ExportFormat::Markdown : format == 1 ? ExportFormat::Json : ExportFormat::Text;
   MainProgram& program = session->program;
-  session->exported =
-      exportInn(asked, session->random.currentSeed(), 1, program.settings(), program.inn(), kExportWidth);
+  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth);
   return session->exported.c_str();
 }
 

@@ -11,21 +11,22 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 TEST(PageAddress, WritesTheRecipeInCommandLineWords) {
-  PageRecipe recipe;
+  Recipe recipe;
   recipe.seed = 4000000000u;  // beyond 2^31: no sign may creep in
   recipe.settings = InnSettings{3, 4, 0, 7};
-  EXPECT_EQ(pageAddress(recipe), "seed=4000000000&class=high&size=very-large&locality=no-locale&time=matins");
-  recipe.choices = "layout,new-inn*2";
-  recipe.ownData = true;
-  EXPECT_EQ(pageAddress(recipe),
+  recipe.dataDirectory = "/data";  // the page's own business, not the address's
+  EXPECT_EQ(pageAddress(recipe, false), "seed=4000000000&class=high&size=very-large&locality=no-locale&time=matins");
+  recipe.choices = {kLayoutChoice, kNewInnChoice, kNewInnChoice};
+  EXPECT_EQ(pageAddress(recipe, true),
             "seed=4000000000&class=high&size=very-large&locality=no-locale&time=matins&then=layout,new-inn*2&data=own");
 }
 
 TEST(PageAddress, ReadsBackIntoTheSameOptions) {
-  PageRecipe recipe;
+  Recipe recipe;
   recipe.seed = 42;
   recipe.settings = InnSettings{2, 3, 6, 5};
-  const ParsedPageAddress parsed = parsePageAddress("#" + pageAddress(recipe));
+  recipe.choices = {kFoodChoice, kInnSizeChoice, kFoodChoice};
+  const ParsedPageAddress parsed = parsePageAddress("#" + pageAddress(recipe, false));
   ASSERT_EQ(parsed.error, "");
   EXPECT_FALSE(parsed.ownData);
   const ParsedCommandLine line = parseCommandLine(parsed.arguments);
@@ -35,6 +36,7 @@ TEST(PageAddress, ReadsBackIntoTheSameOptions) {
   EXPECT_EQ(line.options.settings.innSize, 3);
   EXPECT_EQ(line.options.settings.locality, 6);
   EXPECT_EQ(line.options.settings.timeOfDay, 5);
+  EXPECT_EQ(line.options.then, recipe.choices);
 }
 
 TEST(PageAddress, PartsBecomeOptionsInTheirOrder) {

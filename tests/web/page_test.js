@@ -35,9 +35,16 @@ function optionsOf(address) {
   for (const [name, value] of new URLSearchParams(address)) args.push(`--${name}`, value);
   return args;
 }
+// The program finds the shipped files beside itself (build/share/hostelry),
+// as an installed program does, so its recipe names no --data-dir, as the
+// page's does not: it runs where no other data files are found first.
+const emptyDir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-empty-'));
+process.on('exit', () => fs.rmSync(emptyDir, { recursive: true, force: true }));
+const printEnvironment = { ...process.env, XDG_DATA_HOME: emptyDir, XDG_DATA_DIRS: emptyDir, HOME: emptyDir };
+delete printEnvironment.HOSTELRY_DATA_DIR;
 function printedJson(address) {
-  return JSON.parse(execFileSync(program, ['--data-dir', dataDir, ...optionsOf(address), '--print', '--format', 'json'],
-    { encoding: 'utf8' }));
+  return JSON.parse(execFileSync(program, [...optionsOf(address), '--print', '--format', 'json'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment }));
 }
 
 async function open(page, address) {
@@ -165,6 +172,7 @@ for (const c of screenCases()) {
 
 const jsonRecipes = [
   'seed=42&class=middle&size=medium&locality=kaledia&time=vespers',
+  'seed=42&class=middle&size=medium&locality=kaledia&time=vespers&then=layout,food,class,new-inn*2,gossip',
   'seed=4000000000&class=high&size=very-large&locality=drekmir&time=matins',
   'seed=7&class=low&size=small&locality=no-locale&time=tierce',
   'seed=2147483648&class=high&size=large&locality=tarkhe&time=compline',
@@ -186,6 +194,30 @@ test('a link with a recipe opens that inn, and the address keeps it', async (pag
   const title = (await page.evaluate('hostelryPage.readScreen()[0].text')).trim();
   assertEqual(title, printedJson(recipe).innName.replace(/#[A-OZ]/g, ''), 'the title');
   assertEqual(await page.evaluate('document.getElementById("recipe-link").getAttribute("href")'), `#${recipe}`, 'the link');
+});
+
+test('a link with choices opens on the last choice\'s item; choices and undo follow in the address', async (page) => {
+  const recipe = 'seed=8&class=low&size=large&locality=volokon&time=sext&then=food,lodging';
+  await open(page, recipe);
+  assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()'))[5].background[1], 6, 'the highlight on Lodging');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn(1)')).lodgingText, printedJson(recipe).lodgingText, 'the lodging');
+  await act(page, '2');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe},layout`, 'the address after 2');
+  await act(page, 'u');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address after u');
+  await act(page, 'u');
+  await act(page, 'u');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe.replace('&then=food,lodging', '')}`, 'the address at start-up');
+});
+
+test('the S key saves the inn in the browser and says so on row 25', async (page) => {
+  await open(page, 'seed=77&class=high&size=very-large');
+  await act(page, 's');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()[24].text')).trimEnd(), 'Saved inn 1 in this browser', 'row 25');
+  const saved = await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns"))');
+  assertEqual(saved.map((inn) => inn.address), [(await page.evaluate('location.hash')).slice(1)], 'the saved recipe');
+  assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").getAttribute("href")'), await page.evaluate('location.hash'), 'the saved link');
 });
 
 test('a recipe the program does not understand rolls a fresh inn and says why', async (page) => {
@@ -246,7 +278,7 @@ test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, e
     assert(/&data=own$/.test(await page.evaluate('location.hash')), 'the address says data=own');
     assertEqual((await page.evaluate('hostelryPage.readScreen()[0].text')).trim(), name, 'the title');
     await page.click('#save');
-    assertEqual(await page.evaluate('document.querySelector("#saved li a").textContent'), name, 'the saved inn');
+    assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").textContent'), name, 'the saved inn');
     assertEqual(await page.evaluate('document.querySelectorAll("img, script[src], iframe").length'), 0, 'elements made from the name');
     const markdown = await page.evaluate('hostelryPage.exportInn(0)');
     assert(markdown.includes('img src=x onerror=alert(1)'), 'the markdown holds the name');
