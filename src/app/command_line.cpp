@@ -9,18 +9,54 @@ namespace hostelry {
 namespace {
 
 // What an option does with its value: stores it and returns nothing, or
-// returns what the value should have been ("" when there is nothing to add).
-using ApplyOption = std::optional<std::string> (*)(CommandLine&, const std::string& value);
+// returns what the value should have been ("" when there is nothing to add),
+// mostly the option's own words for its valid values.
+using ApplyOption = std::optional<std::string> (*)(CommandLine&, const std::string& value, const char* valid);
 
 struct OptionRule {
   const char* name;    // "--seed"
   const char* alias;   // a short form, or nullptr
   bool takesValue;     // a flag takes none: "--print=yes" is an error
   ApplyOption apply;
+  const char* valid;   // what the value may be, for the error; nullptr when apply says it
 };
 
 // Not constexpr: the libc++ of Emscripten has no constexpr std::string.
 const std::optional<std::string> kGood = std::nullopt;
+
+// Sets a flag; a flag takes no value.
+template <bool CommandLine::*field>
+std::optional<std::string> flag(CommandLine& o, const std::string&, const char*) {
+  o.*field = true;
+  return kGood;
+}
+
+// Stores a value that must not be empty.
+template <std::string CommandLine::*field>
+std::optional<std::string> nonEmpty(CommandLine& o, const std::string& v, const char*) {
+  if (v.empty()) return "";
+  o.*field = v;
+  return kGood;
+}
+
+// Stores what parse makes of the value, or names what the value may be.
+template <auto field, auto parse>
+std::optional<std::string> parsed(CommandLine& o, const std::string& v, const char* valid) {
+  auto value = parse(v);
+  if (!value) return std::string(valid);
+  o.*field = std::move(*value);
+  return kGood;
+}
+
+std::optional<uint32_t> parseSeed(const std::string& v) {
+  if (auto n = parseWholeNumber(v, 0, 4294967295)) return static_cast<uint32_t>(*n);
+  return std::nullopt;
+}
+
+std::optional<long> parseCount(const std::string& v) {
+  if (auto n = parseWholeNumber(v, 1, 100000000)) return static_cast<long>(*n);
+  return std::nullopt;
+}
 
 // Stores a setting word or number, or names the words it may be.
 template <std::optional<int16_t> SettingOverrides::*field, std::optional<int16_t> (*parse)(const std::string&)>
@@ -31,96 +67,37 @@ std::optional<std::string> setting(CommandLine& o, const std::string& v, const c
 
 // Every option of the command line, in the order --help lists them.
 constexpr OptionRule kOptions[] = {
-    {"--seed", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       auto n = parseWholeNumber(v, 0, 4294967295);
-       if (!n) return "a whole number from 0 to 4294967295";
-       o.seed = static_cast<uint32_t>(*n);
-       return kGood;
-     }},
-    {"--class", nullptr, true,
-     [](CommandLine& o, const std::string& v) {
-       return setting<&SettingOverrides::innClass, parseInnClass>(o, v, "low, middle, high or 1..3");
-     }},
-    {"--size", nullptr, true,
-     [](CommandLine& o, const std::string& v) {
-       return setting<&SettingOverrides::innSize, parseInnSize>(o, v, "small, medium, large, very-large or 1..4");
-     }},
-    {"--locality", nullptr, true,
-     [](CommandLine& o, const std::string& v) {
-       return setting<&SettingOverrides::locality, parseLocality>(
-           o, v, "no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, farhaven, drekmir or 0..8");
-     }},
-    {"--time", nullptr, true,
-     [](CommandLine& o, const std::string& v) {
-       return setting<&SettingOverrides::timeOfDay, parseTimeOfDay>(
-           o, v, "prime, tierce, sext, nones, vespers, compline, matins or 1..7");
-     }},
-    {"--data-dir", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       if (v.empty()) return "";
-       o.dataDirectory = v;
-       return kGood;
-     }},
+    {"--seed", nullptr, true, parsed<&CommandLine::seed, parseSeed>,
+     "a whole number from 0 to 4294967295"},
+    {"--class", nullptr, true, setting<&SettingOverrides::innClass, parseInnClass>,
+     "low, middle, high or 1..3"},
+    {"--size", nullptr, true, setting<&SettingOverrides::innSize, parseInnSize>,
+     "small, medium, large, very-large or 1..4"},
+    {"--locality", nullptr, true, setting<&SettingOverrides::locality, parseLocality>,
+     "no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, farhaven, drekmir or 0..8"},
+    {"--time", nullptr, true, setting<&SettingOverrides::timeOfDay, parseTimeOfDay>,
+     "prime, tierce, sext, nones, vespers, compline, matins or 1..7"},
+    {"--data-dir", nullptr, true, nonEmpty<&CommandLine::dataDirectory>, nullptr},
     {"--then", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
+     [](CommandLine& o, const std::string& v, const char*) -> std::optional<std::string> {
        ChoiceList list = parseChoiceList(v);
        if (!list.error.empty()) return list.error;
        o.then = std::move(list.choices);
        return kGood;
-     }},
-    {"--save-to", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       if (v.empty()) return "";
-       o.saveTo = v;
-       return kGood;
-     }},
-    {"--print", nullptr, false,
-     [](CommandLine& o, const std::string&) {
-       o.print = true;
-       return kGood;
-     }},
-    {"--format", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       auto format = parseExportFormat(v);
-       if (!format) return "text, markdown, ansi or json";
-       o.format = *format;
-       return kGood;
-     }},
-    {"--color", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       auto colour = parseColourChoice(v);
-       if (!colour) return "auto, always or never";
-       o.colour = *colour;
-       return kGood;
-     }},
-    {"--count", nullptr, true,
-     [](CommandLine& o, const std::string& v) -> std::optional<std::string> {
-       auto n = parseWholeNumber(v, 1, 100000000);
-       if (!n) return "a whole number from 1";
-       o.count = *n;
-       return kGood;
-     }},
-    {"--front-matter", nullptr, false,
-     [](CommandLine& o, const std::string&) {
-       o.frontMatter = true;
-       return kGood;
-     }},
-    {"--check-data", nullptr, false,
-     [](CommandLine& o, const std::string&) {
-       o.checkData = true;
-       return kGood;
-     }},
-    {"--help", "-h", false,
-     [](CommandLine& o, const std::string&) {
-       o.help = true;
-       return kGood;
-     }},
-    {"--version", nullptr, false,
-     [](CommandLine& o, const std::string&) {
-       o.version = true;
-       return kGood;
-     }},
+     },
+     nullptr},
+    {"--save-to", nullptr, true, nonEmpty<&CommandLine::saveTo>, nullptr},
+    {"--print", nullptr, false, flag<&CommandLine::print>, nullptr},
+    {"--format", nullptr, true, parsed<&CommandLine::format, parseExportFormat>,
+     "text, markdown, ansi or json"},
+    {"--color", nullptr, true, parsed<&CommandLine::colour, parseColourChoice>,
+     "auto, always or never"},
+    {"--count", nullptr, true, parsed<&CommandLine::count, parseCount>,
+     "a whole number from 1"},
+    {"--front-matter", nullptr, false, flag<&CommandLine::frontMatter>, nullptr},
+    {"--check-data", nullptr, false, flag<&CommandLine::checkData>, nullptr},
+    {"--help", "-h", false, flag<&CommandLine::help>, nullptr},
+    {"--version", nullptr, false, flag<&CommandLine::version>, nullptr},
 };
 
 const OptionRule* findOption(const std::string& name) {
@@ -159,7 +136,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
       value = arguments[++i];
     }
-    if (auto valid = rule->apply(o, value.value_or(""))) {
+    if (auto valid = rule->apply(o, value.value_or(""), rule->valid)) {
       const std::string bad = "bad value for " + name + ": '" + *value + "'";
       return fail(valid->empty() ? bad : bad + " (" + *valid + ")");
     }

@@ -8,10 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/failure_advice.h"
 #include "app/failure_report.h"
 #include "app/main_program.h"
 #include "app/recipe_directory.h"
@@ -38,13 +40,32 @@ DataFiles dataFilesFor(const CommandLine& options) {
 
 void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
-void printFailure(const ProgramFailure& failure) {
+// The command that checks this run's data files, as the user would type it.
+std::string checkCommand(const CommandLine& options) {
+  std::string command = "hostelry --check-data";
+  if (options.dataDirectory.empty()) return command;
+  const std::string& dir = options.dataDirectory;
+  const bool plain = dir.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+~") ==
+                     std::string::npos;
+  std::string quoted = "'";
+  for (char c : dir) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return command + " --data-dir " + (plain ? dir : quoted + "'");
+}
+
+// The plain line after a failure, when a data file caused it.
+void printAdvice(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
+  const std::string advice = failureAdvice(failure, files, checkCommand(options));
+  if (!advice.empty()) std::fprintf(stderr, "%s\n", advice.c_str());
+}
+
+void printFailure(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
   std::fflush(stdout);
   std::string line = "hostelry: " +
                      (failure.kind() == FailureKind::DataFileError ? failureMessage(failure.kind())
                                                                    : failureReportLine(failure.kind()));
   if (!failure.detail().empty()) line += " (" + failure.detail() + ")";
   std::fprintf(stderr, "%s\n", line.c_str());
+  printAdvice(failure, files, options);
 }
 
 // The width prose is wrapped to: the terminal's when standard output is one.
@@ -62,7 +83,8 @@ int runPrint(const CommandLine& options) {
   const int width = outputWidth();
   Console console;
   SeededRandom random(options.seed);
-  MainProgram program(console, random, dataFilesFor(options), options.settings);
+  const DataFiles files = dataFilesFor(options);
+  MainProgram program(console, random, files, options.settings);
   program.keepUndoHistory(false);
   try {
     program.startUp();
@@ -80,7 +102,7 @@ int runPrint(const CommandLine& options) {
       if (std::ferror(stdout)) break;
     }
   } catch (const ProgramFailure& failure) {
-    printFailure(failure);
+    printFailure(failure, files, options);
     return kExitFailure;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -91,10 +113,10 @@ int runPrint(const CommandLine& options) {
 }
 
 int runCheckData(const CommandLine& options) {
-  const std::vector<DataProblem> problems = checkDataFiles(dataFilesFor(options));
-  for (const DataProblem& problem : problems) writeOut(problemText(problem) + "\n");
+  const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
+  for (const std::string& line : checkReportLines(checks)) writeOut(line + "\n");
   if (std::fflush(stdout) != 0) return kExitFailure;
-  return problems.empty() ? 0 : kExitFailure;
+  return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
 int runInteractive(const CommandLine& options) {
@@ -104,6 +126,20 @@ int runInteractive(const CommandLine& options) {
                  "use --print to write inns to standard output (see hostelry --help)\n");
     return kExitUsage;
   }
+  // The data files are checked before the terminal is touched: an error that
+  // some setting on the menu would meet ends the run here, with the
+  // checker's lines, instead of ending a session later.
+  const DataFiles files = dataFilesFor(options);
+  const std::vector<FileCheck> checks = checkDataFiles(files);
+  if (hasErrors(checks)) {
+    for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr,
+                 "hostelry: the data files have errors that would end the program; fix them (%s lists them), or "
+                 "run hostelry --init-data for a fresh copy of the installed ones, or name another directory with "
+                 "--data-dir DIR\n",
+                 checkCommand(options).c_str());
+    return kExitFailure;
+  }
   std::unique_ptr<TerminalBackend> terminal = openTerminal();
   if (!terminal) {
     std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
@@ -111,9 +147,9 @@ int runInteractive(const CommandLine& options) {
   }
   Console console(terminal.get());
   SeededRandom random(options.seed);
-  MainProgram program(console, random, dataFilesFor(options), options.settings);
+  MainProgram program(console, random, files, options.settings);
   SaveFile saveFile(options.saveTo);
-  int status = 0;
+  std::optional<ProgramFailure> failed;
   try {
     program.startUp();
     program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
@@ -126,13 +162,17 @@ int runInteractive(const CommandLine& options) {
     }
   } catch (const ProgramFailure& failure) {
     reportFailure(failure, console, true);
-    status = kExitFailure;
+    failed = failure;
   }
   console.present();
   terminal->restore();
+  if (failed) {
+    printAdvice(*failed, files, options);
+    return kExitFailure;
+  }
   // Below the last screen: how to roll the inn it shows again.
-  if (status == 0) std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
-  return status;
+  std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
+  return 0;
 }
 
 }  // namespace

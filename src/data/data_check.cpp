@@ -42,10 +42,6 @@ std::vector<Text> classKeys() {
   return keys;
 }
 
-// What to do about line feeds alone; FILE stands for the file's path.
-constexpr const char* kLineEndAdvice =
-    "the program needs CR LF line ends (a line feed alone is dropped, so the lines run together); "
-    "convert the file with: unix2dos FILE (or: sed -i 's/\\r*$/\\r/' FILE), then check it again";
 constexpr const char* kColourAdvice =
     "after \"#\" the program expects a colour letter: @, A to Z (Z restores the colour) or one of [ \\ ] ^ _";
 
@@ -71,25 +67,50 @@ std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// A count as the reader takes it: digits only, 1 to 32767.
+// A count as the reader takes it: digits only, optionally led by "-" when
+// the value is 0; from 0 to 32767.
 std::optional<int> parseCount(const Text& text) {
-  if (text.empty() || text.size() > 5) return std::nullopt;
+  const size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (from == text.size()) return std::nullopt;
   long n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (n <= kLargestCount) n = n * 10 + (text[i] - '0');
   }
-  if (n < 1 || n > kLargestCount) return std::nullopt;
+  if (n > kLargestCount || (from == 1 && n != 0)) return std::nullopt;
   return static_cast<int>(n);
+}
+
+// The colours that make text black on the pane's black: black, and black
+// blinking.
+bool isInvisibleColour(int colour) { return colour == 0 || colour == 16; }
+
+std::string lineEndsText(long crLf, long crAlone, long lfAlone) {
+  const int kinds = (crLf > 0) + (crAlone > 0) + (lfAlone > 0);
+  if (kinds == 0) return "no line ends";
+  if (kinds == 1) return crLf > 0 ? "CR LF line ends" : crAlone > 0 ? "CR line ends" : "LF line ends";
+  std::string parts;
+  auto add = [&parts](long n, const char* what) {
+    if (n == 0) return;
+    parts += (parts.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+  };
+  add(crLf, "CR LF");
+  add(crAlone, "CR");
+  add(lfAlone, "LF");
+  return "mixed line ends (" + parts + ")";
 }
 
 class Checker {
  public:
-  Checker(std::string path, std::vector<Text> listKeys, std::vector<Text> plainKeys)
-      : path_(std::move(path)), listKeys_(std::move(listKeys)), plainKeys_(std::move(plainKeys)) {}
+  // keyNoun names what a key is, for "... is not a locality the program knows".
+  Checker(std::string path, std::vector<Text> listKeys, std::vector<Text> plainKeys, std::string keyNoun)
+      : path_(std::move(path)),
+        listKeys_(std::move(listKeys)),
+        plainKeys_(std::move(plainKeys)),
+        keyNoun_(std::move(keyNoun)) {}
 
-  // Reads the file; false when it cannot be read or its line ends make the
-  // layout meaningless (the problem is then already listed).
+  // Reads the file; false when it cannot be read (the problem is then
+  // already listed).
   bool read();
   // Lays the fields out as sections and checks counts and entries; with
   // uniqueSections a key may open only one section.
@@ -99,14 +120,22 @@ class Checker {
   // The Menu.txt rule: courses and their classes in the order the food step reads them.
   void checkMenuOrder();
 
-  std::vector<DataProblem> problems() {
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const DataProblem& a, const DataProblem& b) { return a.line < b.line; });
-    return problems_;
-  }
+  // The check of the file, its problems in line order.
+  FileCheck result();
 
  private:
-  void report(long line, std::string message) { problems_.push_back({path_, line, std::move(message)}); }
+  void error(long line, std::string message) {
+    problems_.push_back({path_, line, std::move(message), Severity::Error});
+  }
+  void warn(long line, std::string message) {
+    problems_.push_back({path_, line, std::move(message), Severity::Warning});
+  }
+  // A field that is no key, followed by a field that is a count: the
+  // opening of a section with a key the program does not know.
+  bool opensUnknownSection(size_t i) const {
+    return i + 1 < end_ && !isKey(fields_[i].text) && !fields_[i].text.empty() && !parseCount(fields_[i].text) &&
+           parseCount(fields_[i + 1].text).has_value();
+  }
   bool scanBytes();
   bool isListKey(const Text& t) const { return std::find(listKeys_.begin(), listKeys_.end(), t) != listKeys_.end(); }
   bool isPlainKey(const Text& t) const { return std::find(plainKeys_.begin(), plainKeys_.end(), t) != plainKeys_.end(); }
@@ -126,6 +155,12 @@ class Checker {
   std::string path_;
   std::vector<Text> listKeys_;   // keys followed by a counted list
   std::vector<Text> plainKeys_;  // keys followed by other keys (the courses)
+  std::string keyNoun_;
+  bool read_ = false;
+  TextEncoding encoding_ = TextEncoding::CodePage437;
+  std::string lineEnds_;
+  bool noTerminator_ = false;
+  bool missingSection_ = false;  // a search for a section the file lacks runs to its end
   std::vector<Field> fields_;
   size_t end_ = 0;  // index of the first "END!", or the number of fields
   long lastLine_ = 1;
@@ -134,26 +169,25 @@ class Checker {
   std::vector<DataProblem> problems_;
 };
 
-// The raw bytes: line ends and a Ctrl-Z before the end. Counts lines as the
-// reader does: CR (with an optional LF) or a lone LF ends a line.
+// The raw bytes: the kinds of line end, and text after a Ctrl-Z. Counts
+// lines as the reader does: CR LF, CR alone and LF alone each end a line.
 bool Checker::scanBytes() {
   // Opened as the reader opens it, so that a named pipe in the file's place
   // is reported as no regular file instead of hanging the check.
   const RegularFile file = openRegularFile(path_);
   if (file.notRegular) {
-    report(0, "is not a regular file");
+    error(0, "is not a regular file");
     return false;
   }
   std::FILE* f = file.fd >= 0 ? fdopen(file.fd, "rb") : nullptr;
   if (f == nullptr) {
-    const int error = file.fd >= 0 ? errno : file.error;
+    const int code = file.fd >= 0 ? errno : file.error;
     if (file.fd >= 0) ::close(file.fd);
-    report(0, std::string("cannot be opened: ") + std::strerror(error));
+    error(0, std::string("cannot be opened: ") + std::strerror(code));
     return false;
   }
-  std::vector<long> loneFeeds;
-  long lines = 0;      // line ends seen
-  long crLines = 0;
+  long lines = 0;  // line ends seen
+  long crLf = 0, crAlone = 0, lfAlone = 0;
   int previous = -1;
   long ctrlZLine = 0;
   bool textAfterCtrlZ = false;
@@ -163,36 +197,31 @@ bool Checker::scanBytes() {
       continue;
     }
     if (c == kCtrlZ) {
+      if (previous == '\r') ++lines, ++crAlone;
       ctrlZLine = lines + 1;
       continue;
     }
-    if (c == '\n' && previous != '\r') {
-      loneFeeds.push_back(lines + 1);
+    if (previous == '\r') {
+      // A CR is one line end with the LF after it, or alone.
       ++lines;
-    } else if (c == '\r') {
+      ++(c == '\n' ? crLf : crAlone);
+    } else if (c == '\n') {
       ++lines;
-      ++crLines;
+      ++lfAlone;
     }
-    previous = c;
+    previous = c == '\n' && previous == '\r' ? -1 : c;
   }
+  if (previous == '\r' && ctrlZLine == 0) ++crAlone;
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
   if (readError) {
-    report(0, "cannot be read");
+    error(0, "cannot be read");
     return false;
   }
+  lineEnds_ = lineEndsText(crLf, crAlone, lfAlone);
   if (textAfterCtrlZ)
-    report(ctrlZLine, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
-  if (loneFeeds.empty()) return true;
-  std::string advice = kLineEndAdvice;
-  for (size_t at = advice.find("FILE"); at != std::string::npos; at = advice.find("FILE", at + path_.size()))
-    advice.replace(at, 4, path_);
-  if (crLines == 0) {
-    report(1, "the lines end in a line feed alone; " + advice);
-  } else {
-    for (long line : loneFeeds) report(line, "this line ends in a line feed alone; " + advice);
-  }
-  return false;
+    warn(ctrlZLine, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
+  return true;
 }
 
 bool Checker::read() {
@@ -201,17 +230,24 @@ bool Checker::read() {
   try {
     file.open(path_);
   } catch (const ProgramFailure&) {
-    report(0, "cannot be opened");
+    error(0, "cannot be opened");
     return false;
   }
+  read_ = true;
+  encoding_ = file.encoding();
   for (;;) {
     const long line = file.lineNumber();
+    const size_t replacedBefore = file.replacedCharacters();
     try {
       fields_.push_back({file.readLine(), line});
     } catch (const ProgramFailure&) {
       break;  // the end of the file
     }
     lastLine_ = line;
+    if (const size_t replaced = file.replacedCharacters() - replacedBefore; replaced > 0)
+      warn(line, quoted(fields_.back().text) + ": " +
+                     plural(replaced, "character has", "characters have") +
+                     " no code page 437 glyph and " + (replaced == 1 ? "shows" : "show") + " as \"?\"");
   }
   end_ = fields_.size();
   for (size_t i = 0; i < fields_.size(); ++i)
@@ -220,14 +256,13 @@ bool Checker::read() {
       break;
     }
   if (end_ == fields_.size()) {
-    report(lastLine_, std::string("the file has no \"") + kTerminator +
-                          "\" line at its end; without it, a search for a missing section runs off the end");
+    noTerminator_ = true;
   } else {
     for (size_t i = end_ + 1; i < fields_.size(); ++i)
       if (!fields_[i].text.empty()) {
-        report(fields_[end_].line, std::string("\"") + kTerminator +
-                                       "\" stands before the end: the program stops reading here, so the lines "
-                                       "after it (from line " + std::to_string(fields_[i].line) + ") are never read");
+        warn(fields_[end_].line, std::string("\"") + kTerminator +
+                                     "\" stands before the end: the program stops reading here, so the lines "
+                                     "after it (from line " + std::to_string(fields_[i].line) + ") are never read");
         break;
       }
   }
@@ -235,8 +270,27 @@ bool Checker::read() {
   return true;
 }
 
+FileCheck Checker::result() {
+  if (noTerminator_) {
+    const std::string message = std::string("the file has no \"") + kTerminator + "\" line at its end; without it, ";
+    if (missingSection_)
+      error(lastLine_, message + "the search for a missing section runs off the end");
+    else
+      warn(lastLine_, message + "a search for a section the file lacks would run off the end");
+  }
+  std::stable_sort(problems_.begin(), problems_.end(),
+                   [](const DataProblem& a, const DataProblem& b) { return a.line < b.line; });
+  FileCheck check;
+  check.path = path_;
+  check.read = read_;
+  check.encoding = encoding_;
+  check.lineEnds = lineEnds_;
+  check.problems = problems_;
+  return check;
+}
+
 // Problems of single lines, wherever they stand: a line read as several
-// fields, and colour codes the screen cannot show.
+// fields, colour codes the screen cannot show and colours that hide text.
 void Checker::checkFieldContents() {
   for (size_t i = 0; i < end_; ++i) {
     const Field& f = fields_[i];
@@ -245,15 +299,19 @@ void Checker::checkFieldContents() {
       while (n < end_ && fields_[n].line == f.line) ++n;
       std::string parts;
       for (size_t k = i - 1; k < n; ++k) parts += (k > i - 1 ? " and " : "") + quoted(fields_[k].text);
-      report(f.line, "this line is read as " + std::to_string(n - i + 1) + " separate fields, " + parts +
+      warn(f.line, "this line is read as " + std::to_string(n - i + 1) + " separate fields, " + parts +
                          ", because a comma outside double quotes ends a field; put the whole line between "
                          "double quotes to keep it one entry");
     }
     for (size_t k = 0; k < f.text.size(); ++k) {
       if (f.text[k] != kColourCode) continue;
-      if (colourOfCode(f.text, k, 7) < 0) {
+      const int colour = colourOfCode(f.text, k, 7);
+      if (isInvisibleColour(colour)) {
+        warn(f.line, quoted(f.text.substr(k, 2)) + " makes the text after it black on the black screen, so it "
+                     "cannot be read; use another colour letter (A to O for the plain colours)");
+      } else if (colour < 0) {
         const std::string code = k + 1 < f.text.size() ? f.text.substr(k, 2) : "#";
-        report(f.line, quoted(code) + " is not a colour code" +
+        warn(f.line, quoted(code) + " is not a colour code" +
                            (k + 1 < f.text.size() ? "" : " (a \"#\" at the end of the line)") + ": " + kColourAdvice +
                            "; the screen drops the \"#\" and the character after it");
       }
@@ -281,14 +339,19 @@ void Checker::checkLayout(bool uniqueSections) {
       continue;
     }
     if (!isKey(f.text)) {
-      report(f.line, quoted(f.text) + " stands where a section key is expected" + keyHint(f.text) +
+      const std::string hint = keyHint(f.text);
+      if (hint.empty() && opensUnknownSection(i))
+        warn(f.line, quoted(f.text) + " is not a " + keyNoun_ + " the program knows; the program never reads "
+                                      "its lines");
+      else
+        warn(f.line, quoted(f.text) + " stands where a section key is expected" + hint +
                          "; the program passes over it");
       i = nextKey(i + 1);
       continue;
     }
     for (const Section& s : sections_)
       if (uniqueSections_ && s.key == f.text) {
-        report(f.line, "a second section " + quoted(f.text) + " (the first is on line " + std::to_string(s.line) +
+        warn(f.line, "a second section " + quoted(f.text) + " (the first is on line " + std::to_string(s.line) +
                            "); the program only ever reads the first");
         break;
       }
@@ -302,7 +365,7 @@ size_t Checker::checkList(size_t keyIndex) {
   const Text& key = fields_[keyIndex].text;
   const size_t countIndex = keyIndex + 1;
   if (countIndex >= end_) {
-    report(fields_[keyIndex].line, "the section " + quoted(key) + " has no count line and no entries after it");
+    error(fields_[keyIndex].line, "the section " + quoted(key) + " has no count line and no entries after it");
     return countIndex;
   }
   const Field& countField = fields_[countIndex];
@@ -314,18 +377,36 @@ size_t Checker::checkList(size_t keyIndex) {
 
   const std::optional<int> count = parseCount(countField.text);
   if (!count) {
-    report(countField.line, "the count of section " + quoted(key) + " is " + quoted(countField.text) +
-                                ", but it must be a whole number from 1 upward (how many entries follow)");
+    error(countField.line, "the count of section " + quoted(key) + " is " + quoted(countField.text) +
+                               ", but it must be a whole number from 0 to 32767 (how many entries follow); the "
+                               "program ends with ERROR IN DATA FILE when it reads it");
     checkEntries(key, first, last);
     return boundary;
   }
-  const size_t n = static_cast<size_t>(*count);
+  if (*count == 0)
+    warn(countField.line, "the count of section " + quoted(key) + " is 0: the program draws the line after it "
+                          "all the same, as if the count were 1");
+  // A count of 0 draws one entry, as a count of 1 does.
+  const size_t n = static_cast<size_t>(std::max(*count, 1));
   if (n == standing) {
     checkEntries(key, first, last);
     return boundary;
   }
   if (n < standing) {
-    report(countField.line, "the count of section " + quoted(key) + " is " + std::to_string(n) + ", but " +
+    // Sections whose keys the program does not know, read as more entries
+    // of this one, are named as such instead of as a miscount.
+    size_t at = first + n;
+    while (at < last && opensUnknownSection(at)) {
+      warn(fields_[at].line, quoted(fields_[at].text) + " is not a " + keyNoun_ +
+                                 " the program knows; its lines are read as entries of " + quoted(key));
+      const std::optional<int> unknownCount = parseCount(fields_[at + 1].text);
+      at = std::min(last, at + 2 + static_cast<size_t>(std::max(*unknownCount, 1)));
+    }
+    if (at >= last) {
+      checkEntries(key, first, first + n);
+      return boundary;
+    }
+    warn(countField.line, "the count of section " + quoted(key) + " is " + std::to_string(n) + ", but " +
                                 plural(standing, "entry follows", "entries follow") + "; the entries from line " +
                                 std::to_string(fields_[first + n].line) + " on can never be drawn");
     checkEntries(key, first, last);
@@ -344,7 +425,7 @@ size_t Checker::checkList(size_t keyIndex) {
   if (fitsWithKeysAsEntries) {
     for (size_t k = first; k < after; ++k)
       if (isKey(fields_[k].text))
-        report(fields_[k].line, "the entry " + quoted(fields_[k].text) + " of section " + quoted(key) +
+        warn(fields_[k].line, "the entry " + quoted(fields_[k].text) + " of section " + quoted(key) +
                                     " is the same as a section key: a search for that section stops here and "
                                     "reads this list as its own; change the entry");
     checkEntries(key, first, after);
@@ -353,9 +434,15 @@ size_t Checker::checkList(size_t keyIndex) {
   const std::string next = boundary < end_ ? "the key " + quoted(fields_[boundary].text) + " on line " +
                                                  std::to_string(fields_[boundary].line)
                                            : boundary < fields_.size() ? quoted(kTerminator) : "the end of the file";
-  report(countField.line, "the count of section " + quoted(key) + " is " + std::to_string(n) + ", but only " +
-                              plural(standing, "entry follows", "entries follow") + " before " + next +
-                              "; a draw could read past the list");
+  const std::string message = "the count of section " + quoted(key) + " is " + std::to_string(n) + ", but only " +
+                              plural(standing, "entry follows", "entries follow") + " before " + next;
+  // Beyond the file's last field a draw ends the program; before it, it
+  // reads the lines after the list as entries.
+  if (first + n > fields_.size())
+    error(countField.line, message + "; the list runs past the end of the file, so a draw can end the program "
+                                     "with Input past end of file");
+  else
+    warn(countField.line, message + "; a draw could read past the list");
   checkEntries(key, first, last);
   return boundary;
 }
@@ -363,7 +450,7 @@ size_t Checker::checkList(size_t keyIndex) {
 void Checker::checkEntries(const Text& key, size_t first, size_t last) {
   for (size_t k = first; k < last; ++k)
     if (fields_[k].text.empty())
-      report(fields_[k].line, "an empty line inside the list of section " + quoted(key) +
+      warn(fields_[k].line, "an empty line inside the list of section " + quoted(key) +
                                   " is read as an empty entry");
 }
 
@@ -371,9 +458,11 @@ void Checker::checkEverySectionPresent(const std::array<std::string_view, 9>& ke
   for (std::string_view key : keys) {
     const bool found = std::any_of(sections_.begin(), sections_.end(),
                                    [&](const Section& s) { return s.key == key; });
-    if (!found)
-      report(missingLine(), "no section " + quoted(Text(key)) +
-                                ": an inn in that locality ends the program with ERROR IN DATA FILE");
+    if (!found) {
+      missingSection_ = true;
+      error(missingLine(), "no section " + quoted(Text(key)) +
+                               ": an inn in that locality ends the program with ERROR IN DATA FILE");
+    }
   }
 }
 
@@ -396,11 +485,12 @@ void Checker::checkMenuOrder() {
   for (const Text& course : courses) {
     const std::optional<size_t> at = find(course, position, sections_.size());
     if (!at) {
+      missingSection_ = true;
       if (const std::optional<size_t> before = find(course, 0, position))
-        report(sections_[*before].line, "the course " + quoted(course) + " stands too early: the food step "
+        error(sections_[*before].line, "the course " + quoted(course) + " stands too early: the food step "
                                         "reads the courses in the order " + order + " and never finds it");
       else
-        report(missingLine(), "no course " + quoted(course) + ": the food step ends the program with "
+        error(missingLine(), "no course " + quoted(course) + ": the food step ends the program with "
                                                                      "ERROR IN DATA FILE");
       continue;
     }
@@ -411,11 +501,13 @@ void Checker::checkMenuOrder() {
       if (const std::optional<size_t> k = find(cls, inside, courseEnd)) {
         inside = *k + 1;
       } else if (const std::optional<size_t> early = find(cls, *at + 1, inside)) {
-        report(sections_[*early].line, "in the course " + quoted(course) + ", " + quoted(cls) +
+        missingSection_ = true;
+        error(sections_[*early].line, "in the course " + quoted(course) + ", " + quoted(cls) +
                                            " stands too early: the food step reads " + classOrder +
                                            " in that order");
       } else {
-        report(sections_[*at].line, "the course " + quoted(course) + " has no " + quoted(cls) +
+        missingSection_ = true;
+        error(sections_[*at].line, "the course " + quoted(course) + " has no " + quoted(cls) +
                                         " list: the food step would read the next one in the file instead");
       }
     }
@@ -426,31 +518,85 @@ void Checker::checkMenuOrder() {
 }  // namespace
 
 std::string problemText(const DataProblem& p) {
-  return p.file + (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) + ": " + p.message;
+  return p.file + (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) +
+         (p.severity == Severity::Error ? ": error: " : ": warning: ") + p.message;
 }
 
-std::vector<DataProblem> checkInnNameFile(const std::string& path) {
-  Checker checker(path, std::vector<Text>(localityNames.begin(), localityNames.end()), {});
+bool FileCheck::hasErrors() const {
+  return std::any_of(problems.begin(), problems.end(),
+                     [](const DataProblem& p) { return p.severity == Severity::Error; });
+}
+
+std::string FileCheck::summary() const {
+  const size_t errors = static_cast<size_t>(std::count_if(
+      problems.begin(), problems.end(), [](const DataProblem& p) { return p.severity == Severity::Error; }));
+  const size_t warnings = problems.size() - errors;
+  std::string text = path + ": ";
+  if (problems.empty()) {
+    text += "ok";
+  } else {
+    if (errors > 0) text += plural(errors, "error", "errors");
+    if (errors > 0 && warnings > 0) text += ", ";
+    if (warnings > 0) text += plural(warnings, "warning", "warnings");
+  }
+  if (read) text += " (" + encodingName(encoding) + ", " + lineEnds + ")";
+  return text;
+}
+
+FileCheck inspectInnNameFile(const std::string& path) {
+  Checker checker(path, std::vector<Text>(localityNames.begin(), localityNames.end()), {}, "locality");
   if (checker.read()) {
     checker.checkLayout(true);
     checker.checkEverySectionPresent(localityNames);
   }
-  return checker.problems();
+  return checker.result();
 }
 
-std::vector<DataProblem> checkMenuFile(const std::string& path) {
-  Checker checker(path, classKeys(), courseKeys());
+FileCheck inspectMenuFile(const std::string& path) {
+  Checker checker(path, classKeys(), courseKeys(), "course or class");
   if (checker.read()) {
     checker.checkLayout(false);
     checker.checkMenuOrder();
   }
-  return checker.problems();
+  return checker.result();
 }
 
-std::vector<DataProblem> checkDataFiles(const DataFiles& files) {
-  std::vector<DataProblem> all = checkInnNameFile(files.innNames());
-  for (DataProblem& p : checkMenuFile(files.menu())) all.push_back(std::move(p));
+std::vector<DataProblem> checkInnNameFile(const std::string& path) { return inspectInnNameFile(path).problems; }
+std::vector<DataProblem> checkMenuFile(const std::string& path) { return inspectMenuFile(path).problems; }
+
+std::vector<FileCheck> checkDataFiles(const DataFiles& files) {
+  std::vector<FileCheck> checks;
+  for (const char* name : {kInnNameFileName, kMenuFileName}) {
+    const FoundDataFile found = files.locate(name);
+    if (!found.found && files.entries().size() > 1) {
+      FileCheck missing;
+      missing.path = name;
+      missing.problems.push_back({name, 0, "not found; looked for " + files.placesText(name), Severity::Error});
+      checks.push_back(std::move(missing));
+      continue;
+    }
+    checks.push_back(name == kInnNameFileName ? inspectInnNameFile(found.path) : inspectMenuFile(found.path));
+  }
+  return checks;
+}
+
+std::vector<DataProblem> allProblems(const std::vector<FileCheck>& checks) {
+  std::vector<DataProblem> all;
+  for (const FileCheck& c : checks) all.insert(all.end(), c.problems.begin(), c.problems.end());
   return all;
+}
+
+bool hasErrors(const std::vector<FileCheck>& checks) {
+  return std::any_of(checks.begin(), checks.end(), [](const FileCheck& c) { return c.hasErrors(); });
+}
+
+std::vector<std::string> checkReportLines(const std::vector<FileCheck>& checks) {
+  std::vector<std::string> lines;
+  for (const FileCheck& c : checks) {
+    for (const DataProblem& p : c.problems) lines.push_back(problemText(p));
+    lines.push_back(c.summary());
+  }
+  return lines;
 }
 
 }  // namespace hostelry

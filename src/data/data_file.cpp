@@ -30,6 +30,7 @@ void DataFile::open(const std::string& path) {
   fd_ = file.fd;
   hasPushedBack_ = false;
   line_ = 1;
+  replaced_ = 0;
   // The first read is made here, so that a file that opens but cannot be
   // read at all is reported as missing rather than as an empty file.
   if (!fill()) {
@@ -73,8 +74,11 @@ bool hasHighByte(std::string_view text) {
 
 }  // namespace
 
-void DataFile::convertField(Text& field) const {
-  if (encoding_ == TextEncoding::Utf8 && hasHighByte(field)) field = utf8ToCp437WithFolds(field);
+void DataFile::convertField(Text& field) {
+  if (encoding_ != TextEncoding::Utf8 || !hasHighByte(field)) return;
+  size_t replaced = 0;
+  field = utf8ToCp437WithFolds(field, &replaced);
+  replaced_ += replaced;
 }
 
 void DataFile::close() {

@@ -62,6 +62,9 @@ class DataFile {
 
   // The encoding of the open file.
   TextEncoding encoding() const { return encoding_; }
+  // How many characters of a UTF-8 file, in the fields converted since it
+  // was opened, had no code page 437 glyph and became "?".
+  size_t replacedCharacters() const { return replaced_; }
 
  private:
   static constexpr int kEnd = -1;       // Ctrl-Z or the physical end
@@ -77,7 +80,7 @@ class DataFile {
   // and back to its start when it is longer than the buffer.
   void detectFileEncoding();
   // A field read from a UTF-8 file, converted to code page 437.
-  void convertField(Text& field) const;
+  void convertField(Text& field);
   // Reads past the next field, copying it into scratch only when it is not
   // plain.
   void skipField(Text& scratch);
@@ -106,6 +109,7 @@ class DataFile {
   long line_ = 1;
   const char* lineEnd_ = "\r";  // the bytes of the last line end read
   TextEncoding encoding_ = TextEncoding::CodePage437;
+  size_t replaced_ = 0;
 };
 
 }  // namespace hostelry

@@ -79,12 +79,16 @@ class DataCheck : public ::testing::Test {
   fs::path dir_;
 };
 
+constexpr Severity E = Severity::Error;
+constexpr Severity W = Severity::Warning;
+
 struct Case {
   const char* what;
   bool menuFile;
   std::string bytes;
   long line;             // where the problem is reported
   const char* words;     // part of its message
+  Severity severity;     // of that problem
   size_t problems;       // how many the file has in all
 };
 
@@ -101,51 +105,60 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   spiritsCountTwo[0][2] = "2";
   std::vector<Lines> drinkLower = courses();
   drinkLower[1][0] = "Drink";
-  Lines mixed = innNames();
-  std::string mixedBytes;
-  for (size_t i = 0; i < mixed.size(); ++i) mixedBytes += mixed[i] + (i == 4 ? "\n" : "\r\n");
   Lines noEnd = innNames();
   noEnd.pop_back();
+  Lines noEndNoTarkhe = innNames("Tarkhe", {});
+  noEndNoTarkhe.pop_back();
+  Lines runsPastTheEnd = innNames("Drekmir", {"Drekmir", "5", "The Drekmir Arms"});
+  runsPastTheEnd.pop_back();
 
   const std::vector<Case> cases = {
-      {"line feeds alone", false, join(innNames(), "\n"), 1,
-       "line feed alone; the program needs CR LF line ends (a line feed alone is dropped, so the lines run "
-       "together); convert the file with: unix2dos ",
-       1},
-      {"one line feed alone", false, mixedBytes, 5, "this line ends in a line feed alone", 1},
-      {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", 1},
+      {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", E, 1},
       {"locality in the wrong case", false, join(innNames("Kaledia", {"kaledia", "1", "The Lamb"})), 7,
-       "did you mean \"Kaledia\"", 2},
+       "did you mean \"Kaledia\"", W, 2},
       {"count not a number", false, join(innNames("Volokon", {"Volokon", "x", "The Boar"})), 5,
-       "must be a whole number from 1 upward", 1},
+       "must be a whole number from 0 to 32767", E, 1},
+      {"count beyond 32767", false, join(innNames("Volokon", {"Volokon", "32768", "The Boar"})), 5,
+       "must be a whole number from 0 to 32767", E, 1},
       {"count zero", false, join(innNames("Volokon", {"Volokon", "0", "The Boar"})), 5,
-       "is \"0\", but it must be a whole number from 1 upward", 1},
+       "is 0: the program draws the line after it all the same", W, 1},
       {"count too large", false, join(innNames("Volokon", {"Volokon", "3", "The Boar"})), 5,
-       "is 3, but only 1 entry follows before the key \"Kaledia\" on line 7", 1},
+       "is 3, but only 1 entry follows before the key \"Kaledia\" on line 7", W, 1},
       {"count too small", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", "The Swan"})), 5,
-       "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", 1},
+       "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", W, 1},
+      {"list past the end of the file", false, join(runsPastTheEnd), 26, "runs past the end of the file", E, 2},
       {"entry equal to a key", false, join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})),
-       7, "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key", 1},
+       7, "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key", W, 1},
       {"entry equal to END!", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", "END!"})), 7,
-       "\"END!\" stands before the end", 9},
+       "\"END!\" stands before the end", W, 9},
+      {"unknown key after a list", false,
+       join(innNames("Drekmir", {"Drekmir", "1", "The Drekmir Arms", "Riverbend", "2", "The Ford", "The Mill"})), 28,
+       "\"Riverbend\" is not a locality the program knows; its lines are read as entries of \"Drekmir\"", W, 1},
       {"unquoted comma", false, join(innNames("Volokon", {"Volokon", "1", "The Boar, Bristle"})), 6,
-       "read as 2 separate fields, \"The Boar\" and \"Bristle\"", 2},
+       "read as 2 separate fields, \"The Boar\" and \"Bristle\"", W, 2},
       {"colour code without a colour", false, join(innNames("Volokon", {"Volokon", "1", "The #1 Inn"})), 6,
-       "\"#1\" is not a colour code", 1},
+       "\"#1\" is not a colour code", W, 1},
       {"colour code at the end", false, join(innNames("Volokon", {"Volokon", "1", "The Inn #"})), 6,
-       "(a \"#\" at the end of the line)", 1},
+       "(a \"#\" at the end of the line)", W, 1},
+      {"invisible colour", false, join(innNames("Volokon", {"Volokon", "1", "The #PHidden#Z Inn"})), 6,
+       "\"#P\" makes the text after it black on the black screen", W, 1},
+      {"character without a glyph", false,
+       join(innNames("Volokon", {"Volokon", "1", "Caf\u00e9 \u20ac"}), "\n"), 6,
+       "\"Caf\u00e9 ?\": 1 character has no code page 437 glyph and shows as \"?\"", W, 1},
       {"empty entry", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", ""})), 7,
-       "an empty line inside the list of section \"Volokon\"", 1},
-      {"no END!", false, join(noEnd), 27, "the file has no \"END!\" line", 1},
-      {"text after Ctrl-Z", false, join(innNames()) + "\x1a" + "Volokon\r\n", 29, "Ctrl-Z", 1},
-      {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", 1},
-      {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", 1},
+       "an empty line inside the list of section \"Volokon\"", W, 1},
+      {"no END! and nothing missing", false, join(noEnd), 27, "the file has no \"END!\" line", W, 1},
+      {"no END! and a section missing", false, join(noEndNoTarkhe), 24,
+       "without it, the search for a missing section runs off the end", E, 2},
+      {"text after Ctrl-Z", false, join(innNames()) + "\x1a" + "Volokon\r\n", 29, "Ctrl-Z", W, 1},
+      {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", E, 1},
+      {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", E, 1},
       {"classes out of order", true, join(menu(meatSwapped)), 32,
-       "in the course \"MEAT\", \"middle class\" stands too early", 1},
-      {"class missing", true, join(menu(breadNoLow)), 41, "the course \"BREAD\" has no \"low class\" list", 1},
+       "in the course \"MEAT\", \"middle class\" stands too early", E, 1},
+      {"class missing", true, join(menu(breadNoLow)), 41, "the course \"BREAD\" has no \"low class\" list", E, 1},
       {"menu count too large", true, join(menu(spiritsCountTwo)), 3,
-       "only 1 entry follows before the key \"middle class\" on line 5", 1},
-      {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", 2},
+       "only 1 entry follows before the key \"middle class\" on line 5", W, 1},
+      {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", W, 2},
   };
   for (const Case& c : cases) {
     const std::string path = write(c.menuFile ? "Menu.txt" : "innname.txt", c.bytes);
@@ -154,7 +167,7 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
     for (const DataProblem& p : problems) all += problemText(p) + "\n";
     EXPECT_EQ(problems.size(), c.problems) << c.what << "\n" << all;
     const bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
-      return p.line == c.line && p.message.find(c.words) != std::string::npos;
+      return p.line == c.line && p.message.find(c.words) != std::string::npos && p.severity == c.severity;
     });
     EXPECT_TRUE(found) << c.what << ": expected line " << c.line << ": " << c.words << "\n" << all;
   }
@@ -179,24 +192,34 @@ TEST_F(DataCheck, ANamedPipeInTheFilesPlaceIsReportedWithoutWaiting) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::vector<DataProblem> problems = checkInnNameFile(pipe);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problemText(problems[0]), pipe + ": is not a regular file");
+  EXPECT_EQ(problemText(problems[0]), pipe + ": error: is not a regular file");
 }
 
-TEST_F(DataCheck, WellFormedFilesPass) {
-  struct Good { const char* what; bool menuFile; std::string bytes; };
+TEST_F(DataCheck, WellFormedFilesPassAndSayHowTheyAreWritten) {
+  struct Good { const char* what; bool menuFile; std::string bytes; const char* written; };
   for (const Good& g : {
-           Good{"one name per locality", false, join(innNames())},
+           Good{"one name per locality", false, join(innNames()), "(code page 437, CR LF line ends)"},
            Good{"a quoted comma and colour codes", false,
-                join(innNames("Volokon", {"  Volokon  ", "2", "\"The Boar, Bristle\"", "The #LRed#Z Lion"}))},
-           Good{"blank lines between sections", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", ""}))},
-           Good{"a full menu", true, join(menu(courses()))},
+                join(innNames("Volokon", {"  Volokon  ", "2", "\"The Boar, Bristle\"", "The #LRed#Z Lion"})),
+                "(code page 437, CR LF line ends)"},
+           Good{"blank lines between sections", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", ""})),
+                "(code page 437, CR LF line ends)"},
+           Good{"line feeds and UTF-8", false,
+                join(innNames("Volokon", {"Volokon", "2", "Caf\u00e9 Noir", "The Wanderer\u2019s Rest"}), "\n"),
+                "(UTF-8, LF line ends)"},
+           Good{"a byte-order mark and carriage returns alone", false, "\xef\xbb\xbf" + join(innNames(), "\r"),
+                "(UTF-8, CR line ends)"},
+           Good{"a full menu", true, join(menu(courses())), "(code page 437, CR LF line ends)"},
        }) {
     const std::string path = write(g.menuFile ? "Menu.txt" : "innname.txt", g.bytes);
-    const std::vector<DataProblem> problems = g.menuFile ? checkMenuFile(path) : checkInnNameFile(path);
+    const FileCheck check = g.menuFile ? inspectMenuFile(path) : inspectInnNameFile(path);
     std::string all;
-    for (const DataProblem& p : problems) all += problemText(p) + "\n";
-    EXPECT_TRUE(problems.empty()) << g.what << "\n" << all;
+    for (const DataProblem& p : check.problems) all += problemText(p) + "\n";
+    EXPECT_TRUE(check.problems.empty()) << g.what << "\n" << all;
+    EXPECT_EQ(check.summary(), path + ": ok " + g.written) << g.what;
   }
+  const std::string mixed = write("innname.txt", "Volokon\r\n1\nThe Boar\r" + join(innNames("Volokon", {})));
+  EXPECT_EQ(inspectInnNameFile(mixed).summary(), mixed + ": ok (code page 437, mixed line ends (26 CR LF, 1 CR, 1 LF))");
 }
 
 // "#P" to "#_", the blinking colours, are colour codes like "#@" to "#O".
@@ -213,12 +236,30 @@ TEST_F(DataCheck, BlinkingColourCodesAreColourCodes) {
     EXPECT_EQ(p.message.find("not a colour code"), std::string::npos) << problemText(p);
 }
 
-TEST_F(DataCheck, MissingFilesAreNamedWithoutALine) {
-  const std::vector<DataProblem> problems = checkDataFiles(DataFiles{dir_.string()});
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problemText(problems[0]), (dir_ / "innname.txt").string() + ": cannot be opened: No such file or directory");
-  EXPECT_EQ(problemText(problems[1]), (dir_ / "Menu.txt").string() + ": cannot be opened: No such file or directory");
-  EXPECT_EQ(problemText(DataProblem{"Menu.txt", 12, "no course \"SOUP\""}), "Menu.txt:12: no course \"SOUP\"");
+TEST_F(DataCheck, MissingFilesAreErrorsThatSayWhereTheyWereLookedFor) {
+  const std::vector<FileCheck> inOne = checkDataFiles(DataFiles{dir_.string()});
+  ASSERT_EQ(inOne.size(), 2u);
+  EXPECT_TRUE(hasErrors(inOne));
+  EXPECT_EQ(checkReportLines(inOne),
+            (std::vector<std::string>{
+                (dir_ / "innname.txt").string() + ": error: cannot be opened: No such file or directory",
+                (dir_ / "innname.txt").string() + ": 1 error",
+                (dir_ / "Menu.txt").string() + ": error: cannot be opened: No such file or directory",
+                (dir_ / "Menu.txt").string() + ": 1 error"}));
+  // On a search path the files are found file by file; one found nowhere
+  // names every place looked in.
+  const fs::path other = dir_ / "other";
+  fs::create_directories(other);
+  std::ofstream(other / "Menu.txt", std::ios::binary) << join(menu(courses()));
+  const DataFiles path({{dir_.string(), DataOrigin::CurrentDirectory}, {other.string(), DataOrigin::InstallPrefix}});
+  const std::vector<std::string> lines = checkReportLines(checkDataFiles(path));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "innname.txt: error: not found; looked for " + (dir_ / "innname.txt").string() + ", " +
+                           (other / "innname.txt").string(),
+                       "innname.txt: 1 error",
+                       (other / "Menu.txt").string() + ": ok (code page 437, CR LF line ends)"}));
+  EXPECT_EQ(problemText(DataProblem{"Menu.txt", 12, "the count is 0", Severity::Warning}),
+            "Menu.txt:12: warning: the count is 0");
 }
 
 TEST(ShippedData, PassesTheChecker) {
@@ -226,7 +267,7 @@ TEST(ShippedData, PassesTheChecker) {
   if (!fs::exists(shipped.innNames()) || !fs::exists(shipped.menu()))
     GTEST_SKIP() << "the shipped data files are not there yet";
   std::string all;
-  for (const DataProblem& p : checkDataFiles(shipped)) all += problemText(p) + "\n";
+  for (const DataProblem& p : allProblems(checkDataFiles(shipped))) all += problemText(p) + "\n";
   EXPECT_EQ(all, "");
 }
 

@@ -46,7 +46,9 @@ expect_failure() {
   [[ $status -eq 1 ]] || fail "$name: exit status $status, wanted 1"
   grep -qF -- "$message" "$work/err" || fail "$name: stderr lacks '$message': $(cat "$work/err")"
   grep -qF -- "innname.txt" "$work/err" || fail "$name: stderr does not name innname.txt"
-  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$name: stderr is not one line: $(cat "$work/err")"
+  [[ $(wc -l <"$work/err") -eq 2 ]] || fail "$name: stderr is not two lines: $(cat "$work/err")"
+  sed -n 2p "$work/err" | grep -q "^hostelry: the data file .*innname.txt.*--init-data" ||
+    fail "$name: no plain line: $(cat "$work/err")"
   [[ ! -s "$work/out" ]] || fail "$name: an inn was written: $(cat "$work/out")"
 }
 

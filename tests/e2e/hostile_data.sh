@@ -1,6 +1,6 @@
 # Hostile data files through the real program in print mode: every broken,
 # huge or strange file either gives an inn or ends the run with one message
-# line on standard error, exit status 1 and nothing on standard output; no
+# report line and a plain line on standard error, exit status 1 and nothing on standard output; no
 # byte of the data reaches the output as a control character; a 100 MB name
 # file is streamed in little memory.
 #
@@ -38,8 +38,9 @@ roll() {
     --data-dir "$dir" >"$work/out" 2>"$work/err"
 }
 
-# expect_failure CASE DIR FILE MESSAGE [RUNNER...]: the run fails with one
-# line on stderr holding MESSAGE and naming FILE, and writes nothing else.
+# expect_failure CASE DIR FILE MESSAGE [RUNNER...]: the run fails with the
+# report line holding MESSAGE and a plain line naming FILE, and writes
+# nothing else.
 expect_failure() {
   local name=$1 dir=$2 file=$3 message=$4 status
   shift 4
@@ -48,7 +49,10 @@ expect_failure() {
   [[ $status -eq 1 ]] || fail "$name: exit status $status, wanted 1"
   grep -qF -- "$message" "$work/err" || fail "$name: stderr lacks '$message': $(head -c 300 "$work/err")"
   grep -qF -- "$file" "$work/err" || fail "$name: stderr does not name $file"
-  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$name: stderr is not one line: $(head -c 300 "$work/err")"
+  # The report line, then the plain line that names the file and the fix.
+  [[ $(wc -l <"$work/err") -eq 2 ]] || fail "$name: stderr is not two lines: $(head -c 300 "$work/err")"
+  sed -n 2p "$work/err" | grep -q "^hostelry: the data file .*$file.*--data-dir" ||
+    fail "$name: no plain line: $(head -c 300 "$work/err")"
   [[ ! -s "$work/out" ]] || fail "$name: something was written to stdout: $(head -c 300 "$work/out")"
 }
 
@@ -85,7 +89,7 @@ for file in innname.txt Menu.txt; do
   ln -sf /dev/zero "$dir/$file"
   expect_failure "/dev/zero in place of $file" "$dir" "$file" "File not found" timeout 20
   timeout 20 "$binary" --check-data --data-dir "$work/pipe-$file" >"$work/out" 2>&1
-  [[ $? -eq 1 ]] && grep -qF "$file: is not a regular file" "$work/out" ||
+  [[ $? -eq 1 ]] && grep -qF "$file: error: is not a regular file" "$work/out" ||
     fail "--check-data of a named pipe: $(head -c 300 "$work/out")"
 
   dir=$(fixture "unreadable-$file")
@@ -167,7 +171,7 @@ expect_garbage() {
     [[ $status -eq 1 ]] || fail "$name: exit status $status, wanted 0 or 1"
     grep -qE 'Input past end of file|ERROR IN DATA FILE' "$work/err" ||
       fail "$name: stderr: $(head -c 300 "$work/err")"
-    [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$name: stderr is not one line"
+    [[ $(wc -l <"$work/err") -eq 2 ]] || fail "$name: stderr is not the report line and the plain line"
     [[ ! -s "$work/out" ]] || fail "$name: something was written to stdout"
   fi
 }

@@ -146,12 +146,30 @@ tmux_wait_for " 12. Quit"
 tmux_send F12
 expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
 
-# A failure (no data files): the report on the screen, a key ends the
-# program with status 1, the terminal restored and the report left visible.
+# Missing data files are found before the screen opens: the checker's lines
+# and exit status 1, the terminal never taken over.
 TMUX_E2E_TERM=tmux-256color
 empty="$TMUX_E2E_DIR/no-data"
 mkdir -p "$empty"
 tmux_start "$bin" --seed 42 --data-dir "$empty"
+expect_eq "$(tmux_wait_exit)" 1 "status with no data files"
+tmux_terminal_restored
+# (The pane wraps the long lines at 80 columns.)
+tmux_capture_all | tr -d '\n' | grep -qF "$empty/innname.txt: error: cannot be opened" ||
+  fail "no checker line for innname.txt"
+tmux_capture_all | tr -d '\n' | grep -qF "hostelry --check-data --data-dir $empty" || fail "no hint to --check-data"
+tmux_capture_all | grep -qF "Hit any key" && fail "the failure report was shown"
+
+# A failure the check could not see coming (the file goes away during the
+# session): the report on the screen, a key ends the program with status 1,
+# the terminal restored and the report left visible, then the plain line.
+live="$TMUX_E2E_DIR/live-data"
+mkdir -p "$live"
+cp "$data/innname.txt" "$data/Menu.txt" "$live/"
+tmux_start "$bin" --seed 42 --data-dir "$live"
+tmux_wait_for " 12. Quit"
+rm "$live/innname.txt"
+tmux_send F11                     # New Inn reads innname.txt afresh
 tmux_wait_for "Hit any key to return to system"
 # Keys typed during the report's short pause are discarded: press until one
 # is taken.
@@ -160,4 +178,6 @@ tmux_wait_until 10 press_until_ended || fail "the failure report took no key"
 expect_eq "$(tmux_wait_exit)" 1 "status after a failure"
 tmux_terminal_restored
 tmux_capture_all | grep -qF "File not found in module HOSTELRY at address" || fail "failure report gone"
+tmux_capture_all | tr -d '\n' | grep -qF "the data file innname.txt was not found; looked for $live/innname.txt" ||
+  fail "no plain line after the report"
 echo "menu screen: ok"

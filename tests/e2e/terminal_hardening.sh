@@ -25,9 +25,15 @@ wait_highlight() { tmux_wait_until 20 highlight_on "$1" || fail "highlight never
 # The one name of the Kaledia section: an OSC title ended by BEL, an SGR
 # sequence, a full reset, the 8-bit CSI, OSC and ST, and between marker
 # letters DEL, backspace, tab, shift-out and -in, form and vertical feed and
-# ENQ.
-printf 'Kaledia\r\n1\r\n\033]0;PWNED\007 \033[31;5mZQ \033cK \233?5hV \235ZT\234 A\177B C\010D E\011F G\016H I\017J L\014M N\013O P\005R End\r\nEND!\r\n' \
-  >"$data/innname.txt"
+# ENQ. The other localities have a plain name each, as the check before the
+# screen opens wants a section for every locality the menu can reach.
+{
+  printf 'Kaledia\r\n1\r\n\033]0;PWNED\007 \033[31;5mZQ \033cK \233?5hV \235ZT\234 A\177B C\010D E\011F G\016H I\017J L\014M N\013O P\005R End\r\n'
+  for locality in "No Locale" Volokon Greycloak Allacia Vallachai Tarkhe Farhaven Drekmir; do
+    printf '%s\r\n1\r\nThe %s Arms\r\n' "$locality" "$locality"
+  done
+  printf 'END!\r\n'
+} >"$data/innname.txt"
 raw="$TMUX_E2E_DIR/raw"
 go="$TMUX_E2E_DIR/go"
 # The program waits for the go file, so that the capture of every byte it
@@ -123,10 +129,13 @@ expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
 tmux_terminal_restored
 
 # --- A data file error on the menu screen ---------------------------------------
-# "END!" inside a list the search passes over: the message, then the end,
-# with no key awaited.
-printf 'Volokon\r\n2\r\nEND!\r\nThe Bell\r\nKaledia\r\n1\r\nThe Crown\r\nEND!\r\n' >"$data/innname.txt"
+# "END!" inside a list the search passes over, written while the program
+# runs (a file the check before the screen saw would stop it there): the
+# message, then the end, with no key awaited.
 tmux_start "$bin" "${options[@]}"
+tmux_wait_for " 12. Quit"
+printf 'Volokon\r\n2\r\nEND!\r\nThe Bell\r\nKaledia\r\n1\r\nThe Crown\r\nEND!\r\n' >"$data/innname.txt"
+tmux_send F11
 expect_eq "$(tmux_wait_exit)" 1 "status after ERROR IN DATA FILE"
 tmux_terminal_restored
 tmux_capture_all | grep -qF "ERROR IN DATA FILE" || fail "the message is not left on the terminal"

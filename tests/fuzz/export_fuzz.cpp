@@ -1,0 +1,110 @@
+// Fuzz target: the exports over arbitrary markup texts.
+//
+// The input gives the settings, the values beside the texts, the seed, the
+// inn's number in its run and the wrapping width, then the eight texts of an
+// inn, any bytes (code page 437 with display codes, stray "#", NUL and all,
+// as a data file entry may carry into a name or a dish). The inn is written
+// in every format that --print knows.
+//
+// Every output must be UTF-8 without control characters but the line feed
+// (ansi: and its SGR colour sequences, which must be well formed); the json
+// line must parse as one object whose texts are the inn's texts, byte for
+// glyph. A crash, a sanitizer report or an exception is a finding too.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/cp437.h"
+#include "export/export_format.h"
+#include "output_checks.h"
+
+using namespace hostelry;
+using hostelry::fuzz::finding;
+
+namespace {
+
+// Each byte of a code page 437 text as its glyph in UTF-8.
+std::string glyphs(const std::string& cp437Text) {
+  std::string out;
+  for (char c : cp437Text) appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(c)));
+  return out;
+}
+
+// The ansi page without its SGR sequences; a stray ESC, or one that starts
+// anything but "ESC [ digits and semicolons m", is a finding.
+std::string withoutColours(const std::string& ansi) {
+  std::string out;
+  for (size_t i = 0; i < ansi.size(); ++i) {
+    if (ansi[i] != '\x1b') {
+      out += ansi[i];
+      continue;
+    }
+    size_t k = i + 1;
+    if (k >= ansi.size() || ansi[k] != '[') finding("an ESC that starts no SGR sequence", ansi);
+    ++k;
+    while (k < ansi.size() && ((ansi[k] >= '0' && ansi[k] <= '9') || ansi[k] == ';')) ++k;
+    if (k >= ansi.size() || ansi[k] != 'm') finding("an escape sequence that is not a colour", ansi);
+    i = k;
+  }
+  return out;
+}
+
+void checkText(const char* format, const std::string& out) {
+  const std::string problem = fuzz::checkUtf8Text(out);
+  if (!problem.empty()) finding(std::string(format) + ": " + problem, out);
+}
+
+void checkJson(const std::string& out, const Inn& inn) {
+  if (out.empty() || out.back() != '\n' || out.find('\n') != out.size() - 1)
+    finding("json: not one line ended by a line end", out);
+  fuzz::JsonReader reader(std::string_view(out).substr(0, out.size() - 1));
+  const std::string problem = reader.read();
+  if (!problem.empty()) finding("json: " + problem, out);
+  const InnText& t = inn.text;
+  const std::pair<const char*, const Text*> texts[] = {
+      {"establishmentWord", &inn.establishmentWord}, {"innName", &t.innName},
+      {"entranceText", &t.entranceText},             {"patronsText", &t.patronsText},
+      {"greetingText", &t.greetingText},             {"layoutText", &t.layoutText},
+      {"foodText", &t.foodText},                     {"lodgingText", &t.lodgingText},
+      {"gossipText", &t.gossipText}};
+  for (const auto& [key, text] : texts) {
+    const auto found = reader.strings().find(key);
+    if (found == reader.strings().end()) finding(std::string("json: no string ") + key, out);
+    if (found->second != glyphs(*text)) finding(std::string("json: ") + key + " is not the inn's text", out);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  InnSettings settings;
+  settings.innClass = in.ConsumeIntegralInRange<int16_t>(1, 3);
+  settings.innSize = in.ConsumeIntegralInRange<int16_t>(1, 4);
+  settings.locality = in.ConsumeIntegralInRange<int16_t>(0, 8);
+  settings.timeOfDay = in.ConsumeIntegralInRange<int16_t>(1, 7);
+  Inn inn;
+  inn.establishmentStyle = in.ConsumeIntegralInRange<int16_t>(1, 6);
+  inn.establishmentWord = in.ConsumeBool() ? "inn" : "tavern";
+  inn.crowdModifier = in.ConsumeIntegralInRange<int16_t>(-2, 2);
+  inn.patronLevel = in.ConsumeIntegralInRange<int16_t>(-1, 5);
+  const uint32_t seed = in.ConsumeIntegral<uint32_t>();
+  const long index = in.ConsumeIntegralInRange<long>(1, 1000000);
+  const int width = in.ConsumeIntegralInRange<int>(20, 300);
+  InnText& t = inn.text;
+  for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText,
+                           &t.foodText, &t.lodgingText})
+    *text = in.ConsumeRandomLengthString(1024);
+  t.gossipText = in.ConsumeRemainingBytesAsString();
+
+  try {
+    checkText("text", exportInn(ExportFormat::Text, seed, index, settings, inn, width));
+    checkText("markdown", exportInn(ExportFormat::Markdown, seed, index, settings, inn, width));
+    checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, seed, index, settings, inn, width)));
+    checkJson(exportInn(ExportFormat::Json, seed, index, settings, inn, width), inn);
+  } catch (const std::exception& e) {
+    finding(std::string("an exception: ") + e.what());
+  }
+  return 0;
+}
