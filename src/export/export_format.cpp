@@ -43,9 +43,11 @@ std::optional<ColourChoice> parseColourChoice(const std::string& word) {
 
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal) {
   if (asked != ExportFormat::Ansi) return asked;
+  // A flag given for one run overrides the environment: --color=always
+  // colours even with NO_COLOR set.
+  if (colour == ColourChoice::Always) return ExportFormat::Ansi;
   if (noColorSet || colour == ColourChoice::Never) return ExportFormat::Text;
-  if (colour == ColourChoice::Auto && !outputIsTerminal) return ExportFormat::Text;
-  return ExportFormat::Ansi;
+  return outputIsTerminal ? ExportFormat::Ansi : ExportFormat::Text;
 }
 
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,

@@ -25,9 +25,9 @@ std::optional<ExportFormat> parseExportFormat(const std::string& word);
 enum class ColourChoice { Auto, Always, Never };
 std::optional<ColourChoice> parseColourChoice(const std::string& word);
 
-// The format actually written: ansi falls back to text when NO_COLOR is set
-// (and not empty), with --color=never, or with --color=auto when standard
-// output is not a terminal.
+// The format actually written: ansi falls back to text with --color=never,
+// and with --color=auto when NO_COLOR is set (and not empty) or standard
+// output is not a terminal; --color=always colours whatever NO_COLOR says.
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal);
 
 // One inn in the format, ended by a line end; for the inns after the first

@@ -269,7 +269,7 @@ TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
            Case{ColourChoice::Auto, false, true, ExportFormat::Ansi},
            Case{ColourChoice::Auto, false, false, ExportFormat::Text},
            Case{ColourChoice::Always, false, false, ExportFormat::Ansi},
-           Case{ColourChoice::Always, true, true, ExportFormat::Text},
+           Case{ColourChoice::Always, true, false, ExportFormat::Ansi},  // the flag beats NO_COLOR
            Case{ColourChoice::Auto, true, true, ExportFormat::Text},
            Case{ColourChoice::Never, false, true, ExportFormat::Text},
        })
