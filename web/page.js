@@ -347,16 +347,16 @@
       FS.writeFile(`${UPLOAD_DIR}/${DATA_FILES[key]}`, files[key]);
     }
     const result = checkData(UPLOAD_DIR);
-    if (result.failure) {
-      showProblems(result.problems, `Refused: an inn rolled from these files would end the program with ` +
-        `${result.failure}. The inn on screen stays.`);
+    if (result.errors) {
+      showProblems(result.lines, 'Refused: these files have errors that would end the program on some inn. ' +
+        'The inn on screen stays.');
       return;
     }
     sessionStorage.setItem(OWN_DATA_KEY, JSON.stringify({
       innname: toBinary(files.innname),
       menu: toBinary(files.menu),
       names: Object.keys(picked).map((k) => DATA_FILES[k]),
-      problems: result.problems,
+      problems: result.lines,
     }));
     // The same recipe, rolled again from the user's files.
     const parts = new URLSearchParams(page.address);

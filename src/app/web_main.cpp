@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/data_trial.h"
 #include "app/failure_report.h"
 #include "app/main_program.h"
 #include "app/page_address.h"
@@ -133,27 +132,24 @@ extern "C" const char* hostelry_page_export(WebSession* session, int format) {
   return session->exported.c_str();
 }
 
-// Checks the data files in a directory as --check-data does, and reads them
-// as every inn would: a JSON object {"problems": ["FILE:LINE: problem", ...],
-// "failure": "ERROR IN DATA FILE (Menu.txt)" or null}. The page frees it.
+// Checks the data files in a directory as --check-data does: a JSON object
+// {"lines": [the checker's lines], "errors": whether some inn on these files
+// would end the program}. The page frees it.
 extern "C" char* hostelry_page_check_data(const char* directory) {
-  // Read from within the directory, so that the problems name the files as
-  // the user knows them ("Menu.txt:12: ...").
-  if (chdir(directory) != 0) return pageString("{\"problems\":[],\"failure\":\"File not found\"}");
-  const DataFiles files{std::string(".")};
-  std::string out = "{\"problems\":[";
+  // Read from within the directory, so that the lines name the files as the
+  // user knows them ("Menu.txt:12: error: ...").
+  if (chdir(directory) != 0) return pageString("{\"lines\":[],\"errors\":true}");
+  const std::vector<FileCheck> checks = checkDataFiles(DataFiles{std::string(".")});
+  chdir("/");
+  std::string out = "{\"lines\":[";
   bool first = true;
-  for (const DataProblem& problem : checkDataFiles(files)) {
+  for (const std::string& line : checkReportLines(checks)) {
     if (!first) out += ',';
     first = false;
-    appendJsonString(out, problemText(problem));
+    appendJsonString(out, line);
   }
-  out += "],\"failure\":";
-  if (const std::optional<std::string> failure = dataTrialFailure(files))
-    appendJsonString(out, *failure);
-  else
-    out += "null";
+  out += "],\"errors\":";
+  out += hasErrors(checks) ? "true" : "false";
   out += '}';
-  chdir("/");
   return pageString(out);
 }

@@ -257,7 +257,7 @@ test('faulty data files are refused with the checker\'s lines, keeping the inn o
     await page.setFiles('#data-files', [path.join(dir, 'Menu.txt')]);
     await page.waitFor('document.querySelectorAll("#data-problems li").length > 0', 10000, 'the problems');
     const items = await page.evaluate('[...document.querySelectorAll("#data-problems li")].map((li) => li.textContent)');
-    assert(/^Refused: .*ERROR IN DATA FILE/.test(items[0]), `refusal: ${items[0]}`);
+    assert(/^Refused: these files have errors/.test(items[0]), `refusal: ${items[0]}`);
     assertEqual(items.slice(1), expected, 'the checker\'s lines');
     assertEqual(await page.evaluate('location.hash'), hash, 'the address');
     assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');
