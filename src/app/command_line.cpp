@@ -22,7 +22,8 @@ struct OptionRule {
   bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
 };
 
-constexpr std::optional<std::string> kGood = std::nullopt;
+// Not constexpr: the libc++ of Emscripten has no constexpr std::string.
+const std::optional<std::string> kGood = std::nullopt;
 
 // Sets a flag; a flag takes no value.
 template <bool CommandLine::*field>
@@ -89,7 +90,7 @@ constexpr OptionRule kOptions[] = {
     {"--save-to", nullptr, true, nonEmpty<&CommandLine::saveTo>, nullptr},
     {"--print", nullptr, false, flag<&CommandLine::print>, nullptr},
     {"--format", nullptr, true, parsed<&CommandLine::format, parseExportFormat>,
-     "text, markdown, ansi or json"},
+     "text, markdown, ansi, json or html"},
     {"--color", nullptr, true, parsed<&CommandLine::colour, parseColourChoice>,
      "auto, always or never"},
     {"--count", nullptr, true, parsed<&CommandLine::count, parseCount>,
@@ -191,7 +192,8 @@ std::string usageText() {
          "                    hostelry-inns.md in the current directory)\n"
          "  --print           write inns to standard output instead of showing the screen\n"
          "  --format F        with --print: text (the default), markdown, ansi (text in\n"
-         "                    the screen's colours) or json (one object per line)\n"
+         "                    the screen's colours), json (one object per line) or\n"
+         "                    html (one page to read and print)\n"
          "  --front-matter    with --format markdown: start with a YAML front matter\n"
          "                    block for note vaults\n"
          "  --color WHEN      with --format ansi: auto (colours only on a terminal and\n"

@@ -102,6 +102,7 @@ int runPrint(const CommandLine& options) {
       writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
+    writeOut(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure, files, options);
     return kExitFailure;
