@@ -22,7 +22,8 @@ struct OptionRule {
   bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
 };
 
-constexpr std::optional<std::string> kGood = std::nullopt;
+// Not constexpr: the libc++ of Emscripten has no constexpr std::string.
+const std::optional<std::string> kGood = std::nullopt;
 
 // Sets a flag; a flag takes no value.
 template <bool CommandLine::*field>
@@ -173,7 +174,8 @@ std::string usageText() {
   return "Usage: hostelry [OPTION]...\n"
          "Invents inns for fantasy role-playing games.\n"
          "\n"
-         "Without --print the program shows its menu screen (an 80x25 terminal).\n"
+         "Without --print the program shows its menu screen (an 80x25 terminal; on\n"
+         "80x24 the bottom row shows only until the next key).\n"
          "\n"
          "  --seed N          roll from seed N (0..4294967295), so a run can be repeated\n"
          "  --class C         low, middle, high (or 1..3)\n"
