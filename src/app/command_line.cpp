@@ -19,9 +19,11 @@ struct OptionRule {
   bool takesValue;     // a flag takes none: "--print=yes" is an error
   ApplyOption apply;
   const char* valid;   // what the value may be, for the error; nullptr when apply says it
+  bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
 };
 
-constexpr std::optional<std::string> kGood = std::nullopt;
+// Not constexpr: the libc++ of Emscripten has no constexpr std::string.
+const std::optional<std::string> kGood = std::nullopt;
 
 // Sets a flag; a flag takes no value.
 template <bool CommandLine::*field>
@@ -88,13 +90,20 @@ constexpr OptionRule kOptions[] = {
     {"--save-to", nullptr, true, nonEmpty<&CommandLine::saveTo>, nullptr},
     {"--print", nullptr, false, flag<&CommandLine::print>, nullptr},
     {"--format", nullptr, true, parsed<&CommandLine::format, parseExportFormat>,
-     "text, markdown, ansi or json"},
+     "text, markdown, ansi, json or html"},
     {"--color", nullptr, true, parsed<&CommandLine::colour, parseColourChoice>,
      "auto, always or never"},
     {"--count", nullptr, true, parsed<&CommandLine::count, parseCount>,
      "a whole number from 1"},
     {"--front-matter", nullptr, false, flag<&CommandLine::frontMatter>, nullptr},
     {"--check-data", nullptr, false, flag<&CommandLine::checkData>, nullptr},
+    {"--init-data", nullptr, true,
+     [](CommandLine& o, const std::string& v, const char*) {
+       o.initData = true;
+       o.initDataDirectory = v;
+       return kGood;
+     },
+     nullptr, true},
     {"--help", "-h", false, flag<&CommandLine::help>, nullptr},
     {"--version", nullptr, false, flag<&CommandLine::version>, nullptr},
 };
@@ -131,7 +140,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const OptionRule* rule = findOption(name);
     if (!rule) return fail("unknown option '" + arguments[i] + "' (see hostelry --help)");
     if (!rule->takesValue && value) return fail("option " + name + " takes no value");
-    if (rule->takesValue && !value) {
+    if (rule->takesValue && !value && rule->valueOptional) {
+      if (i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0) value = arguments[++i];
+    } else if (rule->takesValue && !value) {
       if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
       value = arguments[++i];
     }
@@ -150,6 +161,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
+  if (o.initData && (o.print || o.checkData || wasGiven("--data-dir")))
+    return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
   if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))
     return fail("option --front-matter goes with --print --format markdown");
   if (o.frontMatter && o.count != 1) return fail("option --front-matter heads a single inn; leave out --count");
@@ -161,7 +174,8 @@ std::string usageText() {
   return "Usage: hostelry [OPTION]...\n"
          "Invents inns for fantasy role-playing games.\n"
          "\n"
-         "Without --print the program shows its menu screen (an 80x25 terminal).\n"
+         "Without --print the program shows its menu screen (an 80x25 terminal; on\n"
+         "80x24 the bottom row shows only until the next key).\n"
          "\n"
          "  --seed N          roll from seed N (0..4294967295), so a run can be repeated\n"
          "  --class C         low, middle, high (or 1..3)\n"
@@ -169,7 +183,7 @@ std::string usageText() {
          "  --locality L      no-locale, volokon, kaledia, greycloak, allacia, vallachai,\n"
          "                    tarkhe, farhaven, drekmir (or 0..8)\n"
          "  --time T          prime, tierce, sext, nones, vespers, compline, matins (or 1..7)\n"
-         "  --data-dir DIR    read innname.txt and Menu.txt from DIR (default: .)\n"
+         "  --data-dir DIR    read innname.txt and Menu.txt from DIR only (see Data files)\n"
          "  --then CHOICES    make these menu choices after start-up, in order, as the\n"
          "                    menu makes them: entrance, layout, food, lodging, gossip,\n"
          "                    class, size, locality, time, new-inn, comma-separated;\n"
@@ -178,17 +192,31 @@ std::string usageText() {
          "                    hostelry-inns.md in the current directory)\n"
          "  --print           write inns to standard output instead of showing the screen\n"
          "  --format F        with --print: text (the default), markdown, ansi (text in\n"
-         "                    the screen's colours) or json (one object per line)\n"
+         "                    the screen's colours), json (one object per line) or\n"
+         "                    html (one page to read and print)\n"
          "  --front-matter    with --format markdown: start with a YAML front matter\n"
          "                    block for note vaults\n"
-         "  --color WHEN      with --format ansi: auto (colours only on a terminal, the\n"
-         "                    default), always or never; NO_COLOR in the environment\n"
-         "                    turns colours off\n"
+         "  --color WHEN      with --format ansi: auto (colours only on a terminal and\n"
+         "                    without NO_COLOR in the environment, the default),\n"
+         "                    always (even with NO_COLOR) or never\n"
          "  --count K         with --print: write K inns, each rolled as New Inn does\n"
-         "  --check-data      check innname.txt and Menu.txt (in --data-dir) and list\n"
-         "                    every problem as FILE:LINE: problem\n"
+         "  --check-data      check innname.txt and Menu.txt where the program finds\n"
+         "                    them and list every problem as FILE:LINE: error: ... or\n"
+         "                    FILE:LINE: warning: ..., then an ok line for a good file\n"
+         "  --init-data [DIR] copy the installed data files into DIR (default: the user\n"
+         "                    data directory) for editing; existing files are kept\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
+         "\n"
+         "Data files: each of innname.txt and Menu.txt is read from the first place\n"
+         "that has it: only --data-dir DIR when given, else only $HOSTELRY_DATA_DIR\n"
+         "when set, else the current directory, $XDG_DATA_HOME/hostelry (default\n"
+         "~/.local/share/hostelry), DIR/hostelry for each DIR of $XDG_DATA_DIRS\n"
+         "(default /usr/local/share:/usr/share), share/hostelry beside the program's\n"
+         "bin/ directory, and " HOSTELRY_DATA_INSTALL_DIR ".\n"
+         "They may be UTF-8 or code page 437, with LF, CR LF or CR line ends. A count\n"
+         "line is a whole number from 0 to 32767 (0 draws the line after it; the\n"
+         "checker warns of it).\n"
          "\n"
          "Exit status: 0 on success, 1 when a data file is missing or faulty (or\n"
          "--check-data found a problem) or output cannot be written, 2 for a bad\n"

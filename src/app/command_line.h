@@ -28,6 +28,8 @@ struct CommandLine {
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
   bool checkData = false;
+  bool initData = false;          // --init-data: copy the installed data files
+  std::string initDataDirectory;  // its DIR; empty: the user's data directory
   bool help = false;
   bool version = false;
 };

@@ -19,6 +19,7 @@
 #include "app/recipe_directory.h"
 #include "app/save_file.h"
 #include "data/data_check.h"
+#include "data/data_init.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
 #include "screen/terminal/terminal_backend.h"
@@ -101,6 +102,7 @@ int runPrint(const CommandLine& options) {
       writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
+    writeOut(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure, files, options);
     return kExitFailure;
@@ -193,5 +195,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.checkData) return runCheckData(options);
+  if (options.initData) {
+    const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
+    for (const std::string& line : report.lines) writeOut(line + "\n");
+    return report.ok ? 0 : kExitFailure;
+  }
   return options.print ? runPrint(options) : runInteractive(options);
 }

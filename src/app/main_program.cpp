@@ -41,9 +41,8 @@ void MainProgram::startUp() {
   // the grid and the colours, so only the second clear leaves the screen
   // blank in the mode the program runs in, and only the second seeding
   // decides the first inn's draws (and the seed its exports name). The first
-  // pair stays so that start-up keeps its order step for step: a terminal
-  // sees the same clears, and a --seed run, which seeds both times with the
-  // same seed, draws as it always has.
+  // pair keeps start-up in the order it has always had; a --seed run seeds
+  // both times with the same seed, so it draws the same either way.
   console_.clearScreen();
   random_.seedRandomFromClock();
   console_.setTextMode();

@@ -6,6 +6,7 @@
 
 #include "export/ansi_export.h"
 #include "export/export_document.h"
+#include "export/html_export.h"
 #include "export/json_export.h"
 #include "export/markdown_export.h"
 #include "export/text_export.h"
@@ -14,11 +15,12 @@ namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, ExportFormat>, 4> kFormatWords = {{
+constexpr std::array<std::pair<const char*, ExportFormat>, 5> kFormatWords = {{
     {"text", ExportFormat::Text},
     {"markdown", ExportFormat::Markdown},
     {"ansi", ExportFormat::Ansi},
     {"json", ExportFormat::Json},
+    {"html", ExportFormat::Html},
 }};
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
@@ -43,9 +45,11 @@ std::optional<ColourChoice> parseColourChoice(const std::string& word) {
 
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal) {
   if (asked != ExportFormat::Ansi) return asked;
+  // A flag given for one run overrides the environment: --color=always
+  // colours even with NO_COLOR set.
+  if (colour == ColourChoice::Always) return ExportFormat::Ansi;
   if (noColorSet || colour == ColourChoice::Never) return ExportFormat::Text;
-  if (colour == ColourChoice::Auto && !outputIsTerminal) return ExportFormat::Text;
-  return ExportFormat::Ansi;
+  return outputIsTerminal ? ExportFormat::Ansi : ExportFormat::Text;
 }
 
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
@@ -54,6 +58,8 @@ std::string exportInn(ExportFormat format, const Recipe& recipe, long index, con
   const InnDocument document = innDocument(recipe, index, settings, inn);
   const bool later = index > 1;
   switch (format) {
+    case ExportFormat::Html:
+      return (later ? "" : htmlPageStart(document)) + innAsHtml(document);
     case ExportFormat::Markdown:
       return (later ? markdownSeparator() : "") + innAsMarkdown(document, width);
     case ExportFormat::Ansi:
@@ -62,5 +68,7 @@ std::string exportInn(ExportFormat format, const Recipe& recipe, long index, con
       return (later ? textSeparator(width) : "") + innAsText(document, width);
   }
 }
+
+std::string exportEnd(ExportFormat format) { return format == ExportFormat::Html ? htmlPageEnd() : ""; }
 
 }  // namespace hostelry

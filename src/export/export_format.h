@@ -16,7 +16,7 @@
 
 namespace hostelry {
 
-enum class ExportFormat { Text, Ansi, Markdown, Json };
+enum class ExportFormat { Text, Ansi, Markdown, Json, Html };
 
 // The format a --format word names, or nothing for an unknown word.
 std::optional<ExportFormat> parseExportFormat(const std::string& word);
@@ -25,15 +25,18 @@ std::optional<ExportFormat> parseExportFormat(const std::string& word);
 enum class ColourChoice { Auto, Always, Never };
 std::optional<ColourChoice> parseColourChoice(const std::string& word);
 
-// The format actually written: ansi falls back to text when NO_COLOR is set
-// (and not empty), with --color=never, or with --color=auto when standard
-// output is not a terminal.
+// The format actually written: ansi falls back to text with --color=never,
+// and with --color=auto when NO_COLOR is set (and not empty) or standard
+// output is not a terminal; --color=always colours whatever NO_COLOR says.
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal);
 
 // One inn in the format, ended by a line end; for the inns after the first
-// of a run it starts with the separator. width is the wrapping width of the
-// prose (json ignores it).
+// of a run it starts with the separator (html: the first starts the page).
+// width is the wrapping width of the prose (json and html ignore it).
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
                       const Inn& inn, int width);
+
+// What follows the last inn of a run: the end of the html page, else nothing.
+std::string exportEnd(ExportFormat format);
 
 }  // namespace hostelry

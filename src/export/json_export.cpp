@@ -1,6 +1,7 @@
 // The JSON form of an inn.
 #include "export/json_export.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/cp437.h"
@@ -81,7 +82,7 @@ std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, co
   std::string out;
   out.reserve(4096);  // an inn is one to three kilobytes: one allocation
   out += "{";
-  auto number = [&out](const char* key, long value) {
+  auto number = [&out](const char* key, int64_t value) {
     if (out.size() > 1) out += ",";
     out += "\"";
     out += key;
@@ -94,7 +95,7 @@ std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, co
     out += "\":";
     appendJsonString(out, value);
   };
-  number("seed", static_cast<long>(recipe.seed));
+  number("seed", static_cast<int64_t>(recipe.seed));  // a seed passes 2^31, and long may be 32 bits
   number("inn", index);
   number("innClass", s.innClass);
   number("innSize", s.innSize);

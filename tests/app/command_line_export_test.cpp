@@ -27,7 +27,14 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
 TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
-           Case{{"--print", "--format", "html"}, "bad value for --format: 'html' (text, markdown, ansi or json)"},
+           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json or html)"},
+           Case{{"--front-matter"}, "option --front-matter goes with --print --format markdown"},
+           Case{{"--print", "--front-matter"}, "option --front-matter goes with --print --format markdown"},
+           Case{{"--print", "--format=markdown", "--front-matter", "--count", "2"},
+                "option --front-matter heads a single inn; leave out --count"},
+           Case{{"--print", "--save-to", "inns.md"}, "option --save-to goes with the menu screen, not --print"},
+           Case{{"--save-to="}, "bad value for --save-to: ''"},
+           Case{{"--then", "food*2000"}, "bad value for --then: 'food*2000' (bad repeat 'food*2000'; K in NAME*K runs from 1 to 1000)"},
            Case{{"--print", "--color=sometimes"}, "bad value for --color: 'sometimes' (auto, always or never)"},
            Case{{"--format", "text"}, "option --format goes with --print"},
            Case{{"--color", "always"}, "option --color goes with --print"},
@@ -42,6 +49,18 @@ TEST(CommandLineExport, CheckDataTakesTheDataDirectory) {
   EXPECT_EQ(p.error, "");
   EXPECT_TRUE(p.options.checkData);
   EXPECT_EQ(p.options.dataDirectory, "/srv/inns");
+}
+
+TEST(CommandLineRecipes, ThenSaveToAndFrontMatter) {
+  const ParsedCommandLine p = parse({"--seed", "4", "--then", "layout,new-inn*2", "--save-to=my inns.md"});
+  EXPECT_EQ(p.error, "");
+  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice}));
+  EXPECT_EQ(p.options.saveTo, "my inns.md");
+  EXPECT_TRUE(parse({}).options.saveTo.empty());
+  const ParsedCommandLine md = parse({"--print", "--format", "markdown", "--front-matter", "--then", "food"});
+  EXPECT_EQ(md.error, "");
+  EXPECT_TRUE(md.options.frontMatter);
+  EXPECT_EQ(parse({"--print", "--format", "html"}).options.format, ExportFormat::Html);
 }
 
 }  // namespace

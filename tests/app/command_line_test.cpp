@@ -25,6 +25,20 @@ TEST(CommandLine, EachOptionStoresItsValue) {
   EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
 }
 
+TEST(CommandLine, InitDataTakesADirectoryOrNone) {
+  struct Case { std::vector<std::string> args; const char* directory; };
+  for (const Case& c : {Case{{"--init-data"}, ""}, Case{{"--init-data", "campaign"}, "campaign"},
+                        Case{{"--init-data=campaign"}, "campaign"}, Case{{"--init-data", "--seed", "3"}, ""}}) {
+    const ParsedCommandLine p = parseCommandLine(c.args);
+    EXPECT_EQ(p.error, "") << c.args.size();
+    EXPECT_TRUE(p.options.initData);
+    EXPECT_EQ(p.options.initDataDirectory, c.directory);
+  }
+  EXPECT_FALSE(parseCommandLine({"--print"}).options.initData);
+  EXPECT_EQ(parseCommandLine({"--init-data", "--data-dir", "x"}).error,
+            "option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
+}
+
 TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {

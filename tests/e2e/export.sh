@@ -57,8 +57,10 @@ coloured=$(run --print --seed 4242 --format ansi --color=always) || fail "ansi e
 [[ "$(sed 's/\x1b\[[0-9;]*m//g' <<<"$coloured")" == "$text" ]] || fail "ansi without its colours is not the text"
 piped=$(run --print --seed 4242 --format ansi)
 [[ "$piped" == "$text" ]] || fail "ansi into a pipe is not plain text"
-no_color=$(NO_COLOR=1 run --print --seed 4242 --format ansi --color=always)
+no_color=$(NO_COLOR=1 run --print --seed 4242 --format ansi --color=auto)
 [[ "$no_color" != *"$esc"* ]] || fail "NO_COLOR still gives colours"
+forced=$(NO_COLOR=1 run --print --seed 4242 --format ansi --color=always)
+[[ "$forced" == "$coloured" ]] || fail "--color=always does not win over NO_COLOR"
 
 json=$(run --print --seed 4242 --format json --count 2)
 [[ $(wc -l <<<"$json") -eq 2 && $(grep -c '^{"seed":4242,"inn":[12],' <<<"$json") -eq 2 ]] ||

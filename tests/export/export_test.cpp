@@ -8,6 +8,7 @@
 #include "export/ansi_export.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
+#include "export/html_export.h"
 #include "export/markdown_export.h"
 #include "export/text_export.h"
 
@@ -269,7 +270,7 @@ TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
            Case{ColourChoice::Auto, false, true, ExportFormat::Ansi},
            Case{ColourChoice::Auto, false, false, ExportFormat::Text},
            Case{ColourChoice::Always, false, false, ExportFormat::Ansi},
-           Case{ColourChoice::Always, true, true, ExportFormat::Text},
+           Case{ColourChoice::Always, true, false, ExportFormat::Ansi},  // the flag beats NO_COLOR
            Case{ColourChoice::Auto, true, true, ExportFormat::Text},
            Case{ColourChoice::Never, false, true, ExportFormat::Text},
        })
@@ -277,9 +278,86 @@ TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
         << int(c.colour) << c.noColor << c.terminal;
   EXPECT_EQ(effectiveFormat(ExportFormat::Markdown, ColourChoice::Always, false, true), ExportFormat::Markdown);
   EXPECT_EQ(parseExportFormat("markdown"), ExportFormat::Markdown);
-  EXPECT_EQ(parseExportFormat("html"), std::nullopt);
+  EXPECT_EQ(parseExportFormat("html"), ExportFormat::Html);
+  EXPECT_EQ(parseExportFormat("pdf"), std::nullopt);
   EXPECT_EQ(parseColourChoice("always"), ColourChoice::Always);
   EXPECT_EQ(parseColourChoice("yes"), std::nullopt);
+}
+
+TEST(HtmlExport, APageThatStandsAloneWithTheInnsSections) {
+  const std::string page = exportInn(ExportFormat::Html, recipeOf(123, 1), 1, sampleSettings(), sampleInn(), 78) +
+                           exportEnd(ExportFormat::Html);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_NE(page.find("<title>The Prancing Goat</title>"), std::string::npos);
+  EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 16), "</body>\n</html>\n");
+  // The name keeps its colour code's colour (light red) as a paper colour.
+  EXPECT_NE(page.find("<h1>The <span style=\"color:#c62828\">Prancing</span> Goat</h1>"), std::string::npos);
+  for (const char* heading : {"Entrance", "Layout", "Food", "Lodging", "Gossip"})
+    EXPECT_NE(page.find(std::string("<h2>") + heading + "</h2>"), std::string::npos) << heading;
+  EXPECT_NE(page.find("roll again: <code>hostelry --seed 123 --class middle --size large"), std::string::npos);
+  // Course lines keep their label; prose lines are paragraphs; NUL is a blank.
+  EXPECT_NE(page.find("<p class=\"course\"><b><span style=\"color:#8e1f8e\">Drink:</span></b> "
+                      "<span style=\"color:#8e1f8e\">Ale, Cider</span></p>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<p>Rumor has it that *the* miller_s son ran off.</p>"), std::string::npos);
+  for (const char* outside : {"<script", "src=", "href=", "url(", "@import"})
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+TEST(HtmlExport, ThePlanSetsEveryGlyphBeyondAsciiInACellOfItsOwn) {
+  const std::string page = innAsHtml(innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn()));
+  const size_t start = page.find("<pre class=\"plan\">");
+  ASSERT_NE(start, std::string::npos);
+  const std::string plan = page.substr(start, page.find("</pre>", start) - start);
+  const std::string cell = "<span class=\"g\">\u2500</span>";
+  EXPECT_NE(plan.find("   <span class=\"g\">\u250c</span>" + cell + cell + cell + cell +
+                      "<span class=\"g\">\u2510</span>\n"),
+            std::string::npos)
+      << plan;
+  // ASCII stays plain text, escaped; the legend keeps its colour (6, brown).
+  EXPECT_NE(plan.find("<span style=\"color:#8a5200\">[]=5&#39;</span>"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("<span class=\"g\">\u25ba</span>"), std::string::npos) << plan;  // the door's arrow
+  EXPECT_NE(plan.find(" [] "), std::string::npos);
+  EXPECT_EQ(plan.find('\r'), std::string::npos);
+}
+
+TEST(HtmlExport, EveryTextIsEscapedAndEveryLaterInnStartsAPage) {
+  Inn inn = sampleInn();
+  inn.text.innName = "<script>alert(1)</script> &amp; \"Co\"";
+  inn.text.foodText = "Drink:   <b>mead</b>";
+  inn.text.layoutText = "<>&";
+  const std::string first = exportInn(ExportFormat::Html, recipeOf(5, 1), 1, sampleSettings(), inn, 78);
+  EXPECT_NE(first.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; &quot;Co&quot;</h1>"), std::string::npos);
+  EXPECT_NE(first.find("<title>&lt;script&gt;"), std::string::npos);
+  EXPECT_NE(first.find("<b>Drink:</b> &lt;b&gt;mead&lt;/b&gt;"), std::string::npos);
+  EXPECT_NE(first.find("<pre class=\"plan\">&lt;&gt;&amp;</pre>"), std::string::npos);
+  EXPECT_EQ(first.find("<script"), std::string::npos);
+  const std::string second = exportInn(ExportFormat::Html, recipeOf(5, 2), 2, sampleSettings(), inn, 78);
+  EXPECT_EQ(second.rfind("<article", 0), 0u);
+  EXPECT_NE(first.find("article + article { break-before: page"), std::string::npos);
+  EXPECT_EQ(htmlEscape("a'b"), "a&#39;b");
+  EXPECT_EQ(std::string(paperColour(7)), paperColour(23));  // blinking prints as its colour
+}
+
+TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFacts) {
+  Inn inn = sampleInn();
+  inn.text.innName = "The \"Goat\" \\ Co";
+  const Recipe recipe = recipeOf(123, 1);
+  const std::string yaml =
+      markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn), recipe, sampleSettings());
+  EXPECT_EQ(yaml,
+            "---\n"
+            "title: \"The \\\"Goat\\\" \\\\ Co\"\n"
+            "class: \"Middle class\"\n"
+            "size: \"Large\"\n"
+            "locality: \"Kaledia\"\n"
+            "time_of_day: \"Vespers\"\n"
+            "seed: 123\n"
+            "recipe: \"hostelry --seed 123 --class middle --size large --locality kaledia --time vespers\"\n"
+            "tags:\n  - \"inn\"\n  - \"kaledia\"\n"
+            "---\n\n");
+  EXPECT_EQ(yamlString("a\tb"), "\"a\\x09b\"");
 }
 
 }  // namespace

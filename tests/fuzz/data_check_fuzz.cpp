@@ -26,8 +26,7 @@
 #include "base/failure.h"
 #include "base/random_source.h"
 #include "data/data_check.h"
-#include "generators/establishment/establishment.h"
-#include "generators/life/life.h"
+#include "generators/inn_steps.h"
 #include "output_checks.h"
 
 using namespace hostelry;
@@ -130,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DataFiles files{directory.path};
   std::vector<DataProblem> problems;
   try {
-    problems = checkDataFiles(files);
+    problems = allProblems(checkDataFiles(files));
   } catch (const std::exception& e) {
     finding(std::string("the checker threw: ") + e.what());
   }

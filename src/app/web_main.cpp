@@ -1,0 +1,155 @@
+// Program entry in the web page: the menu screen in the browser.
+//
+// The page starts the program with two arguments: the address part after
+// "#", which holds the recipe of the inn to open (page_address.h), and the
+// directory of the data files (the shipped ones built into the page, or the
+// user's own, which the page has put in place). The program then runs as the
+// terminal program does, through the web backend, and after every turn tells
+// the page the recipe of the inn on screen, which the page writes into its
+// address. The page reaches the session through the exported functions at
+// the end of this file: the inn on screen in an export format, and the check
+// of data files the user picked. The recipe names no data directory: the
+// shipped files are the ones an installed program finds by itself, and the
+// user's own are not where a command could name them.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/failure_report.h"
+#include "app/main_program.h"
+#include "app/page_address.h"
+#include "base/cp437.h"
+#include "base/part_colours.h"
+#include "data/data_check.h"
+#include "export/export_document.h"
+#include "export/export_format.h"
+#include "screen/web/web_backend.h"
+#include "screen/web/web_page.h"
+
+using namespace hostelry;
+
+namespace {
+
+constexpr const char* kShippedData = "/data";
+constexpr int kExportWidth = 78;
+
+// The running program as the page's exported functions see it.
+struct WebSession {
+  MainProgram& program;
+  bool ownData = false;
+  int saved = 0;          // inns saved with the S key in this session
+  std::string exported;   // the last export, until the next one
+};
+
+std::string plainName(const MarkupText& name) {
+  std::string text;
+  for (const StyledLine& line : markupLines(name, kTitleColour)) text += lineText(line);
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : cp437ToUtf8(text.substr(first));
+}
+
+void showInn(const WebSession& session) {
+  pageInnShown(pageAddress(session.program.recipe(), session.ownData), plainName(session.program.inn().text.innName));
+}
+
+// A string handed to the page, which frees it.
+char* pageString(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string address = argc > 1 ? argv[1] : "";
+  const std::string dataDirectory = argc > 2 && argv[2][0] != '\0' ? argv[2] : kShippedData;
+
+  ParsedPageAddress fromAddress = parsePageAddress(address);
+  ParsedCommandLine parsed;
+  if (fromAddress.error.empty()) parsed = parseCommandLine(fromAddress.arguments);
+  const std::string error = !fromAddress.error.empty() ? fromAddress.error : parsed.error;
+  if (!error.empty()) {
+    pageNotice("The address does not hold a recipe the program understands: " + error +
+               ". A new inn was rolled instead.");
+    parsed = ParsedCommandLine{};
+  }
+  const CommandLine& options = parsed.options;
+
+  WebBackend backend;
+  Console console(&backend);
+  SeededRandom random(options.seed);
+  MainProgram program(console, random, DataFiles{dataDirectory}, options.settings);
+  WebSession session{program, dataDirectory != kShippedData, 0, std::string()};
+  pageAttach(&session);
+  // The S key keeps the inn in the browser's storage, as the Save button does.
+  program.setSaver([&session](const MainProgram&) {
+    pageSaveInn();
+    return Text("Saved inn " + std::to_string(++session.saved) + " in this browser");
+  });
+  try {
+    program.startUp();
+    program.replay(options.then);
+    do {
+      showInn(session);
+    } while (program.runTurn());
+  } catch (const ProgramFailure& failure) {
+    reportFailure(failure, console, true);
+  }
+  console.present();
+  pageEnded();
+  return 0;
+}
+
+// The inn on screen as Markdown (0), JSON (1) or plain text (2); the string
+// stays the session's until the next export.
+extern "C" const char* hostelry_page_export(WebSession* session, int format) {
+  ExportFormat asked = format == 0 ? ExportFormat::Markdown : format == 1 ? ExportFormat::Json : ExportFormat::Text;
+  MainProgram& program = session->program;
+  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth);
+  return session->exported.c_str();
+}
+
+// Checks the data files in a directory as --check-data does: a JSON object
+// {"lines": [the checker's lines], "errors": whether some inn on these files
+// would end the program}. The page frees it.
+extern "C" char* hostelry_page_check_data(const char* directory) {
+  // Read from within the directory, so that the lines name the files as the
+  // user knows them ("Menu.txt:12: error: ...").
+  if (chdir(directory) != 0) return pageString("{\"lines\":[],\"errors\":true}");
+  const std::vector<FileCheck> checks = checkDataFiles(DataFiles{std::string(".")});
+  chdir("/");
+  std::string out = "{\"lines\":[";
+  bool first = true;
+  for (const std::string& line : checkReportLines(checks)) {
+    if (!first) out += ',';
+    first = false;
+    appendJsonString(out, line);
+  }
+  out += "],\"errors\":";
+  out += hasErrors(checks) ? "true" : "false";
+  out += '}';
+  return pageString(out);
+}

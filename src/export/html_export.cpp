@@ -1,0 +1,161 @@
+// The HTML page of an inn and its print style.
+#include "export/html_export.h"
+
+#include <array>
+
+#include "base/cp437.h"
+#include "base/part_colours.h"
+
+namespace hostelry {
+
+namespace {
+
+// The sixteen PC colours darkened where they would fade on paper (light
+// grey, the texts' own colour, prints as ink; yellow as dark gold).
+constexpr std::array<const char*, 16> kPaperColours = {
+    "#000000", "#1f3fbf", "#1b7a1b", "#0b6e7a", "#b01c1c", "#8e1f8e", "#8a5200", "#1a1a1a",
+    "#555555", "#2f5fe0", "#2e8b2e", "#0f7f8f", "#c62828", "#a02c9f", "#8a6a00", "#000000",
+};
+
+// The style of the page. Sizes are in points so that the floor plan's cell
+// is the same on every printer: 10pt monospace, 1ch wide.
+constexpr const char* kStyle = R"css(
+:root { color-scheme: light; }
+body { font-family: Georgia, "DejaVu Serif", "Liberation Serif", serif; font-size: 11pt; line-height: 1.35;
+  color: #1a1a1a; background: #fff; max-width: 46em; margin: 2em auto; padding: 0 1.5em; }
+h1 { font-size: 19pt; line-height: 1.2; margin: 0 0 .25em; }
+h2 { font-size: 12.5pt; margin: .9em 0 .3em; padding-bottom: .1em; border-bottom: 1px solid #999;
+  break-after: avoid; page-break-after: avoid; }
+p { margin: 0 0 .3em; }
+.settings { margin: 0; color: #333; }
+.recipe { margin: .2em 0 0; font-size: 9pt; color: #333; }
+.recipe code { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; overflow-wrap: anywhere; }
+.course b { display: inline-block; min-width: 5.5em; }
+pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace; font-size: 10pt;
+  line-height: 1.15; margin: .3em 0; white-space: pre; break-inside: avoid; page-break-inside: avoid; }
+pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
+article + article { break-before: page; page-break-before: always; }
+@page { margin: 14mm 15mm; }
+@media print { body { max-width: none; margin: 0; padding: 0; } }
+)css";
+
+// The characters every monospace font has, one cell each.
+bool isPlainAscii(char c) { return c >= 0x20 && c < 0x7F; }
+
+// The characters of a line, runs of one colour in a span unless they are
+// in the base colour; in a plan every glyph beyond ASCII in a cell box.
+std::string lineHtml(const StyledLine& line, int baseColour, bool plan) {
+  std::string out;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t end = i;
+    while (end < line.size() && line[end].colour == line[i].colour) ++end;
+    const int colour = line[i].colour;
+    const bool coloured = colour != baseColour;
+    if (coloured) out += std::string("<span style=\"color:") + paperColour(colour) + "\">";
+    for (size_t k = i; k < end; ++k) {
+      const std::string glyph = htmlEscape(cp437ToUtf8(std::string(1, line[k].glyph)));
+      if (plan && !isPlainAscii(line[k].glyph))
+        out += "<span class=\"g\">" + glyph + "</span>";
+      else
+        out += glyph;
+    }
+    if (coloured) out += "</span>";
+    i = end;
+  }
+  return out;
+}
+
+StyledLine trimLeft(const StyledLine& line) {
+  size_t first = 0;
+  while (first < line.size() && line[first].glyph == ' ') ++first;
+  return StyledLine(line.begin() + static_cast<long>(first), line.end());
+}
+
+// A line that starts with a course label ("Spirits: ") keeps the label bold.
+std::string proseHtml(const StyledLine& line) {
+  size_t colon = 0;
+  while (colon < line.size() && colon < 10 && line[colon].glyph != ':' && line[colon].glyph != ' ') ++colon;
+  if (colon > 0 && colon < line.size() && colon < 10 && line[colon].glyph == ':' && colon + 1 < line.size() &&
+      line[colon + 1].glyph == ' ') {
+    const StyledLine label(line.begin(), line.begin() + static_cast<long>(colon) + 1);
+    const StyledLine rest = trimLeft(StyledLine(line.begin() + static_cast<long>(colon) + 1, line.end()));
+    return "<p class=\"course\"><b>" + lineHtml(label, kPaneColour, false) + "</b> " +
+           lineHtml(rest, kPaneColour, false) + "</p>\n";
+  }
+  return "<p>" + lineHtml(line, kPaneColour, false) + "</p>\n";
+}
+
+std::string nameHtml(const InnDocument& d) {
+  std::string name;
+  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
+    const StyledLine trimmed = trimLeft(trimLineRight(line));
+    if (trimmed.empty()) continue;
+    if (!name.empty()) name += " ";
+    name += lineHtml(trimmed, kTitleColour, false);
+  }
+  return name.empty() ? std::string(kNoName) : name;
+}
+
+std::string plainName(const InnDocument& d) {
+  std::string name;
+  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
+    const std::string part = lineText(trimLeft(line));
+    if (!part.empty()) name += (name.empty() ? "" : " ") + part;
+  }
+  return name.empty() ? std::string(kNoName) : htmlEscape(cp437ToUtf8(name));
+}
+
+}  // namespace
+
+std::string htmlEscape(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+const char* paperColour(int pcColour) { return kPaperColours[static_cast<size_t>(pcColour & 15)]; }
+
+std::string htmlPageStart(const InnDocument& first) {
+  return std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") +
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+         "<title>" + plainName(first) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+}
+
+std::string innAsHtml(const InnDocument& d) {
+  std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
+  out += "<p class=\"settings\">" + htmlEscape(cp437ToUtf8(d.settingsWords)) + "</p>\n";
+  out += "<p class=\"recipe\">" + htmlEscape(cp437ToUtf8(rollAgainWords(d))) + "<code>" +
+         htmlEscape(cp437ToUtf8(d.rollCommand)) + "</code></p>\n";
+  for (const ExportSection& section : d.sections) {
+    out += "<section>\n<h2>" + std::string(section.heading) + "</h2>\n";
+    if (section.isPicture) {
+      const std::vector<StyledLine> lines = sectionLines(section, 0);
+      out += "<pre class=\"plan\">";
+      for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lineHtml(lines[i], kPaneColour, true);
+      out += "</pre>\n";
+    } else {
+      for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
+        const StyledLine line = trimLeft(trimLineRight(raw));
+        if (!line.empty()) out += proseHtml(line);
+      }
+    }
+    out += "</section>\n";
+  }
+  return out + "</article>\n";
+}
+
+std::string htmlPageEnd() { return "</body>\n</html>\n"; }
+
+}  // namespace hostelry

@@ -1,0 +1,36 @@
+// The inn as one HTML page, for reading on screen and printing as a handout.
+//
+// The page stands alone: no script, no outside file, no web font, and a
+// content security policy that allows nothing but its own style. It holds
+// the name, the settings and the recipe, and the five sections under their
+// headings. Prose flows with the page's width; a line of the floor plan is
+// set in a block where every character takes exactly one cell: ASCII in the
+// block's monospace font, every other glyph (line drawing, arrows) in a box
+// one character wide, so the plan's columns line up whatever monospace font
+// the browser falls back on for those glyphs. The colour codes of the texts
+// become colours chosen to read on white paper. The print style keeps the
+// floor plan whole on one page and sets a typical inn on one or two pages;
+// the inns of a --count run each start a page. Every text is escaped, so a
+// data file's "<script>" or "&amp;" shows as written.
+#pragma once
+
+#include <string>
+
+#include "export/export_document.h"
+
+namespace hostelry {
+
+// Text (UTF-8) with <, >, &, " and ' escaped for HTML text and attributes.
+std::string htmlEscape(const std::string& utf8);
+
+// The CSS colour a PC colour (0..31) is printed in on white paper.
+const char* paperColour(int pcColour);
+
+// The start of the page, up to the body, titled with the first inn's name.
+std::string htmlPageStart(const InnDocument& first);
+// One inn, an article of the page.
+std::string innAsHtml(const InnDocument& document);
+// The end of the page.
+std::string htmlPageEnd();
+
+}  // namespace hostelry

@@ -1,0 +1,26 @@
+// What the program tells the web page besides the screen.
+//
+// The page (web/page.js) shows the recipe of the inn on screen in its
+// address and beside the screen, offers the inn for copying, download and
+// print, and notes when the program has ended. The program's web entry
+// point calls these; each is a call into the page's script and returns at
+// once.
+#pragma once
+
+#include <string>
+
+namespace hostelry {
+
+// The session the page hands back to the program's exported functions.
+void pageAttach(void* session);
+// The inn on screen is now the one of this recipe (an address part, see
+// app/page_address.h); its name as plain text, for the page's lists.
+void pageInnShown(const std::string& address, const std::string& name);
+// Keeps the inn last shown in the browser's storage, with its link.
+void pageSaveInn();
+// A message for the user beside the screen ("This link's recipe ...").
+void pageNotice(const std::string& text);
+// The program has ended (Quit, or a failure reported on the screen).
+void pageEnded();
+
+}  // namespace hostelry

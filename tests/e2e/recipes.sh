@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Recipes on the command line: --then gives the inn the same choices give,
+# every roll-again line (text, markdown, json) is a shell command that rolls
+# its inn alone, from any directory, with data read from a directory whose
+# name needs quoting; bad choice lists are usage errors that say what is
+# valid; the Markdown front matter is YAML with the inn's facts.
+set -uo pipefail
+binary=$1
+source_dir=$2
+data="$source_dir/data"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The program as `hostelry` on the PATH, as the printed commands name it; a
+# user data directory of its own, empty, so only the data given is found.
+mkdir -p "$work/bin" "$work/home" "$work/elsewhere"
+ln -s "$binary" "$work/bin/hostelry"
+export PATH="$work/bin:$PATH" XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/home"
+unset HOSTELRY_DATA_DIR
+odd="$work/inn's data \$HOME"
+mkdir -p "$odd" && cp "$data/innname.txt" "$data/Menu.txt" "$odd/"
+
+# The roll-again command of each inn (text format), one per line.
+commands() { sed -n 's/^.* · roll again: //p'; }
+# The inns of a text run, one file each: inn-1, inn-2, ...
+# The separator is a blank line, the rule and a blank line.
+split_inns() {
+  awk -v dir="$1" '
+    /^(═)+$/ { n++; held = 0; getline; next }
+    { if (held) print last > (dir "/inn-" (n + 1)); last = $0; held = 1 }
+    END { if (held) print last > (dir "/inn-" (n + 1)) }'
+}
+
+# Every inn of a --count run, stepped and re-rolled first, comes back alone.
+run_text=$(hostelry --print --seed 31337 --class middle --time matins --then class,food*2,locality --count 4 \
+  --data-dir "$odd") || fail "the --count run failed"
+mkdir -p "$work/run"
+split_inns "$work/run" <<<"$run_text"
+mapfile -t lines < <(commands <<<"$run_text")
+[[ ${#lines[@]} -eq 4 ]] || fail "expected 4 roll-again lines, got ${#lines[@]}"
+for i in "${!lines[@]}"; do
+  line=${lines[$i]}
+  [[ "$line" == *"--class middle "* ]] || fail "inn $((i + 1)) names not the start-up class: $line"
+  [[ "$line" == *"--data-dir '$work/inn'\\''s data \$HOME'" ]] || fail "inn $((i + 1)) data directory: $line"
+  (cd "$work/elsewhere" && sh -c "$line --print") >"$work/again" || fail "inn $((i + 1)): '$line' failed"
+  cmp -s "$work/again" "$work/run/inn-$((i + 1))" || fail "inn $((i + 1)): '$line' rolls another inn"
+done
+[[ "${lines[3]}" == *" --then class,food*2,locality,new-inn*3 "* ]] || fail "inn 4's choices: ${lines[3]}"
+
+# --then gives what --count's New Inns give, and json names the same recipe.
+alone=$(hostelry --print --seed 31337 --class middle --time matins --then class,food,food,locality,new-inn*3 \
+  --data-dir "$odd")
+[[ "$alone" == "$(cat "$work/run/inn-4")" ]] || fail "--then new-inn*3 is not inn 4 of the run"
+json=$(hostelry --print --format json --seed 31337 --class middle --time matins --then class,food*2,locality \
+  --count 4 --data-dir "$odd" | sed -n 4p)
+[[ "$(jq -r .recipe <<<"$json")" == "${lines[3]}" ]] || fail "json recipe: $(jq -r .recipe <<<"$json")"
+markdown=$(hostelry --print --format markdown --seed 31337 --then gossip --data-dir "$odd")
+md_command=$(sed -n 's/^.* · roll again: `\(.*\)`$/\1/p' <<<"$markdown")
+(cd "$work/elsewhere" && sh -c "$md_command --print --format markdown") >"$work/md-again"
+[[ "$(cat "$work/md-again")" == "$markdown" ]] || fail "the markdown recipe '$md_command' rolls another inn"
+
+# Data from the current directory is named by its absolute path; data the
+# search path finds by itself (beside the program) is not named at all.
+from_cwd=$(cd "$odd" && hostelry --print --seed 5 | commands)
+[[ "$from_cwd" == *"--data-dir '$work/inn'\\''s data \$HOME'" ]] || fail "data from the current directory: $from_cwd"
+if [[ -f "$(dirname "$binary")/../share/hostelry/innname.txt" ]]; then
+  found=$(cd "$work/elsewhere" && hostelry --print --seed 5 | commands)
+  [[ "$found" == "hostelry --seed 5 --class "*" --time vespers" ]] || fail "installed data named: $found"
+fi
+
+# Bad choice lists: exit 2 and the valid names.
+for bad in "quit" "layout,,food" "food*0" "food*1001" "new-inn*1000,$(printf 'new-inn*1000,%.0s' {1..9})food" ""; do
+  err=$(hostelry --print --seed 1 --data-dir "$data" --then "$bad" 2>&1 >/dev/null)
+  status=$?
+  [[ $status -eq 2 ]] || fail "--then '$bad' exited with $status"
+  [[ "$err" == "hostelry: bad value for --then: '$bad' ("*")" ]] || fail "--then '$bad' says: $err"
+done
+err=$(hostelry --print --then pub --data-dir "$data" 2>&1 >/dev/null)
+[[ "$err" == *"entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn"* ]] ||
+  fail "an unknown choice does not list the valid ones: $err"
+
+# The front matter: YAML with the facts, then the page as without it.
+page=$(hostelry --print --format markdown --front-matter --seed 77 --locality no-locale --data-dir "$data") ||
+  fail "--front-matter failed"
+plain=$(hostelry --print --format markdown --seed 77 --locality no-locale --data-dir "$data")
+[[ "$page" == "---"$'\n'*$'\n---\n\n'"$plain" ]] || fail "the front matter does not stand before the same page"
+yaml=$(awk 'NR > 1 && /^---$/{exit} NR > 1' <<<"$page")
+facts=$(python3 -c '
+import sys, yaml
+d = yaml.safe_load(sys.stdin)
+print(d["title"], d["class"], d["size"], d["locality"], d["time_of_day"], d["seed"], d["tags"], sep="|")
+print(d["recipe"])' <<<"$yaml") || fail "the front matter is no YAML: $yaml"
+name=$(head -n1 <<<"$plain")
+size=$(sed -n 3p <<<"$plain" | awk -F ' · ' '{print $2}')
+[[ "$(head -n1 <<<"$facts")" == "${name#\# }|"*"|$size|No Locale|Vespers|77|['inn', 'no-locale']" ]] ||
+  fail "front matter facts: $(head -n1 <<<"$facts")"
+[[ "$(sed -n 2p <<<"$facts")" == "hostelry --seed 77 "*"--locality no-locale --time vespers --data-dir "* ]] ||
+  fail "front matter recipe: $(sed -n 2p <<<"$facts")"
+for bad in "--front-matter" "--front-matter --print" "--front-matter --print --format markdown --count 2"; do
+  read -r -a words <<<"$bad"
+  hostelry "${words[@]}" --data-dir "$data" >/dev/null 2>&1
+  [[ $? -eq 2 ]] || fail "'$bad' is no usage error"
+done
+
+[[ $failures -eq 0 ]] && echo "recipes: all checks passed"
+exit $((failures > 0))

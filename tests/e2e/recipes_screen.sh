@@ -1,0 +1,89 @@
+# Recipes on the real screen: choices made with keys (an undo among them)
+# leave the same screen as the same choices given with --then; S appends the
+# inn to the save file with its recipe, which rolls the same inn again; R
+# shows the seed and the choices; Quit leaves the recipe below the screen.
+source "$(dirname "$0")/lib/tmux.bash"
+bin=$1
+data="$2/data"
+options=(--seed 42 --class low --size large --locality tarkhe --time vespers --data-dir "$data")
+work="$TMUX_E2E_DIR/work"
+mkdir -p "$work"
+cd "$work" || fail "no work directory"
+
+highlight="fg=227 bg=130"  # 14 yellow on 6 brown
+highlight_on() { [[ "$(tmux_colours_at "$1")" == "$highlight "* ]]; }
+wait_highlight() { tmux_wait_until 10 highlight_on "$1" || fail "highlight never reached: $1"; }
+
+# Layout (F2), Food (the digit 3), a class step (F6) taken back with U,
+# Gossip (the digit 5), New Inn (F11).
+tmux_start "$bin" "${options[@]}"
+tmux_wait_for " 12. Quit"
+tmux_send F2
+wait_highlight " 2. Layout"
+tmux_send 3
+wait_highlight " 3. Food"
+tmux_send F6
+tmux_wait_for " 6. Middle class"
+tmux_send u
+tmux_wait_for " 6. Low class"
+wait_highlight " 6. Low class"
+tmux_send 5
+wait_highlight " 5. Gossip"
+tmux_send F11
+wait_highlight " 11. New Inn"
+tmux_wait_settled
+keyed=$(tmux_capture_colours)
+
+# R: the seed and the choices on row 25, blanked again by the next key.
+tmux_send r
+tmux_wait_row 25 "seed 42 · layout, food, gossip, new-inn"
+[[ "$(tmux_capture_colours | head -n 24)" == "$(head -n 24 <<<"$keyed")" ]] || fail "R changed rows 1 to 24"
+tmux_send Up
+tmux_wait_row 25 ""
+tmux_send Down
+wait_highlight " 11. New Inn"
+
+# S: the inn is appended to hostelry-inns.md, twice without loss.
+tmux_send S
+tmux_wait_row 25 "Saved inn 1 to hostelry-inns.md"
+tmux_send s
+tmux_wait_row 25 "Saved inn 2 to hostelry-inns.md"
+tmux_send F12
+status=$(tmux_wait_exit)
+expect_eq "$status" 0 "exit status after Quit"
+[[ -f hostelry-inns.md ]] || fail "no save file"
+
+# Quit leaves the recipe below the last screen (its wrapped rows joined).
+recipe_line=$(tmux_e2e capture-pane -p -J -S - -t "$TMUX_E2E_TARGET" | grep -m1 '^roll again: ') || fail "no recipe below the screen"
+recipe=${recipe_line#roll again: }
+expected="hostelry --seed 42 --class low --size large --locality tarkhe --time vespers --then layout,food,gossip,new-inn --data-dir $(cd "$data" && pwd)"
+expect_eq "$recipe" "$expected" "recipe after Quit"
+
+# The same choices as --then open the same screen, highlight on New Inn.
+tmux_start "$bin" "${options[@]}" --then layout,food,gossip,new-inn
+tmux_wait_for " 12. Quit"
+wait_highlight " 11. New Inn"
+tmux_wait_settled
+replayed=$(tmux_capture_colours)
+if [[ "$replayed" != "$keyed" ]]; then
+  diff <(cat -v <<<"$keyed") <(cat -v <<<"$replayed") >&2
+  fail "--then opens another screen than the keys"
+fi
+tmux_send F12
+tmux_wait_exit >/dev/null
+
+# The save file holds the inn twice, each with its recipe, and the recipe
+# run with --print --format markdown gives the same page.
+entries=$(grep -c '^# ' hostelry-inns.md)
+expect_eq "$entries" 2 "inns in the save file"
+[[ $(grep -c -x -- '---' hostelry-inns.md) -eq 1 ]] || fail "the saved inns are not parted by one rule"
+saved_recipe=$(grep -m1 -o 'roll again: `[^`]*`' hostelry-inns.md | sed 's/^roll again: `//; s/`$//')
+expect_eq "$saved_recipe" "$expected" "the saved recipe"
+read -r -a words <<<"$saved_recipe"
+again=$("$bin" --print --format markdown "${words[@]:1}") || fail "the saved recipe does not run"
+first=$(awk '/^---$/{exit} {print}' hostelry-inns.md)
+[[ "$first" == "$again" ]] || {
+  diff <(echo "$first") <(echo "$again") >&2
+  fail "the saved recipe rolls another inn"
+}
+echo "recipes_screen: all checks passed"

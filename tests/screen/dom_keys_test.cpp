@@ -1,0 +1,44 @@
+// Browser key names to the PC keys the menu reads.
+#include "screen/dom_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_backend.h"
+
+namespace hostelry {
+namespace {
+
+using testing::extendedKey;
+using testing::functionKey;
+
+TEST(DomKeys, NamedKeysBecomeScanCodesOrControlCharacters) {
+  const struct { const char* name; Key key; } cases[] = {
+      {"ArrowUp", extendedKey(72)},   {"ArrowDown", extendedKey(80)}, {"ArrowLeft", extendedKey(75)},
+      {"ArrowRight", extendedKey(77)}, {"Home", extendedKey(71)},     {"PageDown", extendedKey(81)},
+      {"Delete", extendedKey(83)},    {"F1", functionKey(1)},         {"F10", functionKey(10)},
+      {"F11", functionKey(11)},       {"F12", functionKey(12)},       {"Enter", "\r"},
+      {"Escape", "\x1b"},             {"Backspace", "\b"},            {"Tab", "\t"},
+      {"Up", extendedKey(72)},        {"Right", extendedKey(77)},     {"Esc", "\x1b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pcKeyOfDomKey(c.name), c.key) << c.name;
+}
+
+TEST(DomKeys, CharactersAreTheirCodePage437Byte) {
+  EXPECT_EQ(pcKeyOfDomKey("a"), "a");
+  EXPECT_EQ(pcKeyOfDomKey("S"), "S");
+  EXPECT_EQ(pcKeyOfDomKey("+"), "+");
+  EXPECT_EQ(pcKeyOfDomKey(" "), " ");
+  EXPECT_EQ(pcKeyOfDomKey(";"), ";");  // acts as F1 in the menu
+  EXPECT_EQ(pcKeyOfDomKey("\xC3\xA9"), "\x82");  // é
+  EXPECT_EQ(pcKeyOfDomKey("\xE2\x96\x91"), "\xB0");  // ░
+}
+
+TEST(DomKeys, NamesWithoutAPcKeyGiveNoKey) {
+  for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab",
+                           "\xE2\x82\xAC" /* € */, "\xF0\x9F\x8D\xBA" /* 🍺 */, "\xC3"}) {
+    EXPECT_EQ(pcKeyOfDomKey(name), "") << name;
+  }
+}
+
+}  // namespace
+}  // namespace hostelry

@@ -1,0 +1,341 @@
+// The web page in a real browser (headless Chromium), against the terminal
+// program: the same screens for the same seeds and keys, the same inns for
+// the same recipes, links, clicks, the user's data files, no network and no
+// markup from a data file.
+//
+//   node tests/web/page_test.js PAGE_HTML PROGRAM SOURCE_DIR SCREENS_DIR
+//
+// SCREENS_DIR holds the terminal's screens for screen_cases.txt, made by
+// terminal_screens.sh. Prints one line per test, "ok" or "not ok" with the
+// reason; the exit status is 1 when any failed.
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Browser } = require('./browser');
+
+const [pagePath, program, sourceDir, screensDir] = process.argv.slice(2);
+const pageUrl = `file://${path.resolve(pagePath)}`;
+const dataDir = path.join(sourceDir, 'data');
+
+// --- Helpers -----------------------------------------------------------------
+function assert(condition, message) {
+  if (!condition) throw new Error(message);
+}
+function assertEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}:\n    expected ${e}\n    got      ${a}`);
+}
+
+// The command-line options an address part stands for.
+function optionsOf(address) {
+  const args = [];
+  for (const [name, value] of new URLSearchParams(address)) args.push(`--${name}`, value);
+  return args;
+}
+// The program finds the shipped files beside itself (build/share/hostelry),
+// as an installed program does, so its recipe names no --data-dir, as the
+// page's does not: it runs where no other data files are found first.
+const emptyDir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-empty-'));
+process.on('exit', () => fs.rmSync(emptyDir, { recursive: true, force: true }));
+const printEnvironment = { ...process.env, XDG_DATA_HOME: emptyDir, XDG_DATA_DIRS: emptyDir, HOME: emptyDir };
+delete printEnvironment.HOSTELRY_DATA_DIR;
+function printedJson(address) {
+  return JSON.parse(execFileSync(program, [...optionsOf(address), '--print', '--format', 'json'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment }));
+}
+
+async function open(page, address) {
+  await page.goto(`${pageUrl}#${address}`);
+  await page.waitFor('window.hostelryPage && hostelryPage.waiting', 10000, 'the first screen');
+}
+// Keys and clicks only once the program waits for a key: keys typed while it
+// prints are dropped, in the terminal as on the page.
+async function act(page, action) {
+  const before = await page.evaluate('hostelryPage.waits');
+  if (action.startsWith('click:')) {
+    const row = Number(action.slice(6)) + 2;
+    await page.click(`#screen span[data-cell="${(row - 1) * 80 + 3}"]`);
+  } else {
+    await page.press(DOM_KEYS[action] || action);
+  }
+  await page.waitFor(`hostelryPage.waiting && hostelryPage.waits > ${before}`, 20000, `the screen after ${action}`);
+}
+const DOM_KEYS = { Down: 'ArrowDown', Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', BSpace: 'Backspace', Space: ' ' };
+
+// The PC colour of each colour number of the 256-colour terminal.
+const PC_OF_256 = new Map([[16, 0], [19, 1], [34, 2], [37, 3], [124, 4], [127, 5], [130, 6], [248, 7],
+  [240, 8], [63, 9], [83, 10], [87, 11], [203, 12], [207, 13], [227, 14], [231, 15]]);
+
+// A tmux capture with colours (capture-pane -e -N) as 25 rows of 80 cells.
+function terminalCells(capture) {
+  let foreground = 7;
+  let background = 0;
+  let blink = false;
+  const rows = [];
+  for (const line of capture.replace(/\n$/, '').split('\n')) {
+    const row = [];
+    for (let i = 0; i < line.length;) {
+      if (line[i] === '\x1b') {
+        const match = /^\x1b\[([0-9;]*)m/.exec(line.slice(i));
+        assert(match, `unexpected escape in the capture: ${JSON.stringify(line.slice(i, i + 10))}`);
+        const params = match[1] === '' ? [0] : match[1].split(';').map(Number);
+        for (let k = 0; k < params.length; k++) {
+          const p = params[k];
+          if (p === 0) { foreground = 7; background = 0; blink = false; }
+          else if (p === 5) blink = true;
+          else if (p === 25) blink = false;
+          else if (p === 38 || p === 48) {
+            const colour = PC_OF_256.get(params[k + 2]);
+            assert(colour !== undefined, `colour ${params[k + 2]} is no PC colour`);
+            if (p === 38) foreground = colour; else background = colour;
+            k += 2;
+          }
+        }
+        i += match[0].length;
+        continue;
+      }
+      const character = String.fromCodePoint(line.codePointAt(i));
+      i += character.length;
+      row.push({ character, foreground: foreground + (blink ? 16 : 0), background });
+    }
+    while (row.length < 80) row.push({ character: ' ', foreground, background });
+    rows.push(row);
+  }
+  while (rows.length < 25) rows.push(Array.from({ length: 80 }, () => ({ character: ' ', foreground: 7, background: 0 })));
+  return rows;
+}
+
+// Compares cell by cell: the character and the background everywhere, the
+// foreground where a glyph shows it (a blank's foreground is invisible, and
+// the terminal backend gives blanks the colour of their neighbours).
+function compareScreens(pageRows, terminalRows) {
+  const differences = [];
+  for (let r = 0; r < 25; r++) {
+    for (let c = 0; c < 80; c++) {
+      const t = terminalRows[r][c];
+      const p = { character: pageRows[r].text[c], foreground: pageRows[r].foreground[c], background: pageRows[r].background[c] };
+      const blank = t.character === ' ';
+      if (p.character !== t.character || p.background !== t.background || (!blank && p.foreground !== t.foreground)) {
+        differences.push(`row ${r + 1} column ${c + 1}: page ${JSON.stringify(p)}, terminal ${JSON.stringify(t)}`);
+      }
+    }
+  }
+  if (differences.length) {
+    throw new Error(`${differences.length} cells differ, first ${differences.slice(0, 5).join('; ')}\n` +
+      `    page row: ${pageRows[Number(/row (\d+)/.exec(differences[0])[1]) - 1].text}`);
+  }
+}
+
+function screenCases() {
+  return fs.readFileSync(path.join(__dirname, 'screen_cases.txt'), 'utf8').split('\n')
+    .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'))
+    .map((line) => {
+      const [name, address, ...keys] = line.split(/\s+/);
+      return { name, address, keys };
+    });
+}
+
+// The shipped innname.txt with one locality's section replaced.
+function namesWithSection(locality, entries) {
+  const text = fs.readFileSync(path.join(dataDir, 'innname.txt'), 'latin1');
+  const start = text.indexOf(`${locality}\r\n`);
+  const next = text.slice(start).search(/\r\n(?=[A-Z][a-z]+( [A-Z][a-z]+)?\r\n\d+\r\n)/);
+  const end = start + next + 2;
+  return `${text.slice(0, start)}${locality}\r\n${entries.length}\r\n${entries.map((e) => `${e}\r\n`).join('')}${text.slice(end)}`;
+}
+
+// --- Tests ---------------------------------------------------------------
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test('the page loads from file:// and shows the first screen', async (page) => {
+  await open(page, '');
+  const rows = await page.evaluate('hostelryPage.readScreen().map((r) => r.text)');
+  assert(rows[2].startsWith(' 1. Entrance'), `row 3: ${rows[2]}`);
+  assert(rows[13].startsWith(' 12. Quit'), `row 14: ${rows[13]}`);
+  const address = await page.evaluate('location.hash');
+  assert(/^#seed=\d+&class=\w+&size=[\w-]+&locality=[\w-]+&time=\w+$/.test(address), `a drawn seed in the address: ${address}`);
+  assertEqual(page.errors, [], 'errors on the page');
+});
+
+for (const c of screenCases()) {
+  test(`screen "${c.name}" equals the terminal's (${c.address} ${c.keys.join(' ')})`, async (page) => {
+    await open(page, c.address);
+    for (const key of c.keys) await act(page, key);
+    const terminal = terminalCells(fs.readFileSync(path.join(screensDir, `${c.name}.ansi`), 'utf8'));
+    compareScreens(await page.evaluate('hostelryPage.readScreen()'), terminal);
+  });
+}
+
+const jsonRecipes = [
+  'seed=42&class=middle&size=medium&locality=kaledia&time=vespers',
+  'seed=42&class=middle&size=medium&locality=kaledia&time=vespers&then=layout,food,class,new-inn*2,gossip',
+  'seed=4000000000&class=high&size=very-large&locality=drekmir&time=matins',
+  'seed=7&class=low&size=small&locality=no-locale&time=tierce',
+  'seed=2147483648&class=high&size=large&locality=tarkhe&time=compline',
+];
+for (const recipe of jsonRecipes) {
+  test(`JSON of ${recipe} equals --print --format json`, async (page) => {
+    await open(page, recipe);
+    const fromPage = JSON.parse(await page.evaluate('hostelryPage.exportInn(1)'));
+    const printed = printedJson(recipe);
+    assertEqual(Object.keys(fromPage).sort(), Object.keys(printed).sort(), 'the keys');
+    for (const key of Object.keys(printed)) assertEqual(fromPage[key], printed[key], `field ${key}`);
+  });
+}
+
+test('a link with a recipe opens that inn, and the address keeps it', async (page) => {
+  const recipe = 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers';
+  await open(page, recipe);
+  assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address');
+  const title = (await page.evaluate('hostelryPage.readScreen()[0].text')).trim();
+  assertEqual(title, printedJson(recipe).innName.replace(/#[A-OZ]/g, ''), 'the title');
+  assertEqual(await page.evaluate('document.getElementById("recipe-link").getAttribute("href")'), `#${recipe}`, 'the link');
+});
+
+test('a link with choices opens on the last choice\'s item; choices and undo follow in the address', async (page) => {
+  const recipe = 'seed=8&class=low&size=large&locality=volokon&time=sext&then=food,lodging';
+  await open(page, recipe);
+  assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()'))[5].background[1], 6, 'the highlight on Lodging');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn(1)')).lodgingText, printedJson(recipe).lodgingText, 'the lodging');
+  await act(page, '2');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe},layout`, 'the address after 2');
+  await act(page, 'u');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address after u');
+  await act(page, 'u');
+  await act(page, 'u');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe.replace('&then=food,lodging', '')}`, 'the address at start-up');
+});
+
+test('the S key saves the inn in the browser and says so on row 25', async (page) => {
+  await open(page, 'seed=77&class=high&size=very-large');
+  await act(page, 's');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()[24].text')).trimEnd(), 'Saved inn 1 in this browser', 'row 25');
+  const saved = await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns"))');
+  assertEqual(saved.map((inn) => inn.address), [(await page.evaluate('location.hash')).slice(1)], 'the saved recipe');
+  assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").getAttribute("href")'), await page.evaluate('location.hash'), 'the saved link');
+});
+
+test('a recipe the program does not understand rolls a fresh inn and says why', async (page) => {
+  await open(page, 'seed=42&class=royal');
+  const notice = await page.evaluate('document.getElementById("notice").textContent');
+  assert(/bad value for --class: 'royal'/.test(notice), `notice: ${notice}`);
+  assert(/^#seed=\d+&class=(low|middle)&/.test(await page.evaluate('location.hash')), 'a fresh recipe');
+});
+
+test('a click on an item chooses it', async (page) => {
+  await open(page, 'seed=42');
+  const before = await page.evaluate('hostelryPage.readScreen()');
+  await act(page, 'click:2');
+  const after = await page.evaluate('hostelryPage.readScreen()');
+  assertEqual(after[3].background[1], 6, 'the highlight on Layout');
+  assert(after.slice(2, 20).some((r) => r.text.includes("[]=5'")), 'the floor plan in the pane');
+  assert(JSON.stringify(after) !== JSON.stringify(before), 'the screen changed');
+});
+
+test('faulty data files are refused with the checker\'s lines, keeping the inn on screen', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    const menu = fs.readFileSync(path.join(dataDir, 'Menu.txt'), 'latin1').replace('SOUP\r\nhigh class', 'SOUP\r\nhigh klass');
+    fs.writeFileSync(path.join(dir, 'Menu.txt'), menu, 'latin1');
+    fs.copyFileSync(path.join(dataDir, 'innname.txt'), path.join(dir, 'innname.txt'));
+    let expected = '';
+    try {
+      execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' });
+    } catch (error) {
+      expected = error.stdout;
+    }
+    expected = expected.split('\n').filter(Boolean);
+    assert(expected.length > 0, 'the checker finds the fault');
+    await open(page, 'seed=42');
+    const hash = await page.evaluate('location.hash');
+    const screen = await page.evaluate('hostelryPage.readScreen()');
+    await page.setFiles('#data-files', [path.join(dir, 'Menu.txt')]);
+    await page.waitFor('document.querySelectorAll("#data-problems li").length > 0', 10000, 'the problems');
+    const items = await page.evaluate('[...document.querySelectorAll("#data-problems li")].map((li) => li.textContent)');
+    assert(/^Refused: these files have errors/.test(items[0]), `refusal: ${items[0]}`);
+    assertEqual(items.slice(1), expected, 'the checker\'s lines');
+    assertEqual(await page.evaluate('location.hash'), hash, 'the address');
+    assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, everywhere', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  const name = '<img src=x onerror=alert(1)>';
+  try {
+    fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', [name]), 'latin1');
+    await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
+    const loaded = await page.evaluate('performance.timeOrigin');
+    await page.setFiles('#data-files', [path.join(dir, 'innname.txt')]);
+    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+    assert(/&data=own$/.test(await page.evaluate('location.hash')), 'the address says data=own');
+    assertEqual((await page.evaluate('hostelryPage.readScreen()[0].text')).trim(), name, 'the title');
+    await page.click('#save');
+    assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").textContent'), name, 'the saved inn');
+    assertEqual(await page.evaluate('document.querySelectorAll("img, script[src], iframe").length'), 0, 'elements made from the name');
+    const markdown = await page.evaluate('hostelryPage.exportInn(0)');
+    assert(markdown.includes('img src=x onerror=alert(1)'), 'the markdown holds the name');
+    assertEqual(page.dialogs, [], 'dialogs opened');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a link marked data=own, opened without those files, says the shipped files were used', async (page) => {
+  await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers&data=own');
+  const notice = await page.evaluate('document.getElementById("notice").textContent');
+  assert(/shipped data files instead/.test(notice), `notice: ${notice}`);
+  assertEqual(await page.evaluate('location.hash'), '#seed=5&class=high&size=very-large&locality=kaledia&time=vespers', 'the address');
+});
+
+test('the content security policy allows no outside connection', async (page) => {
+  await open(page, 'seed=42');
+  const policy = await page.evaluate('document.querySelector(\'meta[http-equiv="Content-Security-Policy"]\').content');
+  for (const rule of ["default-src 'none'", "connect-src 'none'", "img-src 'none'"]) assert(policy.includes(rule), `policy lacks ${rule}: ${policy}`);
+  const blocked = await page.evaluate(`new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective), { once: true });
+    fetch('http://127.0.0.1:9/').catch(() => {});
+  })`);
+  assertEqual(blocked, 'connect-src', 'the blocked directive');
+});
+
+// --- Run -------------------------------------------------------------------
+(async () => {
+  const browser = Browser.launch();
+  const pages = [];
+  let failed = 0;
+  for (const t of tests) {
+    const page = await browser.newPage();
+    pages.push(page);
+    try {
+      await t.fn(page);
+      console.log(`ok - ${t.name}`);
+    } catch (error) {
+      failed++;
+      console.log(`not ok - ${t.name}\n    ${error.message}`);
+    }
+    await browser.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
+  }
+  // The CSP test's own fetch is refused before it leaves; everything else
+  // the pages asked for is the page itself, or data the page made.
+  const outside = pages.flatMap((p) => p.requests).filter((r) =>
+    !r.url.startsWith(pageUrl) && !r.url.startsWith('data:') && !r.url.startsWith('blob:') && r.url !== 'http://127.0.0.1:9/');
+  if (outside.length) {
+    failed++;
+    console.log(`not ok - no network request\n    ${outside.map((r) => r.url).join(', ')}`);
+  } else {
+    console.log(`ok - no network request (${pages.length} pages)`);
+  }
+  await browser.close();
+  process.exit(failed ? 1 : 0);
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,42 @@
+// Puts the page together: web/index.html with web/page.css, web/page.js and
+// the compiled program (one script, the WebAssembly inside it) inlined, and
+// a content security policy that allows exactly these: the two scripts and
+// the style by their hashes, WebAssembly compilation, and nothing from
+// anywhere else.
+//
+//   node web/assemble.js WEB_DIR PROGRAM_JS OUT_HTML
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const crypto = require('crypto');
+
+const [webDir, programPath, outPath] = process.argv.slice(2);
+const read = (file) => fs.readFileSync(file, 'utf8');
+const template = read(path.join(webDir, 'index.html'));
+const style = read(path.join(webDir, 'page.css'));
+const pageScript = read(path.join(webDir, 'page.js'));
+const programScript = read(programPath);
+
+for (const [name, text] of [['page.js', pageScript], ['the program', programScript]]) {
+  if (/<\/script/i.test(text)) throw new Error(`${name} holds "</script", which would end its inline script`);
+}
+if (/<\/style/i.test(style)) throw new Error('page.css holds "</style"');
+
+const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const csp = [
+  "default-src 'none'",
+  `script-src ${hash(pageScript)} ${hash(programScript)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(style)}`,
+  "img-src 'none'",
+  "connect-src 'none'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+// Function replacers: the scripts may hold "$&" and the like.
+const page = template
+  .replace('@CSP@', () => csp)
+  .replace('@STYLE@', () => style)
+  .replace('@PAGE_SCRIPT@', () => pageScript)
+  .replace('@PROGRAM_SCRIPT@', () => programScript);
+fs.writeFileSync(outPath, page);
