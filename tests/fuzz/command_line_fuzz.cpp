@@ -126,10 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // Every option and every value the parser knows is a word of its own:
-  // no empty argument belongs to a list it accepts.
+  // no empty argument belongs to a list it accepts
   const CommandLine& o = parsed.options;
-  for (const std::string& a : arguments)
-    if (a.empty()) finding("an empty argument was accepted");
+  // (--init-data alone names the default directory, and an empty value too.)
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (arguments[i].empty() && (i == 0 || arguments[i - 1] != "--init-data"))
+      finding("an empty argument was accepted");
   if (!inRange(o.settings.innClass, 1, 3) || !inRange(o.settings.innSize, 1, 4) ||
       !inRange(o.settings.locality, 0, 8) || !inRange(o.settings.timeOfDay, 1, 7))
     finding("a setting outside its range was accepted");
