@@ -459,19 +459,22 @@ size_t Checker::checkList(size_t keyIndex) {
                               plural(standing, "entry follows", "entries follow") + " before " + next;
   // Beyond the file's last field a draw ends the program; before it, it
   // reads the lines after the list as entries.
-  // In the menu the food step searches on from the entry it drew: a draw
-  // that takes the next course's key for a dish leaves that search nothing
-  // to find.
-  size_t course = boundary;
-  while (course < std::min(first + n, end_) && !(isPlainKey(fields_[course].text) && isListKey(key))) ++course;
+  // In the menu the food step searches on from the entry it drew for the
+  // next class list of the course, then the next course: a draw that takes
+  // one of their keys for a dish sends that search on past the section it
+  // wants, and a later one then finds nothing.
+  size_t taken = boundary;
+  const size_t reach = std::min(first + n, end_);
+  if (plainKeys_.empty()) taken = reach;
+  while (taken < reach && !isKey(fields_[taken].text)) ++taken;
   if (first + n > fields_.size())
     error(countField.line, message + "; the list runs past the end of the file, so a draw can end the program "
                                      "with Input past end of file");
-  else if (course < std::min(first + n, end_))
-    error(countField.line, message + "; a draw that far takes the course key " + quoted(fields_[course].text) +
-                               " on line " + std::to_string(fields_[course].line) +
-                               " for a dish, and the search for that course then ends the program with ERROR IN "
-                               "DATA FILE");
+  else if (taken < reach)
+    error(countField.line, message + "; a draw that far takes the key " + quoted(fields_[taken].text) + " on line " +
+                               std::to_string(fields_[taken].line) +
+                               " for a dish, and the food step's searches then run past the sections they want "
+                               "and end the program with ERROR IN DATA FILE");
   else
     warn(countField.line, message + "; a draw could read past the list");
   checkEntries(key, first, last);

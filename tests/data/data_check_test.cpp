@@ -180,9 +180,10 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        E, 1},
       // A draw of the third or fourth meat takes "BREAD" or what follows it.
       {"menu count into the next course", true, join(menu(meatLowCountFour)), 39,
-       "a draw that far takes the course key \"BREAD\" on line 41 for a dish", E, 1},
-      {"menu count too large", true, join(menu(spiritsCountTwo)), 3,
-       "only 1 entry follows before the key \"middle class\" on line 5", W, 1},
+       "a draw that far takes the key \"BREAD\" on line 41 for a dish", E, 1},
+      // A draw of the second spirit takes "middle class": the search for it goes on to DRINK's.
+      {"menu count into the next class", true, join(menu(spiritsCountTwo)), 3,
+       "only 1 entry follows before the key \"middle class\" on line 5; a draw that far takes the key", E, 1},
       {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", W, 2},
   };
   for (const Case& c : cases) {
