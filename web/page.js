@@ -33,6 +33,7 @@
     finished: false,     // the program has ended
     address: '',         // the recipe of the inn on screen
     name: '',
+    firstScreenMs: null, // from the start of the page's load to the first wait for a key
   };
 
   // --- The screen ----------------------------------------------------------
@@ -114,6 +115,7 @@
   page.takeKey = () => (keys.length ? keys.shift() : null);
   page.keyArrived = function () {
     if (keys.length) return Promise.resolve();
+    if (page.firstScreenMs === null) page.firstScreenMs = performance.now();
     page.waits++;
     page.waiting = true;
     return new Promise((resolve) => { wake = resolve; });
