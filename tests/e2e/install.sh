@@ -21,6 +21,13 @@ if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; th
     fail "the installed data files do not pass --check-data"
 fi
 
+for completion in bash-completion/completions/hostelry zsh/site-functions/_hostelry \
+  fish/vendor_completions.d/hostelry.fish; do
+  [[ -f "$prefix/share/$completion" ]] || fail "no shell completion in share/$completion"
+done
+cmp -s "$source_dir/completion/hostelry.bash" "$prefix/share/bash-completion/completions/hostelry" ||
+  fail "the bash completion installed is not completion/hostelry.bash"
+
 # Started from another directory, with no user or system data directory,
 # the installed program and the build tree's program each find their data
 # beside themselves.

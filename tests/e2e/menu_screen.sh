@@ -127,7 +127,7 @@ tmux_terminal_restored
 tmux_start "$bin" "${options[@]}"
 tmux_wait_for " 12. Quit"
 tmux_resize 70 20
-tmux_wait_for "at least 80 columns by 25 rows"
+tmux_wait_for "at least 80 columns by 24 rows"
 tmux_pane_lacks " 12. Quit" || fail "menu drawn in a small terminal"
 tmux_resize 80 25
 tmux_wait_for " 12. Quit"

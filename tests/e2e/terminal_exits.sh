@@ -70,7 +70,7 @@ idle=$(($(cpu) - used))
 # Too small: a message instead of the screen, keys dropped; large enough
 # again: the whole screen redrawn.
 tmux_resize 60 20
-tmux_wait_for "at least 80 columns by 25 rows"
+tmux_wait_for "at least 80 columns by 24 rows"
 tmux_pane_lacks "HIGHLIGHT" || fail "screen drawn in a small terminal"
 tmux_send b
 tmux_resize 80 25

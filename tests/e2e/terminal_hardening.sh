@@ -116,14 +116,21 @@ wait_highlight " 3. Food"
 
 # --- One column or one row too few ----------------------------------------------
 screen=$(tmux_capture)
-for size in "79 25" "80 24"; do
+for size in "79 25" "80 23"; do
   # shellcheck disable=SC2086
   tmux_resize $size
-  tmux_wait_for "at least 80 columns by 25 rows"
+  tmux_wait_for "at least 80 columns by 24 rows"
   tmux_pane_lacks " 12. Quit" || fail "menu drawn in a terminal of $size"
   tmux_resize 80 25
   tmux_wait_until 10 same_screen || fail "the screen after $size and back differs"
 done
+# 80x24, the size most terminal windows open at: the menu, rows 1 to 24.
+tmux_resize 80 24
+tmux_wait_for " 12. Quit"
+tmux_pane_lacks "at least 80 columns" || fail "80x24 refused"
+expect_eq "$(tmux_capture | head -n 24)" "$(head -n 24 <<<"$screen")" "rows 1 to 24 on 80x24"
+tmux_resize 80 25
+tmux_wait_until 10 same_screen || fail "the screen after 80x24 and back differs"
 tmux_send F12
 expect_eq "$(tmux_wait_exit)" 0 "status after Quit"
 tmux_terminal_restored

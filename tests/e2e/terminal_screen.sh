@@ -62,4 +62,24 @@ done
 [[ "$(colours_at "$colours" " C9")" == "fg=4 bg=0 bold=1 "* ]] || fail "8-colour bright colours bold"
 tmux_send q
 expect_eq "$(tmux_wait_exit)" 0 "exit status"
+
+# 80x24: rows 1 to 24 shown; what row 25 holds stands on the last row until
+# the next key; one row fewer is refused.
+TMUX_E2E_TERM=tmux-256color
+tmux_start "$probe"
+tmux_wait_for READY
+tmux_resize 80 24
+tmux_wait_until 10 tmux_row_is 24 READY || fail "80x24: row 25 is not on the last row"
+tmux_pane_lacks "at least" || fail "80x24 is refused"
+expect_eq "$(tmux_row 1)" "TERMINAL PROBE" "title row on 80x24"
+tmux_send r                       # a key, and a change to row 24 alone
+tmux_wait_until 10 tmux_row_is 24 "ROW 24" || fail "80x24: after a key the last row is not row 24"
+tmux_send a                       # row 25 changes again
+tmux_wait_until 10 tmux_row_is 24 "KEY 1: 97" || fail "80x24: a new row 25 is not on the last row"
+tmux_resize 80 23
+tmux_wait_for "at least 80 columns by 24 rows"
+tmux_resize 80 24                 # keys are dropped while it is too small
+tmux_wait_for "TERMINAL PROBE"
+tmux_send q
+expect_eq "$(tmux_wait_exit)" 0 "exit status"
 echo "terminal screen: ok"

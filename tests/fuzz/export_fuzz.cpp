@@ -89,8 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   inn.establishmentWord = in.ConsumeBool() ? "inn" : "tavern";
   inn.crowdModifier = in.ConsumeIntegralInRange<int16_t>(-2, 2);
   inn.patronLevel = in.ConsumeIntegralInRange<int16_t>(-1, 5);
-  const uint32_t seed = in.ConsumeIntegral<uint32_t>();
+  Recipe recipe;
+  recipe.seed = in.ConsumeIntegral<uint32_t>();
+  recipe.settings = settings;
   const long index = in.ConsumeIntegralInRange<long>(1, 1000000);
+  recipe.countIndex = index;
   const int width = in.ConsumeIntegralInRange<int>(20, 300);
   InnText& t = inn.text;
   for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText,
@@ -99,10 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   t.gossipText = in.ConsumeRemainingBytesAsString();
 
   try {
-    checkText("text", exportInn(ExportFormat::Text, seed, index, settings, inn, width));
-    checkText("markdown", exportInn(ExportFormat::Markdown, seed, index, settings, inn, width));
-    checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, seed, index, settings, inn, width)));
-    checkJson(exportInn(ExportFormat::Json, seed, index, settings, inn, width), inn);
+    checkText("text", exportInn(ExportFormat::Text, recipe, index, settings, inn, width));
+    checkText("markdown", exportInn(ExportFormat::Markdown, recipe, index, settings, inn, width));
+    checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, recipe, index, settings, inn, width)));
+    checkText("html", exportInn(ExportFormat::Html, recipe, index, settings, inn, width) +
+                          exportEnd(ExportFormat::Html));
+    checkJson(exportInn(ExportFormat::Json, recipe, index, settings, inn, width), inn);
   } catch (const std::exception& e) {
     finding(std::string("an exception: ") + e.what());
   }

@@ -5,6 +5,7 @@
 //   x  leaves through exit(3) without restoring (the at-exit guard must)
 //   c  shows the cursor, h hides it again
 //   t  waits 300 ms for a key and shows "timeout" if none came
+//   r  writes "ROW 24" on row 24 and leaves row 25 as it is
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,6 +69,12 @@ int main() {
     if (key == "x") std::exit(3);
     if (key == "c") console.locate(12, 5, true);
     if (key == "h") console.locate(12, 5, false);
+    if (key == "r") {
+      console.locate(24, 1);
+      console.printText("ROW 24");
+      console.present();
+      continue;
+    }
     std::string shown = "KEY " + std::to_string(++count) + ": " + describe(key);
     if (key == "t") shown += console.readKey(300).empty() ? " timeout" : " key";
     const bool cursor = console.cursorVisible();

@@ -5,7 +5,10 @@
 // changed cells, in one write. readKey() waits in curses' own input call
 // (poll with a timeout, or blocking), so an idle program uses no CPU; curses
 // decodes the terminal's escape sequences, and pc_keys.h turns what it
-// recognises into PC keys. A terminal smaller than 80 by 25 shows a message
+// recognises into PC keys. A terminal of 80 by 24, the size most terminal
+// windows open at, shows rows 1 to 24; when row 25 changes to hold something
+// (a speed message, say), it shows on the terminal's last row in place of
+// row 24 until the next key. A terminal smaller than that shows a message
 // instead of the grid, and keys typed at it are dropped, until it is large
 // enough again; every resize redraws the whole grid.
 //
@@ -54,6 +57,7 @@ namespace {
 
 constexpr int kRows = Console::kRows;
 constexpr int kColumns = Console::kColumns;
+constexpr int kLeastRows = kRows - 1;  // row 25 then shares the last row
 
 // How long curses waits after an Escape for the rest of an escape sequence.
 // Terminals send a sequence in one burst, so a short wait tells a lone Escape
@@ -100,7 +104,8 @@ class CursesTerminal final : public TerminalBackend {
   void restore() override;
 
  private:
-  bool fits() const { return LINES >= kRows && COLS >= kColumns; }
+  bool fits() const { return LINES >= kLeastRows && COLS >= kColumns; }
+  bool oneRowShort() const { return LINES < kRows; }
   void draw();
   void drawTooSmall();
   void putCell(int row, int column, const Cell& cell);
@@ -122,6 +127,8 @@ class CursesTerminal final : public TerminalBackend {
   bool shownValid_ = false;
   bool tooSmallShown_ = false;
   int cursorState_ = -1;  // last curs_set value
+  std::array<Cell, kColumns> lastRow25_{};  // row 25 of the last frame
+  bool row25Shown_ = false;  // one row short: row 25 stands on the last row until the next key
 };
 
 // Arrow keys as the terminal sends them in its normal cursor-key mode too,
@@ -203,6 +210,10 @@ void CursesTerminal::present(const Console& console) {
   frame_.cursorColumn = console.cursorColumn();
   frame_.cursorVisible = console.cursorVisible();
   haveFrame_ = true;
+  if (frame_.cells[kRows - 1] != lastRow25_) {
+    lastRow25_ = frame_.cells[kRows - 1];
+    row25Shown_ = rowUsed(kRows);
+  }
   draw();
 }
 
@@ -216,21 +227,26 @@ void CursesTerminal::draw() {
     shownValid_ = false;
     tooSmallShown_ = false;
   }
-  for (int row = 0; row < kRows; ++row) {
+  // What each terminal row shows: the frame's rows, and on a terminal one
+  // row short, row 24 or, while it is to be seen, row 25 on the last row.
+  Frame display = frame_;
+  const int rows = oneRowShort() ? kLeastRows : kRows;
+  if (rows < kRows && row25Shown_) display.cells[rows - 1] = frame_.cells[kRows - 1];
+  for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const Cell& cell = frame_.cells[row][column];
+      const Cell& cell = display.cells[row][column];
       if (shownValid_ && shown_.cells[row][column] == cell) continue;
       putCell(row, column, cell);
     }
   }
-  shown_ = frame_;
+  shown_ = display;
   shownValid_ = true;
   const int visible = frame_.cursorVisible ? 1 : 0;
   if (visible != cursorState_) {
     curs_set(visible);
     cursorState_ = visible;
   }
-  const int row = std::min(std::max(frame_.cursorRow, 1), kRows);
+  const int row = std::min(std::max(frame_.cursorRow, 1), rows);
   const int column = std::min(std::max(frame_.cursorColumn, 1), kColumns);
   wmove(stdscr, row - 1, column - 1);
   wnoutrefresh(stdscr);
@@ -243,7 +259,7 @@ void CursesTerminal::drawTooSmall() {
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
   const std::string message = "hostelry needs a terminal of at least " + std::to_string(kColumns) + " columns by " +
-                              std::to_string(kRows) + " rows; this one is " + std::to_string(COLS) + " by " +
+                              std::to_string(kLeastRows) + " rows; this one is " + std::to_string(COLS) + " by " +
                               std::to_string(LINES) + ". Please make it larger.";
   // Wrapped at blanks to the width there is.
   std::vector<std::string> rows;
@@ -341,6 +357,11 @@ Key CursesTerminal::readKey(int timeoutMs) {
       key = pcKeyOfCharacter(static_cast<char32_t>(input));
     }
     if (key.empty() || !fits()) continue;  // dropped; look at the next key
+    if (row25Shown_) {
+      // The key takes row 25 away again: the last row shows row 24.
+      row25Shown_ = false;
+      if (oneRowShort()) draw();
+    }
     return key;
   }
 }
