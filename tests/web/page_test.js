@@ -187,6 +187,52 @@ for (const recipe of jsonRecipes) {
   });
 }
 
+test('Download JSON saves the --format json line, Copy as Markdown copies the --format markdown page', async (page) => {
+  const recipe = 'seed=2024&class=low&size=small&locality=allacia&time=nones&then=gossip,new-inn';
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-download-'));
+  try {
+    await open(page, recipe);
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve) => page.browser.listeners.push((m) => {
+      if (m.method === 'Browser.downloadProgress' && m.params.state === 'completed') resolve();
+    }));
+    await page.click('#download-json');
+    await Promise.race([done, new Promise((r) => setTimeout(r, 5000))]);
+    assertEqual(fs.readdirSync(dir), ['inn-2024.json'], 'the downloaded file');
+    assertEqual(JSON.parse(fs.readFileSync(path.join(dir, 'inn-2024.json'), 'utf8')), printedJson(recipe), 'the JSON');
+    await page.evaluate('window.copied = null; navigator.clipboard.writeText = async (text) => { window.copied = text; }; 1');
+    await page.click('#copy-markdown');
+    const copied = await page.waitFor('window.copied', 5000, 'the copy');
+    const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'markdown'],
+      { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
+    assertEqual(copied, printed, 'the Markdown');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('the handout button opens the --format html page of the inn', async (page) => {
+  const recipe = 'seed=12&class=high&size=large&locality=greycloak&time=sext&then=food';
+  await open(page, recipe);
+  const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'html'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
+  assertEqual(await page.evaluate('hostelryPage.exportInn(3)'), printed, 'the handout');
+  await page.browser.send('Target.setDiscoverTargets', { discover: true });
+  const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
+    if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
+  }));
+  await page.click('#handout');
+  const target = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+  assert(target, 'no new tab opened');
+  const { sessionId } = await page.browser.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+  const title = async () => (await page.browser.send('Runtime.evaluate',
+    { expression: 'document.readyState === "complete" && document.title', returnByValue: true }, sessionId)).result.value;
+  let shown = await title();
+  for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await title(); }
+  assertEqual(shown, /<title>(.*)<\/title>/.exec(printed)[1].replace(/&#39;/g, "'").replace(/&amp;/g, '&'), 'the handout\'s title');
+  await page.browser.send('Target.closeTarget', { targetId: target.targetId });
+});
+
 test('a link with a recipe opens that inn, and the address keeps it', async (page) => {
   const recipe = 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers';
   await open(page, recipe);
