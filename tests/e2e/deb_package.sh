@@ -23,7 +23,7 @@ fail() {
 }
 
 build="$work/build"
-{ cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOSTELRY_BUILD_TESTS=OFF &&
+{ cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHOSTELRY_BUILD_TESTS=OFF &&
   cmake --build "$build" -j"$(($(nproc) < 4 ? $(nproc) : 4))" && (cd "$build" && cpack -G DEB); } >"$work/log" 2>&1 ||
   { tail -30 "$work/log" >&2; echo "FAIL: the package did not build" >&2; exit 1; }
 version=$(sed -n 's/^project(hostelry VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
