@@ -181,6 +181,7 @@
     history.replaceState(null, '', `#${address}`);
     $('recipe-link').href = `#${address}`;
     $('recipe-link').textContent = describe(address);
+    document.title = name ? `${name} \u2014 hostelry` : 'hostelry';
   };
   page.ended = function () {
     page.finished = true;

@@ -47,7 +47,7 @@ for i in "${!lines[@]}"; do
   (cd "$work/elsewhere" && sh -c "$line --print") >"$work/again" || fail "inn $((i + 1)): '$line' failed"
   cmp -s "$work/again" "$work/run/inn-$((i + 1))" || fail "inn $((i + 1)): '$line' rolls another inn"
 done
-[[ "${lines[3]}" == *" --then class,food*2,locality,new-inn*3 "* ]] || fail "inn 4's choices: ${lines[3]}"
+[[ "${lines[3]}" == *" --then 'class,food*2,locality,new-inn*3' "* ]] || fail "inn 4's choices: ${lines[3]}"
 
 # --then gives what --count's New Inns give, and json names the same recipe.
 alone=$(hostelry --print --seed 31337 --class middle --time matins --then class,food,food,locality,new-inn*3 \

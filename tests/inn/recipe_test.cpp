@@ -64,7 +64,7 @@ TEST(RecipeCommand, NamesTheSettingsWholeThenTheChoicesAndTheData) {
   r.dataDirectory = "/srv/inns";
   EXPECT_EQ(recipeCommand(r),
             "hostelry --seed 42 --class high --size very-large --locality no-locale --time matins "
-            "--then layout,food*2 --data-dir /srv/inns");
+            "--then 'layout,food*2' --data-dir /srv/inns");
   EXPECT_EQ(recipeSummary(r), "seed 42 \xFA layout, food*2");
   EXPECT_EQ(recipeSummary(sample()), "seed 42");
 }
@@ -75,7 +75,7 @@ TEST(RecipeCommand, TheInnsOfACountRunAreNewInnsUntilTheListIsFull) {
   r.countIndex = 3;
   EXPECT_TRUE(fitsChoiceList(r));
   EXPECT_EQ(allChoices(r), (std::vector<int16_t>{5, 11, 11}));
-  EXPECT_NE(recipeCommand(r).find(" --then gossip,new-inn*2"), std::string::npos);
+  EXPECT_NE(recipeCommand(r).find(" --then 'gossip,new-inn*2'"), std::string::npos);
   EXPECT_EQ(recipeCommand(r).rfind("hostelry --seed", 0), 0u);
   r.countIndex = 10000;  // 1 + 9999 choices: the last that fits
   EXPECT_TRUE(fitsChoiceList(r));

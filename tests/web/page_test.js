@@ -334,6 +334,26 @@ test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, e
   }
 });
 
+test('a colour code of 16 or more blinks on the page as on the screen', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    // "#Q" is colour 17: blue, blinking.
+    fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', ['#QBlinking#Z Barrel']), 'latin1');
+    await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
+    const loaded = await page.evaluate('performance.timeOrigin');
+    await page.setFiles('#data-files', [path.join(dir, 'innname.txt')]);
+    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+    const title = (await page.evaluate('hostelryPage.readScreen()'))[0];
+    const at = title.text.indexOf('Blinking');
+    assert(at > 0, `the title: ${title.text}`);
+    assertEqual(title.foreground.slice(at, at + 8), Array(8).fill(17), 'the colours of "Blinking"');
+    assertEqual(title.foreground[at + 9], 14, 'the colour of "Barrel"');
+    assertEqual(await page.evaluate(`getComputedStyle(document.querySelector('#screen span[data-cell="${at}"]')).animationName`), 'blink', 'the animation');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('a link marked data=own, opened without those files, says the shipped files were used', async (page) => {
   await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers&data=own');
   const notice = await page.evaluate('document.getElementById("notice").textContent');
