@@ -19,7 +19,7 @@
   const SHIPPED_DIR = '/data';
   const UPLOAD_DIR = '/upload';
   const DATA_FILES = { innname: 'innname.txt', menu: 'Menu.txt' };
-  const FORMAT = { markdown: 0, json: 1, text: 2 };
+  const FORMAT = { markdown: 0, json: 1, text: 2, html: 3 };
   // Keys that never reach the program: the browser's and the system's own.
   const PASSED_ON = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock',
     'ScrollLock', 'Dead', 'Unidentified', 'OS', 'ContextMenu', 'Compose']);
@@ -33,6 +33,7 @@
     finished: false,     // the program has ended
     address: '',         // the recipe of the inn on screen
     name: '',
+    firstScreenMs: null, // from the start of the page's load to the first wait for a key
   };
 
   // --- The screen ----------------------------------------------------------
@@ -114,6 +115,7 @@
   page.takeKey = () => (keys.length ? keys.shift() : null);
   page.keyArrived = function () {
     if (keys.length) return Promise.resolve();
+    if (page.firstScreenMs === null) page.firstScreenMs = performance.now();
     page.waits++;
     page.waiting = true;
     return new Promise((resolve) => { wake = resolve; });
@@ -179,6 +181,7 @@
     history.replaceState(null, '', `#${address}`);
     $('recipe-link').href = `#${address}`;
     $('recipe-link').textContent = describe(address);
+    document.title = name ? `${name} \u2014 hostelry` : 'hostelry';
   };
   page.ended = function () {
     page.finished = true;
@@ -232,7 +235,18 @@
     const seed = new URLSearchParams(page.address).get('seed') || 'inn';
     download(json, `inn-${seed}.json`, 'application/json');
   });
-  $('handout').hidden = true;
+  // The handout is a page of its own (no script, its own policy), opened
+  // from memory in a new tab for reading and printing.
+  $('handout').addEventListener('click', () => {
+    const html = page.exportInn(FORMAT.html);
+    if (html === null) return;
+    const url = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+    if (!window.open(url, '_blank')) {
+      const seed = new URLSearchParams(page.address).get('seed') || 'inn';
+      download(html, `inn-${seed}.html`, 'text/html');
+    }
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  });
 
   // --- Saved inns ------------------------------------------------------------
   function savedInns() {

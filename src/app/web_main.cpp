@@ -123,12 +123,16 @@ int main(int argc, char** argv) {
   return 0;
 }
 
-// The inn on screen as Markdown (0), JSON (1) or plain text (2); the string
-// stays the session's until the next export.
+// The inn on screen as Markdown (0), JSON (1), plain text (2) or the
+// printable HTML page (3); the string stays the session's until the next
+// export.
 extern "C" const char* hostelry_page_export(WebSession* session, int format) {
-  ExportFormat asked = format == 0 ? ExportFormat::Markdown : format == 1 ? ExportFormat::Json : ExportFormat::Text;
+  constexpr ExportFormat kFormats[] = {ExportFormat::Markdown, ExportFormat::Json, ExportFormat::Text,
+                                       ExportFormat::Html};
+  const ExportFormat asked = kFormats[format >= 0 && format <= 3 ? format : 2];
   MainProgram& program = session->program;
-  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth);
+  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth) +
+                      exportEnd(asked);
   return session->exported.c_str();
 }
 

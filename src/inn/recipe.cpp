@@ -113,7 +113,7 @@ std::string recipeCommand(const Recipe& r) {
              innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) + " --time " +
              timeOfDayOption(s.timeOfDay);
   const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
-  // Quoted when it holds a NAME*K: the shell would take "*" for a pattern.
+  // A repeat's "*" is a shell pattern: such a list goes in quotes.
   if (!then.empty()) command += " --then " + shellQuoted(choiceListText(then));
   if (!fits) command += " --count " + std::to_string(r.countIndex);
   if (!r.dataDirectory.empty()) command += " --data-dir " + shellQuoted(r.dataDirectory);

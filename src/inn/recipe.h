@@ -75,8 +75,9 @@ bool fitsChoiceList(const Recipe& recipe);
 
 // The command that rolls the recipe's inn alone, quoted for a POSIX shell:
 // "hostelry --seed 42 --class middle --size large --locality kaledia
-// --time vespers --then layout,food --data-dir /srv/inns". The settings are
-// named whole, so the start-up draws do not matter.
+// --time vespers --then layout,food --data-dir /srv/inns"; a list with a
+// repeat is quoted ('food*2,layout'). The settings are named whole, so the
+// start-up draws do not matter.
 //
 // A recipe whose choices do not fit one --then list (the late inns of a
 // long --count run) gets the --print run that rolls it last: its own choices

@@ -77,6 +77,11 @@ void showMessage(Console& console, const Text& message) {
   console.putText(MenuScreen::kMessageRow, 1, message, kPaneColour, 0);
 }
 
+// The keys that ask the main program, as typed (either case).
+constexpr char kSaveKey = 'S';
+constexpr char kRecipeKey = 'R';
+constexpr char kUndoKey = 'U';
+
 bool isLetterKey(const Key& key, char upper) {
   return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
 }
@@ -84,14 +89,14 @@ bool isLetterKey(const Key& key, char upper) {
 // The keys that ask the main program, tested on the key as read; whether the
 // key was one of them. An extended key (NUL and a scan code) never is.
 bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& messageShown) {
-  if (isLetterKey(key, 'S') || isLetterKey(key, 'R')) {
+  if (isLetterKey(key, kSaveKey) || isLetterKey(key, kRecipeKey)) {
     if (menu.actions) {
-      showMessage(console, isLetterKey(key, 'S') ? menu.actions->saveInn() : menu.actions->recipeLine());
+      showMessage(console, isLetterKey(key, kSaveKey) ? menu.actions->saveInn() : menu.actions->recipeLine());
       messageShown = true;
     }
     return true;
   }
-  if (isLetterKey(key, 'U')) {
+  if (isLetterKey(key, kUndoKey)) {
     if (menu.actions && menu.actions->canUndo()) menu.menuChoice = MenuScreen::kUndo;
     return true;
   }

@@ -27,7 +27,7 @@ done
 
 # The command of the settings line rolls the same inn.
 if [[ -n "$command" ]]; then
-  eval "words=($command)"
+  read -r -a words <<<"$command"
   again=$(run --print "${words[@]:1}") || fail "the settings line's command failed"
   [[ "$again" == "$text" ]] || fail "'$command' rolls another inn"
 fi
@@ -37,8 +37,8 @@ three=$(run --print --seed 99 --count 3) || fail "--count 3 exited with $?"
 third_settings=$(awk '/^═/{n++} n==2' <<<"$three" | sed -n 4p)
 command3=${third_settings#* · roll again: }
 [[ "$command3" == "hostelry --seed 99 "*" --then 'new-inn*2' --data-dir "* ]] || fail "inn 3 names no command: '$third_settings'"
-eval "words3=($command3)"
-again3=$("$binary" --print "${words3[@]:1}") || fail "the command of inn 3 failed"
+# The command is quoted for a shell: the shell reads it, with this binary.
+again3=$(eval "$(printf '%q' "$binary")${command3#hostelry} --print") || fail "the command of inn 3 failed"
 [[ "$again3" == "$(awk '/^═/{n++} n==2' <<<"$three" | tail -n +3)" ]] || fail "'$command3' does not give the same third inn"
 [[ $(grep -c '^═\+$' <<<"$three") -eq 2 ]] || fail "three inns are not parted by two rules"
 

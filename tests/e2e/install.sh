@@ -11,6 +11,11 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --inst
 "$prefix/bin/hostelry" --help | grep -q -- '--check-data' || fail "the installed program does not run"
 page="$prefix/share/man/man1/hostelry.1"
 [[ -f "$page" ]] || fail "no manual page in share/man/man1/"
+# The page names the data directory of the prefix the build was configured
+# for (the test installs elsewhere, so the configured prefix's own).
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build_dir/CMakeCache.txt")
+grep -qF "$configured/share/hostelry" "$page" || fail "the manual page does not name $configured/share/hostelry"
+grep -q "@[A-Z_]*@" "$page" && fail "the manual page keeps an unfilled @NAME@"
 for name in innname.txt Menu.txt; do
   if [[ -f "$source_dir/data/$name" ]]; then
     cmp -s "$source_dir/data/$name" "$prefix/share/hostelry/$name" || fail "$name is not installed in share/hostelry"
@@ -20,6 +25,13 @@ if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; th
   "$prefix/bin/hostelry" --check-data --data-dir "$prefix/share/hostelry" >/dev/null ||
     fail "the installed data files do not pass --check-data"
 fi
+
+for completion in bash-completion/completions/hostelry zsh/site-functions/_hostelry \
+  fish/vendor_completions.d/hostelry.fish; do
+  [[ -f "$prefix/share/$completion" ]] || fail "no shell completion in share/$completion"
+done
+cmp -s "$source_dir/completion/hostelry.bash" "$prefix/share/bash-completion/completions/hostelry" ||
+  fail "the bash completion installed is not completion/hostelry.bash"
 
 # Started from another directory, with no user or system data directory,
 # the installed program and the build tree's program each find their data

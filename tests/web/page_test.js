@@ -187,6 +187,52 @@ for (const recipe of jsonRecipes) {
   });
 }
 
+test('Download JSON saves the --format json line, Copy as Markdown copies the --format markdown page', async (page) => {
+  const recipe = 'seed=2024&class=low&size=small&locality=allacia&time=nones&then=gossip,new-inn';
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-download-'));
+  try {
+    await open(page, recipe);
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve) => page.browser.listeners.push((m) => {
+      if (m.method === 'Browser.downloadProgress' && m.params.state === 'completed') resolve();
+    }));
+    await page.click('#download-json');
+    await Promise.race([done, new Promise((r) => setTimeout(r, 5000))]);
+    assertEqual(fs.readdirSync(dir), ['inn-2024.json'], 'the downloaded file');
+    assertEqual(JSON.parse(fs.readFileSync(path.join(dir, 'inn-2024.json'), 'utf8')), printedJson(recipe), 'the JSON');
+    await page.evaluate('window.copied = null; navigator.clipboard.writeText = async (text) => { window.copied = text; }; 1');
+    await page.click('#copy-markdown');
+    const copied = await page.waitFor('window.copied', 5000, 'the copy');
+    const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'markdown'],
+      { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
+    assertEqual(copied, printed, 'the Markdown');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('the handout button opens the --format html page of the inn', async (page) => {
+  const recipe = 'seed=12&class=high&size=large&locality=greycloak&time=sext&then=food';
+  await open(page, recipe);
+  const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'html'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
+  assertEqual(await page.evaluate('hostelryPage.exportInn(3)'), printed, 'the handout');
+  await page.browser.send('Target.setDiscoverTargets', { discover: true });
+  const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
+    if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
+  }));
+  await page.click('#handout');
+  const target = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+  assert(target, 'no new tab opened');
+  const { sessionId } = await page.browser.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+  const title = async () => (await page.browser.send('Runtime.evaluate',
+    { expression: 'document.readyState === "complete" && document.title', returnByValue: true }, sessionId)).result.value;
+  let shown = await title();
+  for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await title(); }
+  assertEqual(shown, /<title>(.*)<\/title>/.exec(printed)[1].replace(/&#39;/g, "'").replace(/&amp;/g, '&'), 'the handout\'s title');
+  await page.browser.send('Target.closeTarget', { targetId: target.targetId });
+});
+
 test('a link with a recipe opens that inn, and the address keeps it', async (page) => {
   const recipe = 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers';
   await open(page, recipe);
@@ -283,6 +329,26 @@ test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, e
     const markdown = await page.evaluate('hostelryPage.exportInn(0)');
     assert(markdown.includes('img src=x onerror=alert(1)'), 'the markdown holds the name');
     assertEqual(page.dialogs, [], 'dialogs opened');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a colour code of 16 or more blinks on the page as on the screen', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    // "#Q" is colour 17: blue, blinking.
+    fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', ['#QBlinking#Z Barrel']), 'latin1');
+    await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
+    const loaded = await page.evaluate('performance.timeOrigin');
+    await page.setFiles('#data-files', [path.join(dir, 'innname.txt')]);
+    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+    const title = (await page.evaluate('hostelryPage.readScreen()'))[0];
+    const at = title.text.indexOf('Blinking');
+    assert(at > 0, `the title: ${title.text}`);
+    assertEqual(title.foreground.slice(at, at + 8), Array(8).fill(17), 'the colours of "Blinking"');
+    assertEqual(title.foreground[at + 9], 14, 'the colour of "Barrel"');
+    assertEqual(await page.evaluate(`getComputedStyle(document.querySelector('#screen span[data-cell="${at}"]')).animationName`), 'blink', 'the animation');
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
