@@ -141,7 +141,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (!rule) return fail("unknown option '" + arguments[i] + "' (see hostelry --help)");
     if (!rule->takesValue && value) return fail("option " + name + " takes no value");
     if (rule->takesValue && !value && rule->valueOptional) {
-      if (i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0) value = arguments[++i];
+      // The next argument is the value unless it is an option or empty.
+      if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
+        value = arguments[++i];
     } else if (rule->takesValue && !value) {
       if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
       value = arguments[++i];

@@ -35,6 +35,7 @@ TEST(CommandLine, InitDataTakesADirectoryOrNone) {
     EXPECT_EQ(p.options.initDataDirectory, c.directory);
   }
   EXPECT_FALSE(parseCommandLine({"--print"}).options.initData);
+  EXPECT_EQ(parseCommandLine({"--init-data", ""}).error, "unknown option '' (see hostelry --help)");
   EXPECT_EQ(parseCommandLine({"--init-data", "--data-dir", "x"}).error,
             "option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
 }
