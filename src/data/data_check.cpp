@@ -146,6 +146,10 @@ class Checker {
     while (i < end_ && !isKey(fields_[i].text) && keyHint(fields_[i].text).empty()) ++i;
     return i;
   }
+  // Whether the reader's search for the key that fields_[k] holds stops at
+  // k: the first such field from where that search starts (the top of the
+  // file, or for a class key the place of one of the courses).
+  bool searchStopsAt(size_t k) const;
   size_t checkList(size_t keyIndex);
   void checkEntries(const Text& key, size_t first, size_t last);
   void checkFieldContents();
@@ -423,11 +427,28 @@ size_t Checker::checkList(size_t keyIndex) {
     fitsWithKeysAsEntries = k >= end_ || isKey(fields_[k].text);
   }
   if (fitsWithKeysAsEntries) {
-    for (size_t k = first; k < after; ++k)
-      if (isKey(fields_[k].text))
-        warn(fields_[k].line, "the entry " + quoted(fields_[k].text) + " of section " + quoted(key) +
-                                    " is the same as a section key: a search for that section stops here and "
-                                    "reads this list as its own; change the entry");
+    for (size_t k = first; k < after; ++k) {
+      if (!isKey(fields_[k].text)) continue;
+      const std::string entry = "the entry " + quoted(fields_[k].text) + " of section " + quoted(key) +
+                                " is the same as a section key";
+      if (!searchStopsAt(k)) {
+        warn(fields_[k].line, entry + "; change the entry");
+        continue;
+      }
+      // The search takes the line after the entry for its count.
+      const std::optional<int> taken = k + 1 < fields_.size() ? parseCount(fields_[k + 1].text) : std::nullopt;
+      if (!taken)
+        error(fields_[k].line, entry + ": a search for that section stops here and reads the line after it as "
+                                       "its count, which is no whole number from 0 to 32767, so the program "
+                                       "ends with ERROR IN DATA FILE; change the entry");
+      else if (k + 2 + static_cast<size_t>(*taken) > fields_.size())
+        error(fields_[k].line, entry + ": a search for that section stops here and takes the line after it as "
+                                       "its count, which runs past the end of the file, so a draw can end the "
+                                       "program with Input past end of file; change the entry");
+      else
+        warn(fields_[k].line, entry + ": a search for that section stops here and reads this list as its own; "
+                                      "change the entry");
+    }
     checkEntries(key, first, after);
     return after;
   }
@@ -438,13 +459,41 @@ size_t Checker::checkList(size_t keyIndex) {
                               plural(standing, "entry follows", "entries follow") + " before " + next;
   // Beyond the file's last field a draw ends the program; before it, it
   // reads the lines after the list as entries.
+  // In the menu the food step searches on from the entry it drew for the
+  // next class list of the course, then the next course: a draw that takes
+  // one of their keys for a dish sends that search on past the section it
+  // wants, and a later one then finds nothing.
+  size_t taken = boundary;
+  const size_t reach = std::min(first + n, end_);
+  if (plainKeys_.empty()) taken = reach;
+  while (taken < reach && !isKey(fields_[taken].text)) ++taken;
   if (first + n > fields_.size())
     error(countField.line, message + "; the list runs past the end of the file, so a draw can end the program "
                                      "with Input past end of file");
+  else if (taken < reach)
+    error(countField.line, message + "; a draw that far takes the key " + quoted(fields_[taken].text) + " on line " +
+                               std::to_string(fields_[taken].line) +
+                               " for a dish, and the food step's searches then run past the sections they want "
+                               "and end the program with ERROR IN DATA FILE");
   else
     warn(countField.line, message + "; a draw could read past the list");
   checkEntries(key, first, last);
   return boundary;
+}
+
+bool Checker::searchStopsAt(size_t k) const {
+  const Text& key = fields_[k].text;
+  const auto firstFrom = [this](const Text& wanted, size_t from) {
+    size_t i = from;
+    while (i < end_ && fields_[i].text != wanted) ++i;
+    return i;
+  };
+  if (plainKeys_.empty() || isPlainKey(key)) return firstFrom(key, 0) == k;
+  for (const Text& course : plainKeys_) {
+    const size_t at = firstFrom(course, 0);
+    if (at < k && firstFrom(key, at + 1) == k) return true;
+  }
+  return false;
 }
 
 void Checker::checkEntries(const Text& key, size_t first, size_t last) {

@@ -103,6 +103,11 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   noSoup.pop_back();
   std::vector<Lines> spiritsCountTwo = courses();
   spiritsCountTwo[0][2] = "2";
+  std::vector<Lines> soupLowAsEntry = courses();
+  soupLowAsEntry[5][5] = "2";
+  soupLowAsEntry[5].insert(soupLowAsEntry[5].begin() + 6, "low class");
+  std::vector<Lines> meatLowCountFour = courses();
+  meatLowCountFour[3][8] = "4";
   std::vector<Lines> drinkLower = courses();
   drinkLower[1][0] = "Drink";
   Lines noEnd = innNames();
@@ -127,8 +132,20 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       {"count too small", false, join(innNames("Volokon", {"Volokon", "1", "The Boar", "The Swan"})), 5,
        "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", W, 1},
       {"list past the end of the file", false, join(runsPastTheEnd), 26, "runs past the end of the file", E, 2},
-      {"entry equal to a key", false, join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})),
-       7, "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key", W, 1},
+      // The search for Kaledia stops at the entry and takes "The Swan" for its count.
+      {"entry equal to a later key", false,
+       join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})), 7,
+       "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key: a search for that section "
+       "stops here and reads the line after it as its count, which is no whole number",
+       E, 1},
+      // ... here it finds a count and a list to draw from.
+      {"entry equal to a later key, then a count", false,
+       join(innNames("Volokon", {"Volokon", "4", "The Boar", "Kaledia", "1", "The Swan"})), 7,
+       "a search for that section stops here and reads this list as its own", W, 1},
+      // The search for Volokon stops at its own section first.
+      {"entry equal to an earlier key", false,
+       join(innNames("Kaledia", {"Kaledia", "3", "The Boar", "Volokon", "The Swan"})), 10,
+       "the entry \"Volokon\" of section \"Kaledia\" is the same as a section key; change the entry", W, 1},
       {"entry equal to END!", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", "END!"})), 7,
        "\"END!\" stands before the end", W, 9},
       {"unknown key after a list", false,
@@ -156,8 +173,17 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       {"classes out of order", true, join(menu(meatSwapped)), 32,
        "in the course \"MEAT\", \"middle class\" stands too early", E, 1},
       {"class missing", true, join(menu(breadNoLow)), 41, "the course \"BREAD\" has no \"low class\" list", E, 1},
-      {"menu count too large", true, join(menu(spiritsCountTwo)), 3,
-       "only 1 entry follows before the key \"middle class\" on line 5", W, 1},
+      // The food step's search for the low-class soup stops inside the middle-class list.
+      {"class key as an entry", true, join(menu(soupLowAsEntry)), 57,
+       "the entry \"low class\" of section \"middle class\" is the same as a section key: a search for that "
+       "section stops here",
+       E, 1},
+      // A draw of the third or fourth meat takes "BREAD" or what follows it.
+      {"menu count into the next course", true, join(menu(meatLowCountFour)), 39,
+       "a draw that far takes the key \"BREAD\" on line 41 for a dish", E, 1},
+      // A draw of the second spirit takes "middle class": the search for it goes on to DRINK's.
+      {"menu count into the next class", true, join(menu(spiritsCountTwo)), 3,
+       "only 1 entry follows before the key \"middle class\" on line 5; a draw that far takes the key", E, 1},
       {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", W, 2},
   };
   for (const Case& c : cases) {

@@ -8,12 +8,15 @@
 // without a message, or with one of several lines where no argument holds a
 // line end; an accepted list with an empty argument, with options outside
 // their ranges or with options the parser must refuse together; two parses
-// of the same list that differ.
+// of the same list that differ. And the way back: the recipe command of an
+// accepted list (its seed, settings, --then choices and data directory),
+// split as a POSIX shell splits it, must parse to the same recipe.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "inn/recipe.h"
 #include "output_checks.h"
 
 using namespace hostelry;
@@ -29,7 +32,65 @@ bool sameOptions(const CommandLine& a, const CommandLine& b) {
   return a.seed == b.seed && a.settings.innClass == b.settings.innClass && a.settings.innSize == b.settings.innSize &&
          a.settings.locality == b.settings.locality && a.settings.timeOfDay == b.settings.timeOfDay &&
          a.dataDirectory == b.dataDirectory && a.print == b.print && a.format == b.format && a.colour == b.colour &&
-         a.count == b.count && a.checkData == b.checkData && a.help == b.help && a.version == b.version;
+         a.count == b.count && a.then == b.then && a.saveTo == b.saveTo && a.frontMatter == b.frontMatter &&
+         a.checkData == b.checkData && a.help == b.help && a.version == b.version;
+}
+
+// The words of a command line as a POSIX shell splits them, for the quoting
+// recipeCommand writes: plain characters, single-quoted runs and backslash
+// escapes; words are parted by blanks. Anything else is a finding.
+std::vector<std::string> shellWords(const std::string& command) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < command.size()) {
+    while (i < command.size() && command[i] == ' ') ++i;
+    if (i >= command.size()) break;
+    std::string word;
+    while (i < command.size() && command[i] != ' ') {
+      const char c = command[i++];
+      if (c == '\\') {
+        if (i >= command.size()) finding("a backslash ends the command: " + command);
+        word += command[i++];
+      } else if (c == '\'') {
+        const size_t close = command.find('\'', i);
+        if (close == std::string::npos) finding("a quote is not closed: " + command);
+        word += command.substr(i, close - i);
+        i = close + 1;
+      } else if (c == '"' || c == '$' || c == '`' || c == '\n' || c == '\t' || c == ';' || c == '&' || c == '|' ||
+                 c == '<' || c == '>' || c == '(' || c == ')' || c == '*' || c == '?' || c == '[' ||
+                 (word.empty() && (c == '#' || c == '~'))) {
+        finding(std::string("a character the shell would read left unquoted: ") + c + " in " + command);
+      } else {
+        word += c;
+      }
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+// The recipe of an accepted command line rolls back to itself.
+void checkRecipeCommand(const CommandLine& o) {
+  Recipe recipe;
+  recipe.seed = o.seed.value_or(7);
+  InnSettings& s = recipe.settings;
+  s.innClass = o.settings.innClass.value_or(s.innClass);
+  s.innSize = o.settings.innSize.value_or(s.innSize);
+  s.locality = o.settings.locality.value_or(s.locality);
+  s.timeOfDay = o.settings.timeOfDay.value_or(s.timeOfDay);
+  recipe.choices = o.then;
+  recipe.dataDirectory = o.dataDirectory;
+  const std::string command = recipeCommand(recipe);
+  std::vector<std::string> words = shellWords(command);
+  if (words.empty() || words[0] != "hostelry") finding("the recipe command does not start with hostelry: " + command);
+  words.erase(words.begin());
+  const ParsedCommandLine back = parseCommandLine(words);
+  if (!back.error.empty()) finding("the recipe command is refused: " + back.error + ": " + command);
+  const CommandLine& b = back.options;
+  if (b.seed != recipe.seed || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
+      b.settings.locality != s.locality || b.settings.timeOfDay != s.timeOfDay || b.then != recipe.choices ||
+      b.dataDirectory != recipe.dataDirectory)
+    finding("the recipe command rolls another recipe: " + command);
 }
 
 }  // namespace
@@ -65,15 +126,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // Every option and every value the parser knows is a word of its own:
-  // no empty argument belongs to a list it accepts.
+  // no empty argument belongs to a list it accepts
   const CommandLine& o = parsed.options;
-  for (const std::string& a : arguments)
-    if (a.empty()) finding("an empty argument was accepted");
+  // (--init-data alone names the default directory, and an empty value too.)
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (arguments[i].empty() && (i == 0 || arguments[i - 1] != "--init-data"))
+      finding("an empty argument was accepted");
   if (!inRange(o.settings.innClass, 1, 3) || !inRange(o.settings.innSize, 1, 4) ||
       !inRange(o.settings.locality, 0, 8) || !inRange(o.settings.timeOfDay, 1, 7))
     finding("a setting outside its range was accepted");
   if (o.count < 1 || o.count > 100000000) finding("a count outside 1..100000000 was accepted");
   if (o.count != 1 && !o.print) finding("--count was accepted without --print");
   if (o.checkData && o.print) finding("--check-data and --print were accepted together");
+  if (o.then.size() > kMostChoices) finding("a --then list of more than kMostChoices choices was accepted");
+  for (int16_t choice : o.then)
+    if (!isInnChoice(choice)) finding("--then holds a choice that is no menu choice");
+  if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown || o.count != 1))
+    finding("--front-matter was accepted without --print --format markdown of one inn");
+  if (!o.saveTo.empty() && o.print) finding("--save-to was accepted with --print");
+  checkRecipeCommand(o);
   return 0;
 }

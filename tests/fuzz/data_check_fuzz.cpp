@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = problemText(p);
     const std::string wrong = fuzz::checkUtf8Text(text);
     if (!wrong.empty() || text.find('\n') != std::string::npos) finding("a report that is no clean line: " + wrong, text);
-    errors = true;
+    errors = errors || p.severity == Severity::Error;
   }
   if (!errors) rollEverySetting(files, draws);
   return 0;

@@ -1,22 +1,32 @@
 // Fuzz target: the exports over arbitrary markup texts.
 //
-// The input gives the settings, the values beside the texts, the seed, the
-// inn's number in its run and the wrapping width, then the eight texts of an
-// inn, any bytes (code page 437 with display codes, stray "#", NUL and all,
-// as a data file entry may carry into a name or a dish). The inn is written
-// in every format that --print knows.
+// The input gives the settings, the values beside the texts, the recipe
+// (seed, menu choices, data directory, place in a --count run), the inn's
+// number in its run and the wrapping width, then the eight texts of an inn,
+// any bytes (code page 437 with display codes, stray "#", NUL and all, as a
+// data file entry may carry into a name or a dish). The inn is written in
+// every format that --print knows, and as markdown's front matter.
 //
 // Every output must be UTF-8 without control characters but the line feed
 // (ansi: and its SGR colour sequences, which must be well formed); the json
 // line must parse as one object whose texts are the inn's texts, byte for
-// glyph. A crash, a sanitizer report or an exception is a finding too.
+// glyph, and whose recipe is the inn's recipe command. In the html page
+// every "&" starts an entity, every tag is one the page is made of, and the
+// tags are the same as those of the page of the same inn with each "<" and
+// "&" of its texts made a "{" and a "}": no "<" of the input opens a tag. A
+// crash, a sanitizer report or an exception is a finding too.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/cp437.h"
+#include "export/export_document.h"
 #include "export/export_format.h"
+#include "export/markdown_export.h"
 #include "output_checks.h"
 
 using namespace hostelry;
@@ -55,7 +65,53 @@ void checkText(const char* format, const std::string& out) {
   if (!problem.empty()) finding(std::string(format) + ": " + problem, out);
 }
 
-void checkJson(const std::string& out, const Inn& inn) {
+// The tags of an html page, each "<" to its ">", in order; a "<" without
+// its ">" is a finding.
+std::vector<std::string> tagsOf(const std::string& html) {
+  std::vector<std::string> tags;
+  for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
+    const size_t end = html.find('>', i);
+    if (end == std::string::npos) finding("html: a \"<\" opens no tag", html);
+    tags.push_back(html.substr(i, end - i + 1));
+  }
+  return tags;
+}
+
+// The elements the page is made of.
+constexpr std::string_view kPageTags[] = {"!DOCTYPE", "html", "head", "meta", "title", "style", "body", "article",
+                                          "section", "h1", "h2", "p", "b", "span", "pre", "code"};
+
+void checkHtml(const std::string& html, const std::string& neutral) {
+  checkText("html", html);
+  for (size_t i = html.find('&'); i != std::string::npos; i = html.find('&', i + 1)) {
+    const std::string_view rest = std::string_view(html).substr(i);
+    bool entity = false;
+    for (std::string_view e : {"&lt;", "&gt;", "&amp;", "&quot;", "&#39;", "&apos;"})
+      entity = entity || rest.substr(0, e.size()) == e;
+    if (!entity) finding("html: an \"&\" that starts no entity", html);
+  }
+  const std::vector<std::string> tags = tagsOf(html);
+  for (const std::string& tag : tags) {
+    std::string_view name = std::string_view(tag).substr(tag[1] == '/' ? 2 : 1);
+    name = name.substr(0, std::min(name.find(' '), name.find('>')));
+    if (std::find(std::begin(kPageTags), std::end(kPageTags), name) == std::end(kPageTags))
+      finding("html: a tag the page is not made of: " + tag, html);
+  }
+  if (tags != tagsOf(neutral)) finding("html: a \"<\" or \"&\" of the input changed the page's tags", html);
+}
+
+// The inn with every "<" and "&" of its texts made "{" and "}".
+Inn neutralInn(Inn inn) {
+  InnText& t = inn.text;
+  for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText, &t.foodText,
+                           &t.lodgingText, &t.gossipText}) {
+    std::replace(text->begin(), text->end(), '<', '{');
+    std::replace(text->begin(), text->end(), '&', '}');
+  }
+  return inn;
+}
+
+void checkJson(const std::string& out, const Inn& inn, const Recipe& recipe) {
   if (out.empty() || out.back() != '\n' || out.find('\n') != out.size() - 1)
     finding("json: not one line ended by a line end", out);
   fuzz::JsonReader reader(std::string_view(out).substr(0, out.size() - 1));
@@ -68,6 +124,9 @@ void checkJson(const std::string& out, const Inn& inn) {
       {"greetingText", &t.greetingText},             {"layoutText", &t.layoutText},
       {"foodText", &t.foodText},                     {"lodgingText", &t.lodgingText},
       {"gossipText", &t.gossipText}};
+  const auto command = reader.strings().find("recipe");
+  if (command == reader.strings().end() || command->second != glyphs(recipeCommandText(recipe)))
+    finding("json: the recipe is not the inn's recipe command", out);
   for (const auto& [key, text] : texts) {
     const auto found = reader.strings().find(key);
     if (found == reader.strings().end()) finding(std::string("json: no string ") + key, out);
@@ -92,8 +151,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Recipe recipe;
   recipe.seed = in.ConsumeIntegral<uint32_t>();
   recipe.settings = settings;
+  const int choices = in.ConsumeIntegralInRange<int>(0, 12);
+  for (int i = 0; i < choices; ++i) {
+    const int16_t choice = in.ConsumeIntegralInRange<int16_t>(1, 11);
+    if (isInnChoice(choice)) recipe.choices.push_back(choice);
+  }
   const long index = in.ConsumeIntegralInRange<long>(1, 1000000);
-  recipe.countIndex = index;
+  recipe.countIndex = in.ConsumeBool() ? index : in.ConsumeIntegralInRange<long>(1, 100000000);
+  if (in.ConsumeBool()) {
+    // A path, so any bytes but NUL.
+    recipe.dataDirectory = in.ConsumeRandomLengthString(64);
+    std::replace(recipe.dataDirectory.begin(), recipe.dataDirectory.end(), '\0', '/');
+  }
   const int width = in.ConsumeIntegralInRange<int>(20, 300);
   InnText& t = inn.text;
   for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText,
@@ -105,9 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkText("text", exportInn(ExportFormat::Text, recipe, index, settings, inn, width));
     checkText("markdown", exportInn(ExportFormat::Markdown, recipe, index, settings, inn, width));
     checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, recipe, index, settings, inn, width)));
-    checkText("html", exportInn(ExportFormat::Html, recipe, index, settings, inn, width) +
-                          exportEnd(ExportFormat::Html));
-    checkJson(exportInn(ExportFormat::Json, recipe, index, settings, inn, width), inn);
+    checkText("front matter", markdownFrontMatter(innDocument(recipe, 1, settings, inn), recipe, settings));
+    const auto page = [&](const Inn& i) {
+      return exportInn(ExportFormat::Html, recipe, index, settings, i, width) + exportEnd(ExportFormat::Html);
+    };
+    checkHtml(page(inn), page(neutralInn(inn)));
+    checkJson(exportInn(ExportFormat::Json, recipe, index, settings, inn, width), inn, recipe);
   } catch (const std::exception& e) {
     finding(std::string("an exception: ") + e.what());
   }
