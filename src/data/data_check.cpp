@@ -629,7 +629,10 @@ std::vector<FileCheck> checkDataFiles(const DataFiles& files) {
       checks.push_back(std::move(missing));
       continue;
     }
-    checks.push_back(name == kInnNameFileName ? inspectInnNameFile(found.path) : inspectMenuFile(found.path));
+    // A file of the current directory is named "./Menu.txt", so the report
+    // says where it was read from.
+    const std::string path = found.path.find('/') == std::string::npos ? "./" + found.path : found.path;
+    checks.push_back(name == kInnNameFileName ? inspectInnNameFile(path) : inspectMenuFile(path));
   }
   return checks;
 }
