@@ -123,9 +123,12 @@
 
   document.addEventListener('keydown', (event) => {
     if (event.ctrlKey || event.metaKey || event.altKey || PASSED_ON.has(event.key)) return;
+    // A button, link or file picker with the focus keeps Enter and space;
+    // every other key still goes to the program.
     const target = event.target;
-    if (target instanceof Element && target !== screenEl &&
-        target.closest('button, a, input, textarea, select, summary, label')) return;
+    if (target instanceof Element && target !== screenEl && target.closest('textarea, select')) return;
+    if (target instanceof Element && target !== screenEl && (event.key === 'Enter' || event.key === ' ') &&
+        target.closest('button, a, input, summary, label')) return;
     event.preventDefault();
     if (page.finished) restart();
     else pushKey(event.key);
@@ -334,9 +337,9 @@
     Module.stringToUTF8(directory, name, size);
     const resultPointer = Module._hostelry_page_check_data(name);
     Module._free(name);
-    const result = JSON.parse(Module.UTF8ToString(resultPointer));
+    const [verdict, ...lines] = Module.UTF8ToString(resultPointer).split('\n');
     Module._free(resultPointer);
-    return result;
+    return { errors: verdict !== 'ok', lines };
   }
 
   $('data-files').addEventListener('change', async (event) => {

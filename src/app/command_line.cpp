@@ -66,6 +66,21 @@ std::optional<std::string> setting(CommandLine& o, const std::string& v, const c
   return kGood;
 }
 
+// The menu choices a recipe makes after start-up; the list says what is wrong.
+std::optional<std::string> choices(CommandLine& o, const std::string& v, const char*) {
+  ChoiceList list = parseChoiceList(v);
+  if (!list.error.empty()) return list.error;
+  o.then = std::move(list.choices);
+  return kGood;
+}
+
+// Copies the installed data files, to the directory given or the default one.
+std::optional<std::string> initData(CommandLine& o, const std::string& v, const char*) {
+  o.initData = true;
+  o.initDataDirectory = v;
+  return kGood;
+}
+
 // Every option of the command line, in the order --help lists them.
 constexpr OptionRule kOptions[] = {
     {"--seed", nullptr, true, parsed<&CommandLine::seed, parseSeed>,
@@ -79,14 +94,7 @@ constexpr OptionRule kOptions[] = {
     {"--time", nullptr, true, setting<&SettingOverrides::timeOfDay, parseTimeOfDay>,
      "prime, tierce, sext, nones, vespers, compline, matins or 1..7"},
     {"--data-dir", nullptr, true, nonEmpty<&CommandLine::dataDirectory>, nullptr},
-    {"--then", nullptr, true,
-     [](CommandLine& o, const std::string& v, const char*) -> std::optional<std::string> {
-       ChoiceList list = parseChoiceList(v);
-       if (!list.error.empty()) return list.error;
-       o.then = std::move(list.choices);
-       return kGood;
-     },
-     nullptr},
+    {"--then", nullptr, true, choices, nullptr},
     {"--save-to", nullptr, true, nonEmpty<&CommandLine::saveTo>, nullptr},
     {"--print", nullptr, false, flag<&CommandLine::print>, nullptr},
     {"--format", nullptr, true, parsed<&CommandLine::format, parseExportFormat>,
@@ -97,13 +105,7 @@ constexpr OptionRule kOptions[] = {
      "a whole number from 1"},
     {"--front-matter", nullptr, false, flag<&CommandLine::frontMatter>, nullptr},
     {"--check-data", nullptr, false, flag<&CommandLine::checkData>, nullptr},
-    {"--init-data", nullptr, true,
-     [](CommandLine& o, const std::string& v, const char*) {
-       o.initData = true;
-       o.initDataDirectory = v;
-       return kGood;
-     },
-     nullptr, true},
+    {"--init-data", nullptr, true, initData, nullptr, true},
     {"--help", "-h", false, flag<&CommandLine::help>, nullptr},
     {"--version", nullptr, false, flag<&CommandLine::version>, nullptr},
 };

@@ -63,24 +63,6 @@ char* pageString(const std::string& text) {
   return copy;
 }
 
-void appendJsonString(std::string& out, const std::string& text) {
-  out += '"';
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += '"';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,24 +118,16 @@ extern "C" const char* hostelry_page_export(WebSession* session, int format) {
   return session->exported.c_str();
 }
 
-// Checks the data files in a directory as --check-data does: a JSON object
-// {"lines": [the checker's lines], "errors": whether some inn on these files
-// would end the program}. The page frees it.
+// Checks the data files in a directory as --check-data does: "errors" or
+// "ok" (whether some inn on these files would end the program), then the
+// checker's lines, each after a line end. The page frees the string.
 extern "C" char* hostelry_page_check_data(const char* directory) {
   // Read from within the directory, so that the lines name the files as the
   // user knows them ("Menu.txt:12: error: ...").
-  if (chdir(directory) != 0) return pageString("{\"lines\":[],\"errors\":true}");
+  if (chdir(directory) != 0) return pageString("errors");
   const std::vector<FileCheck> checks = checkDataFiles(DataFiles{std::string(".")});
   chdir("/");
-  std::string out = "{\"lines\":[";
-  bool first = true;
-  for (const std::string& line : checkReportLines(checks)) {
-    if (!first) out += ',';
-    first = false;
-    appendJsonString(out, line);
-  }
-  out += "],\"errors\":";
-  out += hasErrors(checks) ? "true" : "false";
-  out += '}';
+  std::string out = hasErrors(checks) ? "errors" : "ok";
+  for (const std::string& line : checkReportLines(checks)) out += "\n" + line;
   return pageString(out);
 }

@@ -127,10 +127,20 @@ Utf8Char decodeUtf8(std::string_view text) {
   return {cp, length};
 }
 
-std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced) {
+namespace {
+
+std::string hexDigits(unsigned long value, int width) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (; width > 0 || value > 0; --width, value >>= 4) text.insert(text.begin(), kDigits[value & 15]);
+  return text;
+}
+
+}  // namespace
+
+std::string utf8ToCp437WithFolds(std::string_view utf8, std::vector<std::string>* replaced) {
   std::string out;
   out.reserve(utf8.size());
-  size_t unknown = 0;
   for (size_t i = 0; i < utf8.size();) {
     if (static_cast<uint8_t>(utf8[i]) < 0x80) {
       out += utf8[i++];
@@ -139,7 +149,7 @@ std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced) {
     const Utf8Char c = decodeUtf8(utf8.substr(i));
     if (c.length == 0) {
       out += '?';
-      ++unknown;
+      if (replaced != nullptr) replaced->push_back("byte 0x" + hexDigits(static_cast<uint8_t>(utf8[i]), 2));
       ++i;
       continue;
     }
@@ -154,10 +164,9 @@ std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced) {
       out += fold->ascii;
     } else {
       out += '?';
-      ++unknown;
+      if (replaced != nullptr) replaced->push_back("U+" + hexDigits(c.codePoint, 4));
     }
   }
-  if (replaced != nullptr) *replaced = unknown;
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hostelry {
 
@@ -37,8 +38,10 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8);
 // it is ("é" 130, "→" 26); the typographic quotes, primes, dashes and the
 // ellipsis fold to their ASCII forms (' " - ...); any other character, and
 // each byte of a malformed sequence, becomes "?". ASCII bytes pass through
-// unchanged. `replaced`, when given, receives the number of "?" made.
-std::string utf8ToCp437WithFolds(std::string_view utf8, size_t* replaced = nullptr);
+// unchanged. `replaced`, when given, gets each "?" made appended, in order,
+// as the character's code point ("U+20AC") or, for a malformed sequence, the
+// byte ("byte 0x80"): plain ASCII, whatever the text held.
+std::string utf8ToCp437WithFolds(std::string_view utf8, std::vector<std::string>* replaced = nullptr);
 
 // Decodes the UTF-8 sequence at the start of text: its code point and length
 // in bytes; length 0 when the bytes there are no well-formed sequence

@@ -241,17 +241,22 @@ bool Checker::read() {
   encoding_ = file.encoding();
   for (;;) {
     const long line = file.lineNumber();
-    const size_t replacedBefore = file.replacedCharacters();
+    const size_t replacedBefore = file.replacedCharacters().size();
     try {
       fields_.push_back({file.readLine(), line});
     } catch (const ProgramFailure&) {
       break;  // the end of the file
     }
     lastLine_ = line;
-    if (const size_t replaced = file.replacedCharacters() - replacedBefore; replaced > 0)
-      warn(line, quoted(fields_.back().text) + ": " +
-                     plural(replaced, "character has", "characters have") +
-                     " no code page 437 glyph and " + (replaced == 1 ? "shows" : "show") + " as \"?\"");
+    const std::vector<std::string>& replaced = file.replacedCharacters();
+    if (replaced.size() > replacedBefore) {
+      const size_t n = replaced.size() - replacedBefore;
+      std::string which;
+      for (size_t k = replacedBefore; k < replaced.size(); ++k)
+        which += (k == replacedBefore ? "" : k + 1 == replaced.size() ? " and " : ", ") + replaced[k];
+      warn(line, quoted(fields_.back().text) + ": " + plural(n, "character has", "characters have") +
+                     " no code page 437 glyph and " + (n == 1 ? "shows" : "show") + " as \"?\" (" + which + ")");
+    }
   }
   end_ = fields_.size();
   for (size_t i = 0; i < fields_.size(); ++i)
@@ -624,7 +629,10 @@ std::vector<FileCheck> checkDataFiles(const DataFiles& files) {
       checks.push_back(std::move(missing));
       continue;
     }
-    checks.push_back(name == kInnNameFileName ? inspectInnNameFile(found.path) : inspectMenuFile(found.path));
+    // A file of the current directory is named "./Menu.txt", so the report
+    // says where it was read from.
+    const std::string path = found.path.find('/') == std::string::npos ? "./" + found.path : found.path;
+    checks.push_back(name == kInnNameFileName ? inspectInnNameFile(path) : inspectMenuFile(path));
   }
   return checks;
 }

@@ -30,7 +30,7 @@ void DataFile::open(const std::string& path) {
   fd_ = file.fd;
   hasPushedBack_ = false;
   line_ = 1;
-  replaced_ = 0;
+  replaced_.clear();
   // The first read is made here, so that a file that opens but cannot be
   // read at all is reported as missing rather than as an empty file.
   if (!fill()) {
@@ -76,9 +76,7 @@ bool hasHighByte(std::string_view text) {
 
 void DataFile::convertField(Text& field) {
   if (encoding_ != TextEncoding::Utf8 || !hasHighByte(field)) return;
-  size_t replaced = 0;
-  field = utf8ToCp437WithFolds(field, &replaced);
-  replaced_ += replaced;
+  field = utf8ToCp437WithFolds(field, &replaced_);
 }
 
 void DataFile::close() {

@@ -24,6 +24,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/random_source.h"
 #include "base/text.h"
@@ -62,9 +63,10 @@ class DataFile {
 
   // The encoding of the open file.
   TextEncoding encoding() const { return encoding_; }
-  // How many characters of a UTF-8 file, in the fields converted since it
-  // was opened, had no code page 437 glyph and became "?".
-  size_t replacedCharacters() const { return replaced_; }
+  // The characters of a UTF-8 file that had no code page 437 glyph and
+  // became "?", in the fields read since it was opened ("U+20AC", or
+  // "byte 0x80" for a malformed sequence).
+  const std::vector<std::string>& replacedCharacters() const { return replaced_; }
 
  private:
   static constexpr int kEnd = -1;       // Ctrl-Z or the physical end
@@ -109,7 +111,7 @@ class DataFile {
   long line_ = 1;
   const char* lineEnd_ = "\r";  // the bytes of the last line end read
   TextEncoding encoding_ = TextEncoding::CodePage437;
-  size_t replaced_ = 0;
+  std::vector<std::string> replaced_;
 };
 
 }  // namespace hostelry

@@ -88,6 +88,11 @@ FoundDataFile DataFiles::locate(const std::string& fileName) const {
   return {false, fileName, DataOrigin::CurrentDirectory};
 }
 
+std::string DataFiles::path(const std::string& fileName) const {
+  if (entries_.size() == 1) return pathInDirectory(entries_[0].directory, fileName);
+  return locate(fileName).path;
+}
+
 std::string DataFiles::placesText(const std::string& fileName) const {
   std::string text;
   for (const DataSearchEntry& entry : entries_) {

@@ -66,8 +66,9 @@ class DataFiles {
   // The first entry that holds the file as a regular file.
   FoundDataFile locate(const std::string& fileName) const;
   // Where to open the file: where it was found, or the bare file name, which
-  // then fails to open as "File not found".
-  std::string path(const std::string& fileName) const { return locate(fileName).path; }
+  // then fails to open as "File not found". With one directory there is
+  // nothing to choose, and no lookup is made: the open itself tells.
+  std::string path(const std::string& fileName) const;
   std::string innNames() const { return path(kInnNameFileName); }
   std::string menu() const { return path(kMenuFileName); }
 

@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/cp437.h"
 
 namespace hostelry {
@@ -19,6 +23,24 @@ size_t sequenceLength(unsigned char lead) {
   return 0;
 }
 
+// How many bytes from p on are plain ASCII other than Ctrl-Z, in whole steps
+// of sixteen (every x86-64 has SSE2); the rest goes byte by byte. Most data
+// files are mostly ASCII, so most of a file is passed over this way.
+size_t plainAsciiRun(const unsigned char* p, size_t size) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i ctrlZ = _mm_set1_epi8(static_cast<char>(kCtrlZ));
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (_mm_movemask_epi8(bytes) != 0 || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ctrlZ)) != 0) break;
+  }
+#else
+  (void)p;
+  (void)size;
+#endif
+  return i;
+}
+
 }  // namespace
 
 std::string encodingName(TextEncoding encoding) {
@@ -33,6 +55,8 @@ bool startsWithByteOrderMark(const unsigned char* bytes, size_t size) {
 bool EncodingScan::feed(const unsigned char* bytes, size_t size) {
   if (malformed_ || ended_) return false;
   for (size_t i = 0; i < size; ++i) {
+    if (pendingLength_ == 0) i += plainAsciiRun(bytes + i, size - i);
+    if (i == size) break;
     const unsigned char b = bytes[i];
     if (pendingLength_ == 0) {
       if (b < 0x80) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/cp437.h"
 #include "screen/pc_keys.h"
 
 namespace hostelry {
@@ -27,22 +28,6 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 28> kNamedKeys = {{
     {"Down", NamedKey::Down},        {"Left", NamedKey::Left},
 }};
 
-// The one code point of a UTF-8 text, or -1 when the text is not exactly one.
-long singleCodePoint(std::string_view text) {
-  if (text.empty()) return -1;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || text.size() != length) return -1;
-  if (length == 1) return lead;
-  long code = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return -1;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  return code;
-}
-
 }  // namespace
 
 Key pcKeyOfDomKey(std::string_view name) {
@@ -51,9 +36,10 @@ Key pcKeyOfDomKey(std::string_view name) {
   for (const auto& [domName, key] : kNamedKeys) {
     if (name == domName) return pcKey(key);
   }
-  const long code = singleCodePoint(name);
-  if (code < 0) return Key();
-  return pcKeyOfCharacter(static_cast<char32_t>(code));
+  // A printable key's name is the one character it types.
+  const Utf8Char c = decodeUtf8(name);
+  if (c.length == 0 || c.length != name.size()) return Key();
+  return pcKeyOfCharacter(c.codePoint);
 }
 
 }  // namespace hostelry

@@ -19,16 +19,18 @@ TEST(Cp437, Utf8BackToCodePage437ThroughTheSameTable) {
   std::string every;
   for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
   EXPECT_EQ(utf8ToCp437WithFolds(cp437ToUtf8(every)), every);
-  size_t replaced = 9;
+  std::vector<std::string> replaced;
   EXPECT_EQ(utf8ToCp437WithFolds("\u2018\u2019\u201a\u2032|\u201c\u201d\u201e\u2033|\u2013\u2014\u2212|\u2026", &replaced),
             "''''|\"\"\"\"|---|...");
-  EXPECT_EQ(replaced, 0u);
+  EXPECT_TRUE(replaced.empty());
   // No glyph: the euro sign, a CJK character, an emoji; then malformed bytes:
   // a lone continuation byte, a truncated sequence, a surrogate.
   EXPECT_EQ(utf8ToCp437WithFolds("\u20ac\u4e2d\U0001F37A", &replaced), "???");
-  EXPECT_EQ(replaced, 3u);
+  EXPECT_EQ(replaced, (std::vector<std::string>{"U+20AC", "U+4E2D", "U+1F37A"}));
+  replaced.clear();
   EXPECT_EQ(utf8ToCp437WithFolds("a\x80" "b\xe2\x82" "c\xed\xa0\x80", &replaced), "a?b??c???");
-  EXPECT_EQ(replaced, 6u);
+  EXPECT_EQ(replaced, (std::vector<std::string>{"byte 0x80", "byte 0xE2", "byte 0x82", "byte 0xED", "byte 0xA0",
+                                                "byte 0x80"}));
 }
 
 TEST(Cp437, Utf8BackToBytes) {

@@ -161,7 +161,7 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "\"#P\" makes the text after it black on the black screen", W, 1},
       {"character without a glyph", false,
        join(innNames("Volokon", {"Volokon", "1", "Caf\u00e9 \u20ac"}), "\n"), 6,
-       "\"Caf\u00e9 ?\": 1 character has no code page 437 glyph and shows as \"?\"", W, 1},
+       "\"Caf\u00e9 ?\": 1 character has no code page 437 glyph and shows as \"?\" (U+20AC)", W, 1},
       {"empty entry", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", ""})), 7,
        "an empty line inside the list of section \"Volokon\"", W, 1},
       {"no END! and nothing missing", false, join(noEnd), 27, "the file has no \"END!\" line", W, 1},

@@ -56,7 +56,7 @@ shipped=$("$binary" --print --format json --seed 3 --class high --size very-larg
   --data-dir "$source_dir/data" | jq -r .innName)
 [[ "$(jq -r .innName <<<"$inn")" == "$shipped" ]] || fail "the name does not come from the installed innname.txt"
 checked=$(cd "$here" && "${clean[@]}" "$binary" --check-data)
-[[ "$checked" == *"Menu.txt: ok (code page 437, LF line ends)"* && "$checked" != *"$here/"* ]] ||
+[[ "$checked" == *"./Menu.txt: ok (code page 437, LF line ends)"* && "$checked" != *"$here/"* ]] ||
   fail "--check-data does not check ./Menu.txt: $checked"
 
 # Nowhere: the program alone in a bin/ of its own.

@@ -168,6 +168,15 @@ mkdir -p "$live"
 cp "$data/innname.txt" "$data/Menu.txt" "$live/"
 tmux_start "$bin" --seed 42 --data-dir "$live"
 tmux_wait_for " 12. Quit"
+wait_highlight " 1. Entrance"
+# Keys typed while the pane still prints are dropped: wait until it stands.
+settled() {
+  local before
+  before=$(tmux_capture)
+  sleep 0.3
+  [[ "$(tmux_capture)" == "$before" ]]
+}
+tmux_wait_until 20 settled || fail "the screen never settled"
 rm "$live/innname.txt"
 tmux_send F11                     # New Inn reads innname.txt afresh
 tmux_wait_for "Hit any key to return to system"

@@ -140,7 +140,7 @@ tmux_terminal_restored
 # runs (a file the check before the screen saw would stop it there): the
 # message, then the end, with no key awaited.
 tmux_start "$bin" "${options[@]}"
-tmux_wait_for " 12. Quit"
+wait_highlight " 1. Entrance"
 printf 'Volokon\r\n2\r\nEND!\r\nThe Bell\r\nKaledia\r\n1\r\nThe Crown\r\nEND!\r\n' >"$data/innname.txt"
 tmux_send F11
 expect_eq "$(tmux_wait_exit)" 1 "status after ERROR IN DATA FILE"

@@ -85,6 +85,6 @@ cp "$source_dir/data/Menu.txt" "$work/euro/"
 "$binary" --check-data --data-dir "$work/euro" >"$work/check"
 status=$?
 [[ $status -eq 1 ]] || fail "--check-data of a euro sign: status $status"
-grep -qF "$work/euro/innname.txt:6: warning: \"The Golden ?\": 1 character has no code page 437 glyph" "$work/check" ||
+grep -qF "$work/euro/innname.txt:6: warning: \"The Golden ?\": 1 character has no code page 437 glyph and shows as \"?\" (U+20AC)" "$work/check" ||
   fail "--check-data does not name line 6: $(cat "$work/check")"
 echo "utf8 data: ok"

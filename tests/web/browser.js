@@ -24,7 +24,9 @@ class Browser {
       '--disable-component-update', '--disable-sync', '--no-default-browser-check', '--disable-extensions',
       '--mute-audio', `--user-data-dir=${profile}`, '--remote-debugging-pipe', '--window-size=1400,900'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    const child = spawn(executable, [...args, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A process group of its own, so that its helper processes end with it.
+    const child = spawn(executable, [...args, 'about:blank'],
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     return new Browser(child, profile);
   }
 
@@ -91,7 +93,18 @@ class Browser {
     }
     if (this.child.exitCode === null) this.child.kill('SIGKILL');
     await this.exited;
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch (error) {
+      // the group has ended already
+    }
+    // Chromium's helper processes may still be writing to the profile for a
+    // moment after the browser has ended.
+    try {
+      fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    } catch (error) {
+      console.error(`could not remove ${this.profile}: ${error.message}`);
+    }
   }
 }
 

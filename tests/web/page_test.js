@@ -266,6 +266,26 @@ test('the S key saves the inn in the browser and says so on row 25', async (page
   assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").getAttribute("href")'), await page.evaluate('location.hash'), 'the saved link');
 });
 
+test('a recipe typed into the address of an open page opens that inn', async (page) => {
+  await open(page, 'seed=42');
+  const loaded = await page.evaluate('performance.timeOrigin');
+  const recipe = 'seed=9&class=high&size=very-large&locality=farhaven&time=prime&then=new-inn';
+  await page.evaluate(`location.hash = ${JSON.stringify(recipe)}; 1`);
+  await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the new inn');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn(1)')), printedJson(recipe), 'the inn');
+});
+
+test('after Quit a key starts a new inn with a new seed', async (page) => {
+  await open(page, 'seed=42');
+  await page.press('F12');
+  await page.waitFor('hostelryPage.finished', 10000, 'the end');
+  assert(/ended/.test(await page.evaluate('document.getElementById("notice").textContent')), 'the notice');
+  const loaded = await page.evaluate('performance.timeOrigin');
+  await page.press('Enter');
+  await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the new inn');
+  assert(!/^#seed=42&/.test(await page.evaluate('location.hash')), 'a new seed');
+});
+
 test('a recipe the program does not understand rolls a fresh inn and says why', async (page) => {
   await open(page, 'seed=42&class=royal');
   const notice = await page.evaluate('document.getElementById("notice").textContent');

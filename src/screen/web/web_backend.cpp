@@ -22,10 +22,11 @@ constexpr int kKeyNameSize = 64;
 
 // The page's side (web/page.js, as Module.hostelryPage): draw the cells, take
 // a queued key's DOM name (its length, 0 when none), wait for a key.
-EM_JS(void, hostelry_page_show, (const uint32_t* cells, int cursorRow, int cursorColumn, int cursorVisible), {
-  Module.hostelryPage.show(HEAPU32.subarray(cells >> 2, (cells >> 2) + 2000), cursorRow, cursorColumn,
-                           cursorVisible !== 0);
-});
+EM_JS(void, hostelry_page_show,
+      (const uint32_t* cells, int count, int cursorRow, int cursorColumn, int cursorVisible), {
+        Module.hostelryPage.show(HEAPU32.subarray(cells >> 2, (cells >> 2) + count), cursorRow, cursorColumn,
+                                 cursorVisible !== 0);
+      });
 EM_JS(int, hostelry_page_take_key, (char* buffer, int size), {
   const name = Module.hostelryPage.takeKey();
   if (name === null) return 0;
@@ -59,7 +60,7 @@ void WebBackend::present(const Console& console) {
 
 void WebBackend::show() {
   if (!changed_) return;
-  hostelry_page_show(cells_.data(), cursorRow_, cursorColumn_, cursorVisible_ ? 1 : 0);
+  hostelry_page_show(cells_.data(), static_cast<int>(cells_.size()), cursorRow_, cursorColumn_, cursorVisible_ ? 1 : 0);
   changed_ = false;
 }
 
