@@ -134,9 +134,18 @@ class Checker {
   // opening of a section with a key the program does not know.
   bool opensUnknownSection(size_t i) const {
     return i + 1 < end_ && !isKey(fields_[i].text) && !fields_[i].text.empty() && !parseCount(fields_[i].text) &&
-           parseCount(fields_[i + 1].text).has_value();
+           countAt(i + 1).has_value();
   }
   bool scanBytes();
+  // The count in fields_[i] as readInteger takes it: the field's text, but
+  // none when the field starts a line whose first character other than a
+  // blank is a tab or a quote (readInteger skips blanks only).
+  std::optional<int> countAt(size_t i) const {
+    const size_t line = static_cast<size_t>(fields_[i].line - 1);
+    const bool startsLine = i == 0 || fields_[i - 1].line != fields_[i].line;
+    if (startsLine && line < notCountLines_.size() && notCountLines_[line]) return std::nullopt;
+    return parseCount(fields_[i].text);
+  }
   bool isListKey(const Text& t) const { return std::find(listKeys_.begin(), listKeys_.end(), t) != listKeys_.end(); }
   bool isPlainKey(const Text& t) const { return std::find(plainKeys_.begin(), plainKeys_.end(), t) != plainKeys_.end(); }
   bool isKey(const Text& t) const { return isListKey(t) || isPlainKey(t); }
@@ -171,6 +180,7 @@ class Checker {
   std::vector<Section> sections_;
   bool uniqueSections_ = false;
   std::vector<DataProblem> problems_;
+  std::vector<bool> notCountLines_;  // by line, from 0: led by a tab or a quote
 };
 
 // The raw bytes: the kinds of line end, and text after a Ctrl-Z. Counts
@@ -195,6 +205,7 @@ bool Checker::scanBytes() {
   int previous = -1;
   long ctrlZLine = 0;
   bool textAfterCtrlZ = false;
+  bool leading = true;  // only blanks so far on this line
   for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
     if (ctrlZLine > 0) {
       if (c != '\r' && c != '\n' && c != ' ' && c != kCtrlZ) textAfterCtrlZ = true;
@@ -209,9 +220,20 @@ bool Checker::scanBytes() {
       // A CR is one line end with the LF after it, or alone.
       ++lines;
       ++(c == '\n' ? crLf : crAlone);
+      leading = true;
     } else if (c == '\n') {
       ++lines;
       ++lfAlone;
+      leading = true;
+    }
+    if (leading && c != '\r' && c != '\n' && c != ' ') {
+      // A count is read by blanks alone: a tab before it, or a quote, makes
+      // it no number, though the field read as text is one.
+      leading = false;
+      if (c == '\t' || c == '"') {
+        if (notCountLines_.size() <= static_cast<size_t>(lines)) notCountLines_.resize(static_cast<size_t>(lines) + 1);
+        notCountLines_[static_cast<size_t>(lines)] = true;
+      }
     }
     previous = c == '\n' && previous == '\r' ? -1 : c;
   }
@@ -384,11 +406,15 @@ size_t Checker::checkList(size_t keyIndex) {
   while (last > first && fields_[last - 1].text.empty()) --last;
   const size_t standing = last - first;
 
-  const std::optional<int> count = parseCount(countField.text);
+  const std::optional<int> count = countAt(countIndex);
   if (!count) {
+    const bool onlyTheWay = parseCount(countField.text).has_value();  // a tab before it, or quotes
     error(countField.line, "the count of section " + quoted(key) + " is " + quoted(countField.text) +
-                               ", but it must be a whole number from 0 to 32767 (how many entries follow); the "
-                               "program ends with ERROR IN DATA FILE when it reads it");
+                               (onlyTheWay ? " after a tab or in quotes, but it must stand alone on its line, "
+                                             "blanks allowed"
+                                           : ", but it must be a whole number from 0 to 32767") +
+                               " (how many entries follow); the program ends with ERROR IN DATA FILE when it "
+                               "reads it");
     checkEntries(key, first, last);
     return boundary;
   }
@@ -408,7 +434,7 @@ size_t Checker::checkList(size_t keyIndex) {
     while (at < last && opensUnknownSection(at)) {
       warn(fields_[at].line, quoted(fields_[at].text) + " is not a " + keyNoun_ +
                                  " the program knows; its lines are read as entries of " + quoted(key));
-      const std::optional<int> unknownCount = parseCount(fields_[at + 1].text);
+      const std::optional<int> unknownCount = countAt(at + 1);
       at = std::min(last, at + 2 + static_cast<size_t>(std::max(*unknownCount, 1)));
     }
     if (at >= last) {
@@ -441,7 +467,7 @@ size_t Checker::checkList(size_t keyIndex) {
         continue;
       }
       // The search takes the line after the entry for its count.
-      const std::optional<int> taken = k + 1 < fields_.size() ? parseCount(fields_[k + 1].text) : std::nullopt;
+      const std::optional<int> taken = k + 1 < fields_.size() ? countAt(k + 1) : std::nullopt;
       if (!taken)
         error(fields_[k].line, entry + ": a search for that section stops here and reads the line after it as "
                                        "its count, which is no whole number from 0 to 32767, so the program "

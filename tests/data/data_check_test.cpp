@@ -125,6 +125,11 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "must be a whole number from 0 to 32767", E, 1},
       {"count beyond 32767", false, join(innNames("Volokon", {"Volokon", "32768", "The Boar"})), 5,
        "must be a whole number from 0 to 32767", E, 1},
+      // readInteger skips blanks but not a tab, and takes no quotes.
+      {"count after a tab", false, join(innNames("Volokon", {"Volokon", "\t1", "The Boar"})), 5,
+       "is \"1\" after a tab or in quotes", E, 1},
+      {"count in quotes", false, join(innNames("Volokon", {"Volokon", "\"1\"", "The Boar"})), 5,
+       "is \"1\" after a tab or in quotes", E, 1},
       {"count zero", false, join(innNames("Volokon", {"Volokon", "0", "The Boar"})), 5,
        "is 0: the program draws the line after it all the same", W, 1},
       {"count too large", false, join(innNames("Volokon", {"Volokon", "3", "The Boar"})), 5,
