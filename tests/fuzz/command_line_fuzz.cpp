@@ -11,11 +11,17 @@
 // of the same list that differ. And the way back: the recipe command of an
 // accepted list (its seed, settings, --then choices and data directory),
 // split as a POSIX shell splits it, must parse to the same recipe.
+//
+// The web page's address is the same command line in another form: the
+// whole input is also read as an address ("seed=42&then=layout"), and the
+// arguments it gives go through the parser; an accepted recipe's address
+// must read back to the same recipe.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/page_address.h"
 #include "inn/recipe.h"
 #include "output_checks.h"
 
@@ -69,8 +75,9 @@ std::vector<std::string> shellWords(const std::string& command) {
   return words;
 }
 
-// The recipe of an accepted command line rolls back to itself.
-void checkRecipeCommand(const CommandLine& o) {
+// The recipe an accepted command line names: its seed (7 when it names
+// none), its settings over the defaults, its choices and data directory.
+Recipe recipeOf(const CommandLine& o) {
   Recipe recipe;
   recipe.seed = o.seed.value_or(7);
   InnSettings& s = recipe.settings;
@@ -80,6 +87,19 @@ void checkRecipeCommand(const CommandLine& o) {
   s.timeOfDay = o.settings.timeOfDay.value_or(s.timeOfDay);
   recipe.choices = o.then;
   recipe.dataDirectory = o.dataDirectory;
+  return recipe;
+}
+
+bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
+  const InnSettings& s = recipe.settings;
+  return o.seed == recipe.seed && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
+         o.settings.locality == s.locality && o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
+}
+
+// The recipe of an accepted command line rolls back to itself.
+void checkRecipeCommand(const CommandLine& o) {
+  const Recipe recipe = recipeOf(o);
+  const InnSettings& s = recipe.settings;
   const std::string command = recipeCommand(recipe);
   std::vector<std::string> words = shellWords(command);
   if (words.empty() || words[0] != "hostelry") finding("the recipe command does not start with hostelry: " + command);
@@ -91,6 +111,27 @@ void checkRecipeCommand(const CommandLine& o) {
       b.settings.locality != s.locality || b.settings.timeOfDay != s.timeOfDay || b.then != recipe.choices ||
       b.dataDirectory != recipe.dataDirectory)
     finding("the recipe command rolls another recipe: " + command);
+}
+
+void checkPageAddress(const std::string& input) {
+  ParsedPageAddress page;
+  try {
+    page = parsePageAddress(input);
+    if (!page.error.empty()) return;
+    const ParsedCommandLine parsed = parseCommandLine(page.arguments);
+    if (!parsed.error.empty()) return;
+    Recipe recipe = recipeOf(parsed.options);
+    recipe.dataDirectory.clear();
+    const std::string address = pageAddress(recipe, page.ownData);
+    const ParsedPageAddress back = parsePageAddress(address);
+    if (!back.error.empty()) finding("the page address of a recipe is not understood: " + back.error + ": " + address);
+    const ParsedCommandLine again = parseCommandLine(back.arguments);
+    if (!again.error.empty()) finding("the page address of a recipe is refused: " + again.error + ": " + address);
+    if (!sameRecipe(recipe, again.options) || back.ownData != page.ownData)
+      finding("the page address of a recipe reads back as another recipe: " + address);
+  } catch (...) {
+    finding("the page address reader threw");
+  }
 }
 
 }  // namespace
@@ -107,6 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       start = end + 1;
     }
   }
+
+  checkPageAddress(input);
 
   ParsedCommandLine parsed;
   try {
