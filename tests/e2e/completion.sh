@@ -5,15 +5,7 @@
 #
 # Usage: bash completion.sh PATH_TO_HOSTELRY SOURCE_DIR
 set -u
-binary=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-completion-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 # complete WORD...: what the completion offers for the last word, one per line.
 complete_words() {
@@ -45,4 +37,4 @@ completed=$(complete_words hostelry -- | sort | tr '\n' ' ')
 
 if command -v zsh >/dev/null; then zsh -n "$source_dir/completion/_hostelry" || fail "zsh: syntax"; fi
 if command -v fish >/dev/null; then fish -n "$source_dir/completion/hostelry.fish" || fail "fish: syntax"; fi
-exit $((failures > 0))
+finish completion

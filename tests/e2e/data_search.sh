@@ -6,15 +6,7 @@
 #
 # Usage: bash data_search.sh PATH_TO_HOSTELRY SOURCE_DIR
 set -u
-binary=$1
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-search-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.bash" "$@"
 command -v jq >/dev/null || { echo "FAIL: jq is needed" >&2; exit 1; }
 
 localities=("No Locale" Volokon Kaledia Greycloak Allacia Vallachai Tarkhe Farhaven Drekmir)
@@ -70,4 +62,4 @@ plain=$(sed -n 2p <<<"$out")
   fail "no data anywhere: the plain line is [$plain]"
 [[ "$plain" == *"--init-data"* && "$plain" == *"--data-dir"* ]] || fail "the plain line says nothing to do: $plain"
 
-exit $((failures > 0))
+finish data_search

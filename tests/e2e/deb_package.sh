@@ -6,7 +6,7 @@
 # HOSTELRY_SANITIZED, when set, skips the test: the package is built without
 # sanitizers in a build of its own, the same as in the plain run.
 set -u
-source_dir=$2
+source "$(dirname "$0")/lib/checks.bash" "$@"
 if [[ -n "${HOSTELRY_SANITIZED:-}" ]]; then
   echo "deb package: skipped in the sanitizer build (the plain run builds it)"
   exit 0
@@ -14,13 +14,6 @@ fi
 for tool in cpack dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is needed (HOSTELRY_FOR_TESTS=1 scripts/setup)" >&2; exit 1; }
 done
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-deb-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 build="$work/build"
 { cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DHOSTELRY_BUILD_TESTS=OFF &&
@@ -54,4 +47,4 @@ checked=$(cd "$elsewhere" && env -u HOSTELRY_DATA_DIR HOME="$elsewhere" XDG_DATA
   fail "the unpacked program does not read its own data: $checked"
 
 ((failures == 0)) && echo "deb package: $(basename "$deb") builds, unpacks and runs"
-exit $((failures > 0))
+finish deb_package

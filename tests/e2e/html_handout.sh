@@ -10,9 +10,7 @@
 # Without chromium or pdftotext the test is skipped (exit 77), except in CI
 # (CI=true), where their absence is a failure.
 set -uo pipefail
-binary=$1
-source_dir=$2
-data="$source_dir/data"
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 missing=""
 chromium_bin=$(command -v chromium || command -v chromium-browser || true)
@@ -27,10 +25,6 @@ if [[ -n "$missing" ]]; then
   exit 77
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # pdf HTML PDF: prints the page with a fresh profile and nothing from the net.
 pdf() {
@@ -54,8 +48,8 @@ cp "$data/Menu.txt" "$hostile/"
   printf 'END!\r\n'
 } >"$hostile/innname.txt"
 
-# check NAME OPTIONS...: one inn on both papers.
-check() {
+# check_inn NAME OPTIONS...: one inn on both papers.
+check_inn() {
   local label=$1
   shift
   local html="$work/$label.html"
@@ -117,11 +111,10 @@ check() {
   done
 }
 
-check biggest --seed 42 --class high --size very-large --time vespers --data-dir "$data"
-check smallest --seed 7 --class low --size small --time matins --data-dir "$data"
-check middle --seed 2024 --class middle --size large --locality no-locale --data-dir "$data"
-check hostile --seed 3 --class high --size very-large --data-dir "$hostile"
+check_inn biggest --seed 42 --class high --size very-large --time vespers --data-dir "$data"
+check_inn smallest --seed 7 --class low --size small --time matins --data-dir "$data"
+check_inn middle --seed 2024 --class middle --size large --locality no-locale --data-dir "$data"
+check_inn hostile --seed 3 --class high --size very-large --data-dir "$hostile"
 grep -qF '&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; Co' "$work/hostile.html" || fail "the hostile name is not escaped"
 
-[[ $failures -eq 0 ]] && echo "html_handout: all checks passed"
-exit $((failures > 0))
+finish html_handout

@@ -5,13 +5,7 @@
 # name needs quoting; bad choice lists are usage errors that say what is
 # valid; the Markdown front matter is YAML with the inn's facts.
 set -uo pipefail
-binary=$1
-source_dir=$2
-data="$source_dir/data"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 # The program as `hostelry` on the PATH, as the printed commands name it; a
 # user data directory of its own, empty, so only the data given is found.
@@ -104,5 +98,4 @@ for bad in "--front-matter" "--front-matter --print" "--front-matter --print --f
   [[ $? -eq 2 ]] || fail "'$bad' is no usage error"
 done
 
-[[ $failures -eq 0 ]] && echo "recipes: all checks passed"
-exit $((failures > 0))
+finish recipes

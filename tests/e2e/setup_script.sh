@@ -4,14 +4,7 @@
 #
 # Usage: bash setup_script.sh PATH_TO_HOSTELRY SOURCE_DIR
 set -u
-source_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/hostelry-setup-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.bash" "$@"
 
 # A PATH of stand-ins: dpkg-query finds nothing installed, apt-get and sudo
 # record what they were asked; the real tools are linked in by name.
@@ -43,4 +36,4 @@ grep -q "no apt-get here.*C++20 compiler.*CMake.*make.*ncursesw" "$work/err" || 
 for tool in cmake make g++; do ln -s "$(command -v "$tool")" "$fake/$tool"; done
 PATH="$fake" "$source_dir/scripts/setup" 2>"$work/err" || fail "without apt-get but with the tools: status $?"
 
-exit $((failures > 0))
+finish setup_script
