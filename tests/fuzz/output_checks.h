@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp437.h"
+
 namespace hostelry::fuzz {
 
 [[noreturn]] inline void finding(const std::string& what, std::string_view output = {}) {
@@ -63,25 +65,6 @@ inline std::string checkUtf8Text(std::string_view s, std::string_view allowed = 
       return "control character " + std::to_string(cp) + " at byte " + std::to_string(at);
   }
   return "";
-}
-
-// Appends code point cp in UTF-8.
-inline void putUtf8(std::string& out, long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // A strict reader of JSON text (RFC 8259): one value, blanks around it. The
@@ -163,7 +146,7 @@ class JsonReader {
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             return fail("lone surrogate");
           }
-          putUtf8(out, cp);
+          appendUtf8(out, static_cast<char32_t>(cp));
           break;
         }
         default: return fail("bad escape");
