@@ -21,7 +21,8 @@ std::string failureAdvice(const ProgramFailure& failure, const DataFiles& files,
   switch (failure.kind()) {
     case FailureKind::FileNotFound:
       return "hostelry: the data file " + name + " was not found; looked for " + files.placesText(name) +
-             ". Put " + name + " in one of these places: " + fresh + ".";
+             ". Put " + name + (files.entries().size() == 1 ? " there" : " in one of those places") + " (" +
+             fresh + ").";
     case FailureKind::InputPastEndOfFile:
       return "hostelry: the data file " + path + " ends before the program had what it needed (a section missing "
              "and no END! line, or a list shorter than its count). Run " + checkCommand + " to see where; " + fresh +
