@@ -27,7 +27,10 @@ Text shownName(const std::string& path) {
 }  // namespace
 
 std::string appendEntry(const std::string& path, const std::string& entry, const std::string& separator) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  // O_NONBLOCK: a named pipe in the file's place fails at once (or is
+  // refused below) rather than holding the menu until a reader opens it;
+  // a regular file ignores the flag.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return std::strerror(errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {

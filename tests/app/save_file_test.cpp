@@ -49,8 +49,12 @@ TEST(SaveFile, AFailureIsAMessageThatNamesTheReason) {
     EXPECT_EQ(SaveFile(locked).save("# One\n"), "Cannot write " + locked + ": Permission denied");
     EXPECT_EQ(contents(locked), "# Kept\n");
   }
-  // A device is no save file.
+  // A device is no save file, and a named pipe with no reader is refused at
+  // once rather than holding the menu until something reads it.
   EXPECT_EQ(appendEntry("/dev/null", "# One\n", "---\n"), "Invalid argument");
+  const std::string pipe = dir.file("pipe.md");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(appendEntry(pipe, "# One\n", "---\n"), "No such device or address");
 }
 
 TEST(SaveFile, AFileNameIsShownInTheScreensCharacters) {
