@@ -22,6 +22,7 @@
 #include "data/data_init.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
+#include "inn/recipe.h"
 #include "screen/terminal/terminal_backend.h"
 
 using namespace hostelry;
@@ -45,12 +46,7 @@ void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout)
 std::string checkCommand(const CommandLine& options) {
   std::string command = "hostelry --check-data";
   if (options.dataDirectory.empty()) return command;
-  const std::string& dir = options.dataDirectory;
-  const bool plain = dir.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+~") ==
-                     std::string::npos;
-  std::string quoted = "'";
-  for (char c : dir) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return command + " --data-dir " + (plain ? dir : quoted + "'");
+  return command + " --data-dir " + shellQuoted(options.dataDirectory);
 }
 
 // The plain line after a failure, when a data file caused it.
