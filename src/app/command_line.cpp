@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "base/text.h"
+#include "inn/recipe.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "export/export_format.h"
-#include "inn/recipe.h"
 #include "inn/settings.h"
 
 namespace hostelry {

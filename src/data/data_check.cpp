@@ -13,6 +13,7 @@
 #include "base/cp437.h"
 #include "base/failure.h"
 #include "base/markup_codes.h"
+#include "base/part_colours.h"
 #include "data/data_file.h"
 #include "data/regular_file.h"
 #include "inn/menu_courses.h"
@@ -336,7 +337,7 @@ void Checker::checkFieldContents() {
     }
     for (size_t k = 0; k < f.text.size(); ++k) {
       if (f.text[k] != kColourCode) continue;
-      const int colour = colourOfCode(f.text, k, 7);
+      const int colour = colourOfCode(f.text, k, kPaneColour);
       if (isInvisibleColour(colour)) {
         warn(f.line, quoted(f.text.substr(k, 2)) + " makes the text after it black on the black screen, so it "
                      "cannot be read; use another colour letter (A to O for the plain colours)");

@@ -206,7 +206,7 @@ const char* findStop(const char* p) {
 
 // The common field, a plain line or the text before a comma that lies whole
 // in the buffer, is found straight in the buffer; anything else (a quote, a
-// NUL, a lone LF, Ctrl-Z, or a line end at the buffer's edge) goes the
+// NUL, Ctrl-Z, or a line end at the buffer's edge) goes the
 // character-by-character way, from where the fast way found it.
 bool DataFile::nextPlainField(std::string_view& field) {
   if (hasPushedBack_ || atEnd_ || fd_ < 0 || bufferPos_ == bufferFill_) return false;

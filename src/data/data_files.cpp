@@ -2,7 +2,6 @@
 #include "data/data_files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,19 +49,6 @@ bool isInstalledOrUserData(DataOrigin origin) {
     case DataOrigin::InstallPrefix: return true;
   }
   return false;
-}
-
-std::string originText(DataOrigin origin) {
-  switch (origin) {
-    case DataOrigin::DataDirOption: return "the --data-dir directory";
-    case DataOrigin::DataDirVariable: return "HOSTELRY_DATA_DIR";
-    case DataOrigin::CurrentDirectory: return "the current directory";
-    case DataOrigin::UserDataDirectory: return "the user's data directory";
-    case DataOrigin::SystemDataDirectory: return "a system data directory";
-    case DataOrigin::BesideProgram: return "the data directory beside the program";
-    case DataOrigin::InstallPrefix: return "the installed data directory";
-  }
-  return "";
 }
 
 std::string pathInDirectory(const std::string& directory, const std::string& fileName) {

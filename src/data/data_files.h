@@ -39,9 +39,6 @@ enum class DataOrigin {
 // this run (--data-dir, HOSTELRY_DATA_DIR) and for the current directory.
 bool isInstalledOrUserData(DataOrigin origin);
 
-// Words for an origin, for messages: "the current directory", "--data-dir".
-std::string originText(DataOrigin origin);
-
 struct DataSearchEntry {
   std::string directory;
   DataOrigin origin;

@@ -98,11 +98,4 @@ TextEncoding EncodingScan::result() const {
   return multiByte_ && !malformed_ && pendingLength_ == 0 ? TextEncoding::Utf8 : TextEncoding::CodePage437;
 }
 
-TextEncoding detectEncoding(const unsigned char* bytes, size_t size) {
-  if (startsWithByteOrderMark(bytes, size)) return TextEncoding::Utf8;
-  EncodingScan scan;
-  scan.feed(bytes, size);
-  return scan.result();
-}
-
 }  // namespace hostelry

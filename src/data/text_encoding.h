@@ -42,7 +42,4 @@ class EncodingScan {
   bool ended_ = false;
 };
 
-// The encoding of a whole file held in memory.
-TextEncoding detectEncoding(const unsigned char* bytes, size_t size);
-
 }  // namespace hostelry

@@ -10,8 +10,6 @@ namespace hostelry {
 
 namespace {
 
-constexpr const char* kSettingsSeparator = " \xFA ";  // " · " in code page 437
-
 // A label that leads a line ("Spirits: ", "Drink:   ") is at most this long
 // for its line to continue under the text after it.
 constexpr size_t kLongestLabel = 16;
@@ -65,6 +63,12 @@ StyledLine trimLineRight(StyledLine line) {
   return line;
 }
 
+StyledLine trimLineLeft(const StyledLine& line) {
+  size_t first = 0;
+  while (first < line.size() && line[first].glyph == ' ') ++first;
+  return StyledLine(line.begin() + static_cast<long>(first), line.end());
+}
+
 std::string lineText(const StyledLine& line) {
   std::string out;
   for (const StyledChar& c : trimLineRight(line)) out += c.glyph;
@@ -109,9 +113,9 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   InnDocument d;
   d.name = inn.text.innName;
   d.index = index;
-  d.settingsWords = std::string(innClassNames[static_cast<size_t>(s.innClass)]) + kSettingsSeparator +
-                    std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kSettingsSeparator +
-                    std::string(localityNames[static_cast<size_t>(s.locality)]) + kSettingsSeparator +
+  d.settingsWords = std::string(innClassNames[static_cast<size_t>(s.innClass)]) + kWordsSeparator +
+                    std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kWordsSeparator +
+                    std::string(localityNames[static_cast<size_t>(s.locality)]) + kWordsSeparator +
                     std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
   // The command is a shell's text (a data directory's name may be UTF-8);
   // every text of a document is code page 437.
@@ -138,7 +142,7 @@ Text rollAgainWords(const InnDocument& d) {
   return d.runIndex > 1 ? "inn " + std::to_string(d.runIndex) + " of: " : "roll again: ";
 }
 
-Text settingsLine(const InnDocument& d) { return d.settingsWords + kSettingsSeparator + rollAgainWords(d) + d.rollCommand; }
+Text settingsLine(const InnDocument& d) { return d.settingsWords + kWordsSeparator + rollAgainWords(d) + d.rollCommand; }
 
 std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   std::vector<StyledLine> out;

@@ -48,6 +48,8 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width);
 std::string lineText(const StyledLine& line);
 // The line with its trailing blanks removed.
 StyledLine trimLineRight(StyledLine line);
+// The line with its leading blanks removed.
+StyledLine trimLineLeft(const StyledLine& line);
 
 struct ExportSection {
   const char* heading;  // "Entrance", "Layout", ...

@@ -54,7 +54,9 @@ std::string lineHtml(const StyledLine& line, int baseColour, bool plan) {
     const bool coloured = colour != baseColour;
     if (coloured) out += std::string("<span style=\"color:") + paperColour(colour) + "\">";
     for (size_t k = i; k < end; ++k) {
-      const std::string glyph = htmlEscape(cp437ToUtf8(std::string(1, line[k].glyph)));
+      std::string glyph;
+      appendUtf8(glyph, cp437ToUnicode(static_cast<uint8_t>(line[k].glyph)));
+      glyph = htmlEscape(glyph);
       if (plan && !isPlainAscii(line[k].glyph))
         out += "<span class=\"g\">" + glyph + "</span>";
       else
@@ -66,12 +68,6 @@ std::string lineHtml(const StyledLine& line, int baseColour, bool plan) {
   return out;
 }
 
-StyledLine trimLeft(const StyledLine& line) {
-  size_t first = 0;
-  while (first < line.size() && line[first].glyph == ' ') ++first;
-  return StyledLine(line.begin() + static_cast<long>(first), line.end());
-}
-
 // A line that starts with a course label ("Spirits: ") keeps the label bold.
 std::string proseHtml(const StyledLine& line) {
   size_t colon = 0;
@@ -79,7 +75,7 @@ std::string proseHtml(const StyledLine& line) {
   if (colon > 0 && colon < line.size() && colon < 10 && line[colon].glyph == ':' && colon + 1 < line.size() &&
       line[colon + 1].glyph == ' ') {
     const StyledLine label(line.begin(), line.begin() + static_cast<long>(colon) + 1);
-    const StyledLine rest = trimLeft(StyledLine(line.begin() + static_cast<long>(colon) + 1, line.end()));
+    const StyledLine rest = trimLineLeft(StyledLine(line.begin() + static_cast<long>(colon) + 1, line.end()));
     return "<p class=\"course\"><b>" + lineHtml(label, kPaneColour, false) + "</b> " +
            lineHtml(rest, kPaneColour, false) + "</p>\n";
   }
@@ -89,7 +85,7 @@ std::string proseHtml(const StyledLine& line) {
 std::string nameHtml(const InnDocument& d) {
   std::string name;
   for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const StyledLine trimmed = trimLeft(trimLineRight(line));
+    const StyledLine trimmed = trimLineLeft(trimLineRight(line));
     if (trimmed.empty()) continue;
     if (!name.empty()) name += " ";
     name += lineHtml(trimmed, kTitleColour, false);
@@ -100,7 +96,7 @@ std::string nameHtml(const InnDocument& d) {
 std::string plainName(const InnDocument& d) {
   std::string name;
   for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const std::string part = lineText(trimLeft(line));
+    const std::string part = lineText(trimLineLeft(line));
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
   return name.empty() ? std::string(kNoName) : htmlEscape(cp437ToUtf8(name));
@@ -147,7 +143,7 @@ std::string innAsHtml(const InnDocument& d) {
       out += "</pre>\n";
     } else {
       for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
-        const StyledLine line = trimLeft(trimLineRight(raw));
+        const StyledLine line = trimLineLeft(trimLineRight(raw));
         if (!line.empty()) out += proseHtml(line);
       }
     }

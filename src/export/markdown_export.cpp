@@ -20,12 +20,6 @@ constexpr int kListIndent = 2;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-StyledLine trimLineLeft(const StyledLine& line) {
-  size_t first = 0;
-  while (first < line.size() && line[first].glyph == ' ') ++first;
-  return StyledLine(line.begin() + static_cast<long>(first), line.end());
-}
-
 // The line's text as escaped UTF-8, leading blanks dropped.
 std::string escapedLine(const StyledLine& line) {
   return markdownEscape(cp437ToUtf8(lineText(trimLineLeft(line))));

@@ -1,7 +1,6 @@
 // Choice names, choice lists and the command of a recipe.
 #include "inn/recipe.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -30,8 +29,6 @@ constexpr std::string_view kValidChoices =
 
 constexpr std::string_view kShellSafe =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
-
-constexpr const char* kSummaryDot = " \xFA ";  // " · " in code page 437
 
 std::optional<int16_t> choiceOfName(std::string_view name) {
   const std::string lower = lowerCase(std::string(name));
@@ -101,8 +98,7 @@ std::vector<int16_t> allChoices(const Recipe& r) {
 }
 
 bool fitsChoiceList(const Recipe& r) {
-  return r.countIndex - 1 <= static_cast<long>(kMostChoices - std::min(kMostChoices, r.choices.size())) &&
-         r.choices.size() <= kMostChoices;
+  return r.choices.size() + static_cast<size_t>(r.countIndex - 1) <= kMostChoices;
 }
 
 std::string recipeCommand(const Recipe& r) {
@@ -122,7 +118,7 @@ std::string recipeCommand(const Recipe& r) {
 
 Text recipeSummary(const Recipe& r) {
   Text summary = "seed " + std::to_string(r.seed);
-  if (!r.choices.empty()) summary += kSummaryDot + choiceListText(r.choices, ", ");
+  if (!r.choices.empty()) summary += kWordsSeparator + choiceListText(r.choices, ", ");
   return summary;
 }
 

@@ -11,6 +11,10 @@
 
 namespace hostelry {
 
+// What stands between the parts of a line of settings or choices in words,
+// "Middle class · Large" or "seed 42 · layout, food": " · " in code page 437.
+inline constexpr const char* kWordsSeparator = " \xFA ";
+
 // A setting named on the command line: a word (case-insensitive) or its number.
 std::optional<int16_t> parseInnClass(const std::string& value);
 std::optional<int16_t> parseInnSize(const std::string& value);

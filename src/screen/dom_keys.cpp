@@ -11,7 +11,7 @@ namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, NamedKey>, 28> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, NamedKey>, 29> kNamedKeys = {{
     {"ArrowUp", NamedKey::Up},       {"ArrowDown", NamedKey::Down},
     {"ArrowLeft", NamedKey::Left},   {"ArrowRight", NamedKey::Right},
     {"Home", NamedKey::Home},        {"End", NamedKey::End},
@@ -26,13 +26,13 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 28> kNamedKeys = {{
     {"Enter", NamedKey::Enter},      {"Backspace", NamedKey::Backspace},
     {"Tab", NamedKey::Tab},          {"Up", NamedKey::Up},  // older browsers' names
     {"Down", NamedKey::Down},        {"Left", NamedKey::Left},
+    {"Right", NamedKey::Right},
 }};
 
 }  // namespace
 
 Key pcKeyOfDomKey(std::string_view name) {
   if (name == "Escape" || name == "Esc") return Key(1, '\x1b');
-  if (name == "Right") return pcKey(NamedKey::Right);
   for (const auto& [domName, key] : kNamedKeys) {
     if (name == domName) return pcKey(key);
   }
