@@ -474,30 +474,38 @@ test('removing one of three saved inns removes that one only', async (page) => {
 
 test('text printed after the page sat idle is typed letter by letter, not shown at once', async (page) => {
   await open(page, 'seed=42');
-  // The time spent waiting for this key must not count as typing time
-  // already waited for.
+  // The speed keys print their message letter by letter: how much of it
+  // each look at row 3 finds, until the program waits again.
+  const typedLengths = async (key, text) => {
+    const before = await page.evaluate('hostelryPage.waits');
+    await page.press(key);
+    const typed = new Set();
+    for (;;) {
+      const [done, row] = await page.evaluate(`[hostelryPage.waiting && hostelryPage.waits > ${before}, hostelryPage.readScreen()[2].text]`);
+      if (done) return typed;
+      let n = 0;
+      while (n < text.length && row[n] === text[n]) n++;
+      if (n > 0) typed.add(n);
+    }
+  };
+  const letterByLetter = (typed, text) => [...typed].some((n) => n < text.length / 2) && [...typed].some((n) => n >= text.length / 2);
+  const shownAs = (typed, text) => [...typed].sort((a, b) => a - b).map((n) => text.slice(0, n)).join(' | ') || 'none';
+  const slower = await typedLengths('-', 'decreasing speed');
+  assert(letterByLetter(slower, 'decreasing speed'), `the first text while it printed: ${shownAs(slower, 'decreasing speed')}`);
+  // The time spent waiting for the next key is no typing time waited for.
   await new Promise((resolve) => setTimeout(resolve, 3000));
-  const before = await page.evaluate('hostelryPage.waits');
-  await page.press('-');
-  const text = 'decreasing speed';
-  const typed = new Set();
-  for (;;) {
-    const [done, row] = await page.evaluate(`[hostelryPage.waiting && hostelryPage.waits > ${before}, hostelryPage.readScreen()[2].text]`);
-    if (done) break;
-    let n = 0;
-    while (n < text.length && row[n] === text[n]) n++;
-    if (n > 0) typed.add(n);
-  }
-  assert([...typed].some((n) => n < text.length / 2) && [...typed].some((n) => n >= text.length / 2),
-    `the text seen while it printed: ${[...typed].sort((a, b) => a - b).map((n) => text.slice(0, n)).join(' | ') || 'none'}`);
+  const faster = await typedLengths('+', 'increasing speed...');
+  assert(letterByLetter(faster, 'increasing speed...'), `the text after the pause while it printed: ${shownAs(faster, 'increasing speed...')}`);
 });
 
 // --- Run -------------------------------------------------------------------
+// HOSTELRY_PAGE_TESTS=REGEX runs only the tests whose names it matches.
+const only = process.env.HOSTELRY_PAGE_TESTS ? new RegExp(process.env.HOSTELRY_PAGE_TESTS) : null;
 (async () => {
   const browser = Browser.launch();
   const pages = [];
   let failed = 0;
-  for (const t of tests) {
+  for (const t of tests.filter((t) => !only || only.test(t.name))) {
     const page = await browser.newPage();
     pages.push(page);
     try {
