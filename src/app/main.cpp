@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/failure_report.h"
 #include "app/main_program.h"
 #include "app/recipe_directory.h"
+#include "app/roll_again.h"
 #include "app/save_file.h"
 #include "base/checked_output.h"
 #include "data/data_check.h"
@@ -110,7 +112,7 @@ int runCheckData(const CommandLine& options) {
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
-int runInteractive(const CommandLine& options) {
+int runInteractive(const CommandLine& options, const std::string& invokedAs) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: the menu screen needs a terminal on standard input and output;\n"
@@ -161,8 +163,13 @@ int runInteractive(const CommandLine& options) {
     printAdvice(*failed, files, options);
     return kExitFailure;
   }
-  // Below the last screen: how to roll the inn it shows again.
-  writeOutput("roll again: " + recipeCommand(program.recipe()) + "\n");
+  // Below the last screen: how to roll the inn it shows again, as a command
+  // that runs when pasted.
+  std::error_code noDirectory;
+  const char* path = std::getenv("PATH");
+  const std::string name = programCommandName(invokedAs, path ? path : "",
+                                              std::filesystem::current_path(noDirectory).string());
+  writeOutput(rollAgainLines(recipeCommand(program.recipe()), name, outputWidth()));
   return 0;
 }
 
@@ -187,7 +194,7 @@ int run(int argc, char** argv) {
     for (const std::string& line : report.lines) writeOutput(line + "\n");
     return report.ok ? 0 : kExitFailure;
   }
-  return options.print ? runPrint(options) : runInteractive(options);
+  return options.print ? runPrint(options) : runInteractive(options, argc > 0 ? argv[0] : "hostelry");
 }
 
 }  // namespace
