@@ -95,7 +95,10 @@ std::string recipeCommand(const Recipe& recipe);
 Text recipeSummary(const Recipe& recipe);
 
 // A word for a POSIX shell: as it is when it holds only characters the shell
-// leaves alone, otherwise in single quotes (a quote inside as '\'').
+// leaves alone, otherwise in single quotes (a quote inside as '\''); a word
+// with a control character or bytes that are not UTF-8 goes in $'...' with
+// those bytes as \xNN, so that printing the command sends nothing raw to a
+// terminal.
 std::string shellQuoted(std::string_view word);
 
 }  // namespace hostelry
