@@ -11,11 +11,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
+#include "app/roll_again.h"
 #include "app/save_file.h"
 #include "app/session.h"
 #include "base/checked_output.h"
@@ -107,7 +109,7 @@ int runCheckData(const CommandLine& options) {
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
-int runInteractive(const CommandLine& options, const ScreenOpener& openScreen) {
+int runInteractive(const CommandLine& options, const std::string& invokedAs, const ScreenOpener& openScreen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: the menu screen needs a terminal on standard input and output;\n"
@@ -148,12 +150,17 @@ int runInteractive(const CommandLine& options, const ScreenOpener& openScreen) {
     printAdvice(*failed, files, options);
     return kExitFailure;
   }
-  // Below the last screen: how to roll the inn it shows again.
-  writeOutput("roll again: " + recipeCommand(session.program().recipe()) + "\n");
+  // Below the last screen: how to roll the inn it shows again, as a command
+  // that runs when pasted.
+  std::error_code noDirectory;
+  const char* path = std::getenv("PATH");
+  const std::string name = programCommandName(invokedAs, path ? path : "",
+                                              std::filesystem::current_path(noDirectory).string());
+  writeOutput(rollAgainLines(recipeCommand(session.program().recipe()), name, outputWidth()));
   return 0;
 }
 
-int run(const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
+int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
   const ParsedCommandLine parsed = parseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
@@ -174,14 +181,15 @@ int run(const std::vector<std::string>& arguments, const ScreenOpener& openScree
     for (const std::string& line : report.lines) writeOutput(line + "\n");
     return report.ok ? 0 : kExitFailure;
   }
-  return options.print ? runPrint(options) : runInteractive(options, openScreen);
+  return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
 }
 
 }  // namespace
 
-int runProgram(const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
+int runProgram(int argc, char** argv, const ScreenOpener& openScreen) {
   try {
-    const int status = run(arguments, openScreen);
+    const int status = run(argc > 0 ? argv[0] : "hostelry", std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                           openScreen);
     finishOutput();
     return status;
   } catch (const WriteFailure& failure) {

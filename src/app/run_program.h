@@ -11,8 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "screen/backend.h"
 
@@ -22,6 +20,7 @@ namespace hostelry {
 // nothing, when it cannot.
 using ScreenOpener = std::function<std::unique_ptr<Backend>()>;
 
-int runProgram(const std::vector<std::string>& arguments, const ScreenOpener& openScreen);
+// argv[0] is the program as it was invoked, which the roll-again line names.
+int runProgram(int argc, char** argv, const ScreenOpener& openScreen);
 
 }  // namespace hostelry
