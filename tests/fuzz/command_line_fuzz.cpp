@@ -16,6 +16,7 @@
 // whole input is also read as an address ("seed=42&then=layout"), and the
 // arguments it gives go through the parser; an accepted recipe's address
 // must read back to the same recipe.
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +58,32 @@ std::vector<std::string> shellWords(const std::string& command) {
       if (c == '\\') {
         if (i >= command.size()) finding("a backslash ends the command: " + command);
         word += command[i++];
+      } else if (c == '$' && i < command.size() && command[i] == '\'') {
+        // $'...' as bash, zsh and ksh read it, for the escapes the writer
+        // uses: \xH or \xHH (one or two hex digits), \\ and \'.
+        for (++i;;) {
+          if (i >= command.size()) finding("a $' quote is not closed: " + command);
+          const char q = command[i++];
+          if (q == '\'') break;
+          if (static_cast<unsigned char>(q) < 0x20 || q == 0x7F)
+            finding("a control character stands raw in a $' quote: " + command);
+          if (q != '\\') {
+            word += q;
+            continue;
+          }
+          if (i >= command.size()) finding("a backslash ends a $' quote: " + command);
+          const char e = command[i++];
+          if (e == '\\' || e == '\'') {
+            word += e;
+          } else if (e == 'x' && i < command.size() && std::isxdigit(static_cast<unsigned char>(command[i]))) {
+            int value = 0;
+            for (int k = 0; k < 2 && i < command.size() && std::isxdigit(static_cast<unsigned char>(command[i])); ++k)
+              value = value * 16 + std::stoi(std::string(1, command[i++]), nullptr, 16);
+            word += static_cast<char>(value);
+          } else {
+            finding(std::string("an escape the writer never writes: \\") + e + " in " + command);
+          }
+        }
       } else if (c == '\'') {
         const size_t close = command.find('\'', i);
         if (close == std::string::npos) finding("a quote is not closed: " + command);

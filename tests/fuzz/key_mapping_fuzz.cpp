@@ -23,7 +23,7 @@
 
 #include "base/cp437.h"
 #include "output_checks.h"
-#include "screen/dom_keys.h"
+#include "frontends/web/dom_keys.h"
 #include "screen/pc_keys.h"
 
 using namespace hostelry;
