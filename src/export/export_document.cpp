@@ -4,7 +4,8 @@
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
-#include "inn/setting_words.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -113,23 +114,15 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   InnDocument d;
   d.name = inn.text.innName;
   d.index = index;
-  d.settingsWords = std::string(innClassNames[static_cast<size_t>(s.innClass)]) + kWordsSeparator +
-                    std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kWordsSeparator +
-                    std::string(localityNames[static_cast<size_t>(s.locality)]) + kWordsSeparator +
-                    std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
+  for (const SettingRow& row : kSettingsTable)
+    d.settingsWords += (d.settingsWords.empty() ? "" : kWordsSeparator) + settingName(row, s.*row.field);
   // The command is a shell's text (a data directory's name may be UTF-8);
   // every text of a document is code page 437.
   d.rollCommand = recipeCommandText(recipe);
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
-  const InnText& t = inn.text;
-  d.sections = {{
-      {"Entrance", t.entranceText + t.patronsText + t.greetingText, false},
-      {"Layout", t.layoutText, true},
-      {"Food", t.foodText, false},
-      {"Lodging", t.lodgingText, false},
-      {"Gossip", t.gossipText, false},
-  }};
+  for (size_t i = 0; i < kSections.size(); ++i)
+    d.sections[i] = {kSections[i].heading, sectionText(kSections[i], inn.text), kSections[i].isPicture};
   return d;
 }
 

@@ -17,6 +17,7 @@
 
 #include "inn/inn.h"
 #include "inn/recipe.h"
+#include "inn/sections.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -63,7 +64,7 @@ struct InnDocument {
   Text rollCommand;           // "hostelry --seed 123 --class middle ..."
   long runIndex = 1;          // K when the command rolls the inn as the last of a --count K run
   long index = 1;             // the inn's number in a --count run
-  std::array<ExportSection, 5> sections;
+  std::array<ExportSection, kSections.size()> sections;
 };
 
 // The five sections in menu order with their texts and headings; the

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/cp437.h"
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 #include "base/part_colours.h"
 #include "inn/menu_courses.h"
 
@@ -144,7 +144,7 @@ std::string markdownFrontMatter(const InnDocument& d, const Recipe& recipe, cons
   out += "time_of_day: " + yamlString(std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)])) + "\n";
   out += "seed: " + std::to_string(recipe.seed) + "\n";
   out += "recipe: " + yamlString(cp437ToUtf8(d.rollCommand)) + "\n";
-  out += "tags:\n  - \"inn\"\n  - " + yamlString(localityOption(s.locality)) + "\n";
+  out += "tags:\n  - \"inn\"\n  - " + yamlString(settingWord(kLocalitySetting, s.locality)) + "\n";
   return out + "---\n\n";
 }
 
