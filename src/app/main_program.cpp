@@ -1,6 +1,7 @@
 // Start-up, the menu's items and the dispatch of the user's choice.
 #include "app/main_program.h"
 
+#include "data/data_digest.h"
 #include "generators/inn_steps.h"
 #include "inn/choices_table.h"
 #include "inn/sections.h"
@@ -45,6 +46,11 @@ void MainProgram::startUp() {
 
   recipe_.seed = random_.currentSeed();
   recipe_.settings = settings_;
+  // What rolled the inn, so that its recipe can tell when it is rolled
+  // again by another version or on other tables.
+  recipe_.version = HOSTELRY_VERSION;
+  recipe_.innNamesDigest = dataFileDigest(files_.innNames());
+  recipe_.menuDigest = dataFileDigest(files_.menu());
   recipe_.choices.clear();
   history_.clear();
 }
