@@ -3,7 +3,7 @@
 _hostelry() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=""
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--seed --class --size --locality --time --data-dir --then --save-to --print --format
+  local options="--seed --draws --class --size --locality --time --data-dir --then --save-to --print --format
     --color --count --front-matter --check-data --init-data --help --version"
   # "--name=value" completes the value after the "=".
   if [[ $cur == --*=* ]]; then
@@ -18,7 +18,7 @@ _hostelry() {
     --time) words="prime tierce sext nones vespers compline matins" ;;
     --format) words="text markdown ansi json" ;;
     --color) words="auto always never" ;;
-    --then) words="entrance layout food lodging gossip class size locality time new-inn" ;;
+    --then) words="entrance layout food lodging gossip class size locality time new-inn class= size= locality= time=" ;;
     --data-dir | --init-data)
       COMPREPLY=($(compgen -d -- "$cur"))
       return
@@ -27,7 +27,7 @@ _hostelry() {
       COMPREPLY=($(compgen -f -- "$cur"))
       return
       ;;
-    --seed | --count) return ;;
+    --seed | --draws | --count) return ;;
   esac
   if [[ -n $words ]]; then
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

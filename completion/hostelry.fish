@@ -2,12 +2,13 @@
 # and directories for --data-dir and --init-data.
 complete -c hostelry -f
 complete -c hostelry -l seed -x -d 'Roll from this seed (0..4294967295)'
+complete -c hostelry -l draws -x -d 'With --seed: roll the first inn from this draw (2..100000000)'
 complete -c hostelry -l class -x -a 'low middle high' -d 'Inn class'
 complete -c hostelry -l size -x -a 'small medium large very-large' -d 'Inn size'
 complete -c hostelry -l locality -x -a 'no-locale volokon kaledia greycloak allacia vallachai tarkhe farhaven drekmir' -d 'Locality'
 complete -c hostelry -l time -x -a 'prime tierce sext nones vespers compline matins' -d 'Time of day'
 complete -c hostelry -l data-dir -x -a '(__fish_complete_directories)' -d 'Read the data files from this directory only'
-complete -c hostelry -l then -x -a 'entrance layout food lodging gossip class size locality time new-inn' -d 'Menu choices after start-up'
+complete -c hostelry -l then -x -a 'entrance layout food lodging gossip class size locality time new-inn class= size= locality= time=' -d 'Menu choices after start-up'
 complete -c hostelry -l save-to -r -F -d 'Where S appends the inn'
 complete -c hostelry -l print -d 'Write inns to standard output'
 complete -c hostelry -l format -x -a 'text markdown ansi json' -d 'With --print: output format'

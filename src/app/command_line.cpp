@@ -55,6 +55,12 @@ std::optional<uint32_t> parseSeed(const std::string& v) {
   return std::nullopt;
 }
 
+std::optional<uint64_t> parseDraws(const std::string& v) {
+  if (auto n = parseWholeNumber(v, static_cast<int64_t>(kStartUpDraws), static_cast<int64_t>(kMostDraws)))
+    return static_cast<uint64_t>(*n);
+  return std::nullopt;
+}
+
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, 100000000)) return static_cast<long>(*n);
   return std::nullopt;
@@ -86,6 +92,8 @@ std::optional<std::string> initData(CommandLine& o, const std::string& v, const 
 constexpr OptionRule kOptions[] = {
     {"--seed", nullptr, true, parsed<&CommandLine::seed, parseSeed>,
      "a whole number from 0 to 4294967295"},
+    {"--draws", nullptr, true, parsed<&CommandLine::draws, parseDraws>,
+     "a whole number from 2 to 100000000"},
     {"--class", nullptr, true, setting<&SettingOverrides::innClass, parseInnClass>,
      "low, middle, high or 1..3"},
     {"--size", nullptr, true, setting<&SettingOverrides::innSize, parseInnSize>,
@@ -163,6 +171,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return false;
   };
   if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  if (o.draws && !o.seed) return fail("option --draws goes with --seed (it counts the draws from that seed)");
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
@@ -183,6 +192,8 @@ std::string usageText() {
          "80x24 the bottom row shows only until the next key).\n"
          "\n"
          "  --seed N          roll from seed N (0..4294967295), so a run can be repeated\n"
+         "  --draws D         with --seed: roll the first inn from draw D (2..100000000)\n"
+         "                    of that seed, where a New Inn of a recipe began it\n"
          "  --class C         low, middle, high (or 1..3)\n"
          "  --size S          small, medium, large, very-large (or 1..4)\n"
          "  --locality L      no-locale, volokon, kaledia, greycloak, allacia, vallachai,\n"
@@ -192,7 +203,9 @@ std::string usageText() {
          "  --then CHOICES    make these menu choices after start-up, in order, as the\n"
          "                    menu makes them: entrance, layout, food, lodging, gossip,\n"
          "                    class, size, locality, time, new-inn, comma-separated;\n"
-         "                    NAME*K repeats one K times (new-inn*3)\n"
+         "                    NAME*K repeats one K times (new-inn*3); class=C,\n"
+         "                    size=S, locality=L and time=T set an option and roll\n"
+         "                    a new inn (class=high, locality=tarkhe)\n"
          "  --save-to FILE    where the S key appends the inn on screen (default:\n"
          "                    hostelry-inns.md in the current directory)\n"
          "  --print           write inns to standard output instead of showing the screen\n"

@@ -81,21 +81,19 @@ int runPrint(const CommandLine& options) {
   Console console;
   SeededRandom random(options.seed);
   const DataFiles files = dataFilesFor(options);
-  MainProgram program(console, random, files, options.settings);
+  MainProgram program(console, random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
     program.startUp();
     program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
     program.replay(options.then);
-    Recipe recipe = program.recipe();
     if (options.frontMatter)
-      writeOut(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
-                                   program.settings()));
+      writeOut(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn()),
+                                   program.recipe(), program.settings()));
     for (long i = 1; i <= options.count; ++i) {
-      // Each later inn is rolled as New Inn does; its recipe counts it.
-      if (i > 1) program.generateInn();
-      recipe.countIndex = i;
-      writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+      // Each later inn is rolled as New Inn does, with a recipe of its own.
+      if (i > 1) program.rollNextOfRun();
+      writeOut(exportInn(format, program.recipe(), i, program.settings(), program.inn(), width));
       if (std::ferror(stdout)) break;
     }
     writeOut(exportEnd(format));
@@ -145,7 +143,7 @@ int runInteractive(const CommandLine& options) {
   }
   Console console(terminal.get());
   SeededRandom random(options.seed);
-  MainProgram program(console, random, files, options.settings);
+  MainProgram program(console, random, files, options.settings, options.draws);
   SaveFile saveFile(options.saveTo);
   std::optional<ProgramFailure> failed;
   try {

@@ -24,11 +24,24 @@ void step(int16_t& value, int first, int last) {
 
 }  // namespace
 
-MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides)
+void MainProgram::setOption(int option, int value) {
+  const auto v = static_cast<int16_t>(value);
+  switch (option) {
+    case kInnClass: settings_.innClass = v; break;
+    case kInnSize: settings_.innSize = v; break;
+    case kLocality: settings_.locality = v; break;
+    case kTimeOfDay: settings_.timeOfDay = v; break;
+    default: break;
+  }
+}
+
+MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides,
+                         std::optional<uint64_t> startDraws)
     : console_(console),
       random_(random),
       files_(std::move(files)),
       overrides_(overrides),
+      startDraws_(startDraws),
       printer_(console, markupState_) {
   menu_.actions = this;
 }
@@ -57,13 +70,21 @@ void MainProgram::startUp() {
   if (overrides_.innSize) settings_.innSize = *overrides_.innSize;
   if (overrides_.locality) settings_.locality = *overrides_.locality;
   if (overrides_.timeOfDay) settings_.timeOfDay = *overrides_.timeOfDay;
+  // A recipe's first inn may begin later in the random sequence: where a
+  // New Inn of some earlier session began it.
+  if (startDraws_ && *startDraws_ > random_.state().draws)
+    random_.restore(RandomState{random_.currentSeed(), *startDraws_});
+  const uint64_t draws = random_.state().draws;
 
   generateInn();
   console_.clearScreen();
 
+  const std::string dataDirectory = recipe_.dataDirectory;
+  recipe_ = Recipe{};
   recipe_.seed = random_.currentSeed();
+  recipe_.draws = draws;
   recipe_.settings = settings_;
-  recipe_.choices.clear();
+  recipe_.dataDirectory = dataDirectory;
   history_.clear();
 }
 
@@ -115,16 +136,39 @@ bool MainProgram::runTurn() {
 }
 
 bool MainProgram::choose(int choice) {
-  menu_.previousChoice = static_cast<int16_t>(choice);
-  if (isInnChoice(choice)) {
-    if (keepHistory_) history_.push_back(Before{inn_, settings_, random_.state()});
-    recipe_.choices.push_back(static_cast<int16_t>(choice));
+  menu_.previousChoice = static_cast<int16_t>(choiceItem(choice));
+  if (!isInnChoice(choice)) return dispatch(choice);
+  const auto recorded = static_cast<int16_t>(choice);
+  const RandomState random = random_.state();
+  // A whole new inn depends only on its settings and the draw count it
+  // begins at (an option is stepped or set without a draw), so its recipe
+  // starts afresh and the choices before it are no longer needed.
+  const bool afresh = rollsNewInn(choice) && canStartAfresh(random.draws);
+  std::optional<Before> before;
+  if (keepHistory_) before = Before{recorded, inn_, settings_, random, std::nullopt};
+  const bool going = dispatch(choice);
+  if (afresh) {
+    Recipe fresh = freshRecipe(recipe_, random.draws, settings_);
+    if (before) before->recipe = std::move(recipe_);
+    recipe_ = std::move(fresh);
+  } else {
+    recipe_.choices.push_back(recorded);
   }
-  return dispatch(choice);
+  if (before) history_.push_back(std::move(*before));
+  return going;
 }
 
 void MainProgram::replay(const std::vector<int16_t>& choices) {
   for (int16_t choice : choices) choose(choice);
+}
+
+void MainProgram::rollNextOfRun() {
+  const uint64_t draws = random_.state().draws;
+  generateInn();
+  if (canStartAfresh(draws))
+    recipe_ = freshRecipe(recipe_, draws, settings_);
+  else
+    ++recipe_.countIndex;
 }
 
 bool MainProgram::undo() {
@@ -133,9 +177,12 @@ bool MainProgram::undo() {
   inn_ = std::move(before.inn);
   settings_ = before.settings;
   random_.restore(before.random);
+  menu_.previousChoice = static_cast<int16_t>(choiceItem(before.choice));
+  if (before.recipe)
+    recipe_ = std::move(*before.recipe);
+  else
+    recipe_.choices.pop_back();
   history_.pop_back();
-  menu_.previousChoice = recipe_.choices.back();
-  recipe_.choices.pop_back();
   return true;
 }
 
@@ -156,7 +203,14 @@ bool MainProgram::dispatch(int choice) {
     case kTimeOfDay: step(settings_.timeOfDay, 1, 7); generateInn(); break;
     case kNewInn: generateInn(); break;
     case kQuit: return false;
-    default: break;  // 0 (Escape, Backspace): the menu is shown again
+    default:
+      // A direct setting sets its option, even to the value it has, and
+      // rolls a new inn; 0 (Escape, Backspace) shows the menu again.
+      if (const std::optional<DirectSetting> set = directSettingOf(choice)) {
+        setOption(set->option, set->value);
+        generateInn();
+      }
+      break;
   }
   return true;
 }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   WebBackend backend;
   Console console(&backend);
   SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{dataDirectory}, options.settings);
+  MainProgram program(console, random, DataFiles{dataDirectory}, options.settings, options.draws);
   WebSession session{program, dataDirectory != kShippedData, 0, std::string()};
   pageAttach(&session);
   // The S key keeps the inn in the browser's storage, as the Save button does.

@@ -23,12 +23,46 @@ constexpr std::array<std::pair<Choice, std::string_view>, 10> kChoiceNames = {{
     {kNewInnChoice, "new-inn"},
 }};
 
-constexpr std::string_view kValidChoices =
+// The options a direct setting sets: the option's choice (its name is the
+// choice's name), its values and their words as the command line has them.
+struct SettableOption {
+  Choice option;
+  int first;
+  int last;
+  std::optional<int16_t> (*parse)(const std::string&);
+  std::string (*word)(int);
+};
+
+constexpr std::array<SettableOption, 4> kSettable = {{
+    {kInnClassChoice, 1, 3, parseInnClass, innClassOption},
+    {kInnSizeChoice, 1, 4, parseInnSize, innSizeOption},
+    {kLocalityChoice, 0, 8, parseLocality, localityOption},
+    {kTimeOfDayChoice, 1, 7, parseTimeOfDay, timeOfDayOption},
+}};
+
+constexpr int kDirectSettingFactor = 100;
+
+const std::string kValidChoices =
     "the choices are entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn, "
-    "each also as NAME*K with K from 1 to 1000";
+    "each also as NAME*K with K from 1 to " + std::to_string(kMostRepeats) +
+    ", and class=C, size=S, locality=L or time=T to set an option to a value as --class, --size, --locality "
+    "and --time take it";
 
 constexpr std::string_view kShellSafe =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
+
+const SettableOption* settableOption(int option) {
+  for (const SettableOption& s : kSettable)
+    if (s.option == option) return &s;
+  return nullptr;
+}
+
+// "low, middle, high or 1..3": what a direct setting of the option may take.
+std::string settableValues(const SettableOption& s) {
+  std::string out;
+  for (int v = s.first; v <= s.last; ++v) out += s.word(v) + (v < s.last ? ", " : "");
+  return out + " or " + std::to_string(s.first) + ".." + std::to_string(s.last);
+}
 
 std::optional<int16_t> choiceOfName(std::string_view name) {
   const std::string lower = lowerCase(std::string(name));
@@ -37,14 +71,66 @@ std::optional<int16_t> choiceOfName(std::string_view name) {
   return std::nullopt;
 }
 
+// One entry of a list without its repeat: a name, or OPTION=VALUE. The error
+// says what is wrong with it.
+std::optional<int16_t> parseEntry(std::string_view entry, std::string& error) {
+  const size_t eq = entry.find('=');
+  const std::optional<int16_t> choice = choiceOfName(entry.substr(0, eq));
+  if (!choice) {
+    error = "unknown choice '" + std::string(entry.substr(0, eq)) + "'; " + kValidChoices;
+    return std::nullopt;
+  }
+  if (eq == std::string_view::npos) return choice;
+  const SettableOption* option = settableOption(*choice);
+  if (!option) {
+    error = "'" + std::string(entry) + "' sets nothing; only class, size, locality and time take a value";
+    return std::nullopt;
+  }
+  const std::optional<int16_t> value = option->parse(std::string(entry.substr(eq + 1)));
+  if (!value) {
+    error = "bad setting '" + std::string(entry) + "'; " + std::string(choiceName(*choice)) + "= takes " +
+            settableValues(*option);
+    return std::nullopt;
+  }
+  return directSettingChoice(*choice, *value);
+}
+
 }  // namespace
 
-bool isInnChoice(int item) { return !choiceName(item).empty(); }
+int16_t directSettingChoice(int option, int value) {
+  return static_cast<int16_t>(option * kDirectSettingFactor + value);
+}
 
-std::string_view choiceName(int choice) {
+std::optional<DirectSetting> directSettingOf(int choice) {
+  const SettableOption* option = settableOption(choice / kDirectSettingFactor);
+  const int value = choice % kDirectSettingFactor;
+  if (choice < kDirectSettingFactor || !option || value < option->first || value > option->last)
+    return std::nullopt;
+  return DirectSetting{option->option, value};
+}
+
+bool isInnChoice(int choice) { return !choiceName(choice).empty(); }
+
+bool rollsNewInn(int choice) {
+  return choice == kNewInnChoice || settableOption(choice) != nullptr || directSettingOf(choice).has_value();
+}
+
+int choiceItem(int choice) {
+  const std::optional<DirectSetting> set = directSettingOf(choice);
+  return set ? set->option : choice;
+}
+
+std::string choiceName(int choice) {
+  if (const std::optional<DirectSetting> set = directSettingOf(choice))
+    return choiceName(set->option) + "=" + settableOption(set->option)->word(set->value);
   for (const auto& [value, word] : kChoiceNames)
-    if (value == choice) return word;
+    if (value == choice) return std::string(word);
   return {};
+}
+
+std::optional<int16_t> parseChoice(std::string_view name) {
+  std::string error;
+  return parseEntry(name, error);
 }
 
 ChoiceList parseChoiceList(std::string_view list) {
@@ -59,14 +145,18 @@ ChoiceList parseChoiceList(std::string_view list) {
     const size_t comma = list.find(',', start);
     const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const size_t star = entry.find('*');
-    const std::string_view name = entry.substr(0, star);
-    const std::optional<int16_t> choice = choiceOfName(name);
-    if (!choice) return fail("unknown choice '" + std::string(name) + "'; " + std::string(kValidChoices));
+    std::string error;
+    const std::optional<int16_t> choice = parseEntry(entry.substr(0, star), error);
+    if (!choice) return fail(error);
     int64_t repeats = 1;
     if (star != std::string_view::npos) {
+      if (directSettingOf(*choice))
+        return fail("bad repeat '" + std::string(entry) + "'; a setting is made once (it rolls a new inn each time)");
       const std::string count(entry.substr(star + 1));
       const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
-      if (!k) return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to 1000");
+      if (!k)
+        return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to " +
+                    std::to_string(kMostRepeats));
       repeats = *k;
     }
     if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
@@ -82,13 +172,26 @@ std::string choiceListText(const std::vector<int16_t>& choices, std::string_view
   std::string out;
   for (size_t i = 0; i < choices.size();) {
     size_t run = 1;
-    while (i + run < choices.size() && choices[i + run] == choices[i] && run < kMostRepeats) ++run;
+    // A direct setting is written once per choice: it takes no repeat.
+    const size_t most = directSettingOf(choices[i]) ? 1 : static_cast<size_t>(kMostRepeats);
+    while (i + run < choices.size() && choices[i + run] == choices[i] && run < most) ++run;
     if (!out.empty()) out += separator;
     out += choiceName(choices[i]);
     if (run > 1) out += "*" + std::to_string(run);
     i += run;
   }
   return out;
+}
+
+bool canStartAfresh(uint64_t draws) { return draws >= kStartUpDraws && draws <= kMostDraws; }
+
+Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& settings) {
+  Recipe fresh;
+  fresh.seed = before.seed;
+  fresh.draws = draws;
+  fresh.settings = settings;
+  fresh.dataDirectory = before.dataDirectory;
+  return fresh;
 }
 
 std::vector<int16_t> allChoices(const Recipe& r) {
@@ -105,7 +208,9 @@ std::string recipeCommand(const Recipe& r) {
   const InnSettings& s = r.settings;
   const bool fits = fitsChoiceList(r);
   std::string command = fits ? "hostelry --seed " : "hostelry --print --seed ";
-  command += std::to_string(r.seed) + " --class " + innClassOption(s.innClass) + " --size " +
+  command += std::to_string(r.seed);
+  if (r.draws != kStartUpDraws) command += " --draws " + std::to_string(r.draws);
+  command += " --class " + innClassOption(s.innClass) + " --size " +
              innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) + " --time " +
              timeOfDayOption(s.timeOfDay);
   const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
@@ -118,6 +223,7 @@ std::string recipeCommand(const Recipe& r) {
 
 Text recipeSummary(const Recipe& r) {
   Text summary = "seed " + std::to_string(r.seed);
+  if (r.draws != kStartUpDraws) summary += std::string(kWordsSeparator) + "draws " + std::to_string(r.draws);
   if (!r.choices.empty()) summary += kWordsSeparator + choiceListText(r.choices, ", ");
   return summary;
 }

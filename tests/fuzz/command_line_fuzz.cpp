@@ -35,7 +35,7 @@ bool inRange(const std::optional<int16_t>& value, int low, int high) {
 }
 
 bool sameOptions(const CommandLine& a, const CommandLine& b) {
-  return a.seed == b.seed && a.settings.innClass == b.settings.innClass && a.settings.innSize == b.settings.innSize &&
+  return a.seed == b.seed && a.draws == b.draws && a.settings.innClass == b.settings.innClass && a.settings.innSize == b.settings.innSize &&
          a.settings.locality == b.settings.locality && a.settings.timeOfDay == b.settings.timeOfDay &&
          a.dataDirectory == b.dataDirectory && a.print == b.print && a.format == b.format && a.colour == b.colour &&
          a.count == b.count && a.then == b.then && a.saveTo == b.saveTo && a.frontMatter == b.frontMatter &&
@@ -80,6 +80,7 @@ std::vector<std::string> shellWords(const std::string& command) {
 Recipe recipeOf(const CommandLine& o) {
   Recipe recipe;
   recipe.seed = o.seed.value_or(7);
+  recipe.draws = o.draws.value_or(kStartUpDraws);
   InnSettings& s = recipe.settings;
   s.innClass = o.settings.innClass.value_or(s.innClass);
   s.innSize = o.settings.innSize.value_or(s.innSize);
@@ -92,7 +93,7 @@ Recipe recipeOf(const CommandLine& o) {
 
 bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
   const InnSettings& s = recipe.settings;
-  return o.seed == recipe.seed && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
+  return o.seed == recipe.seed && o.draws.value_or(kStartUpDraws) == recipe.draws && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
          o.settings.locality == s.locality && o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
 }
 
@@ -107,7 +108,7 @@ void checkRecipeCommand(const CommandLine& o) {
   const ParsedCommandLine back = parseCommandLine(words);
   if (!back.error.empty()) finding("the recipe command is refused: " + back.error + ": " + command);
   const CommandLine& b = back.options;
-  if (b.seed != recipe.seed || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
+  if (b.seed != recipe.seed || b.draws.value_or(kStartUpDraws) != recipe.draws || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
       b.settings.locality != s.locality || b.settings.timeOfDay != s.timeOfDay || b.then != recipe.choices ||
       b.dataDirectory != recipe.dataDirectory)
     finding("the recipe command rolls another recipe: " + command);
@@ -180,6 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     finding("a setting outside its range was accepted");
   if (o.count < 1 || o.count > 100000000) finding("a count outside 1..100000000 was accepted");
   if (o.count != 1 && !o.print) finding("--count was accepted without --print");
+  if (o.draws && (!o.seed || *o.draws < kStartUpDraws || *o.draws > kMostDraws))
+    finding("--draws was accepted without --seed or outside its range");
   if (o.checkData && o.print) finding("--check-data and --print were accepted together");
   if (o.then.size() > kMostChoices) finding("a --then list of more than kMostChoices choices was accepted");
   for (int16_t choice : o.then)
