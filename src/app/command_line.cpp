@@ -61,8 +61,12 @@ std::optional<uint64_t> parseDraws(const std::string& v) {
   return std::nullopt;
 }
 
+// The largest --count: far more inns than anyone reads, small enough that
+// the run ends in minutes. The option's error text below names it.
+constexpr long kLargestCount = 100000000;
+
 std::optional<long> parseCount(const std::string& v) {
-  if (auto n = parseWholeNumber(v, 1, 100000000)) return static_cast<long>(*n);
+  if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
   return std::nullopt;
 }
 
@@ -111,7 +115,7 @@ constexpr OptionRule kOptions[] = {
     {"--color", nullptr, true, parsed<&CommandLine::colour, parseColourChoice>,
      "auto, always or never"},
     {"--count", nullptr, true, parsed<&CommandLine::count, parseCount>,
-     "a whole number from 1"},
+     "a whole number from 1 to 100000000"},
     {"--front-matter", nullptr, false, flag<&CommandLine::frontMatter>, nullptr},
     {"--check-data", nullptr, false, flag<&CommandLine::checkData>, nullptr},
     {"--init-data", nullptr, true, initData, nullptr, true},

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "app/failure_report.h"
 #include "app/main_program.h"
 #include "app/recipe_directory.h"
+#include "app/roll_again.h"
 #include "app/save_file.h"
+#include "base/checked_output.h"
 #include "data/data_check.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
@@ -39,8 +42,6 @@ DataFiles dataFilesFor(const CommandLine& options) {
   return dataSearchPath(processSearchInputs(
       options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
 }
-
-void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
 // The command that checks this run's data files, as the user would type it.
 std::string checkCommand(const CommandLine& options) {
@@ -88,21 +89,16 @@ int runPrint(const CommandLine& options) {
     program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
     program.replay(options.then);
     if (options.frontMatter)
-      writeOut(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn()),
-                                   program.recipe(), program.settings()));
+      writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn()),
+                                      program.recipe(), program.settings()));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
       if (i > 1) program.rollNextOfRun();
-      writeOut(exportInn(format, program.recipe(), i, program.settings(), program.inn(), width));
-      if (std::ferror(stdout)) break;
+      writeOutput(exportInn(format, program.recipe(), i, program.settings(), program.inn(), width));
     }
-    writeOut(exportEnd(format));
+    writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure, files, options);
-    return kExitFailure;
-  }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "hostelry: cannot write the output\n");
     return kExitFailure;
   }
   return 0;
@@ -110,12 +106,11 @@ int runPrint(const CommandLine& options) {
 
 int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
-  for (const std::string& line : checkReportLines(checks)) writeOut(line + "\n");
-  if (std::fflush(stdout) != 0) return kExitFailure;
+  for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
-int runInteractive(const CommandLine& options) {
+int runInteractive(const CommandLine& options, const std::string& invokedAs) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: the menu screen needs a terminal on standard input and output;\n"
@@ -166,14 +161,17 @@ int runInteractive(const CommandLine& options) {
     printAdvice(*failed, files, options);
     return kExitFailure;
   }
-  // Below the last screen: how to roll the inn it shows again.
-  std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
+  // Below the last screen: how to roll the inn it shows again, as a command
+  // that runs when pasted.
+  std::error_code noDirectory;
+  const char* path = std::getenv("PATH");
+  const std::string name = programCommandName(invokedAs, path ? path : "",
+                                              std::filesystem::current_path(noDirectory).string());
+  writeOutput(rollAgainLines(recipeCommand(program.recipe()), name, outputWidth()));
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
@@ -181,18 +179,33 @@ int main(int argc, char** argv) {
   }
   const CommandLine& options = parsed.options;
   if (options.help) {
-    writeOut(usageText());
+    writeOutput(usageText());
     return 0;
   }
   if (options.version) {
-    writeOut(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
+    writeOutput(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
     return 0;
   }
   if (options.checkData) return runCheckData(options);
   if (options.initData) {
     const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
-    for (const std::string& line : report.lines) writeOut(line + "\n");
+    for (const std::string& line : report.lines) writeOutput(line + "\n");
     return report.ok ? 0 : kExitFailure;
   }
-  return options.print ? runPrint(options) : runInteractive(options);
+  return options.print ? runPrint(options) : runInteractive(options, argc > 0 ? argv[0] : "hostelry");
+}
+
+}  // namespace
+
+// Every run ends by flushing standard output: a write that failed, then or
+// earlier, ends the run with status 1 and one line saying so.
+int main(int argc, char** argv) {
+  try {
+    const int status = run(argc, argv);
+    finishOutput();
+    return status;
+  } catch (const WriteFailure& failure) {
+    std::fprintf(stderr, "hostelry: %s\n", failure.what());
+    return kExitFailure;
+  }
 }

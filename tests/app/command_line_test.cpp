@@ -57,7 +57,7 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
                 "vallachai, tarkhe, farhaven, drekmir or 0..8)"},
            Case{{"--time", "noon"},
                 "bad value for --time: 'noon' (prime, tierce, sext, nones, vespers, compline, matins or 1..7)"},
-           Case{{"--print", "--count", "0"}, "bad value for --count: '0' (a whole number from 1)"},
+           Case{{"--print", "--count", "0"}, "bad value for --count: '0' (a whole number from 1 to 100000000)"},
            Case{{"--data-dir="}, "bad value for --data-dir: ''"},
            Case{{"--seed"}, "option --seed needs a value"},
            Case{{"--print=yes"}, "option --print takes no value"},

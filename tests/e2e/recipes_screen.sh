@@ -61,11 +61,14 @@ status=$(tmux_wait_exit)
 expect_eq "$status" 0 "exit status after Quit"
 [[ -f hostelry-inns.md ]] || fail "no save file"
 
-# Quit leaves the recipe below the last screen (its wrapped rows joined).
-recipe_line=$(tmux_e2e capture-pane -p -J -S - -t "$TMUX_E2E_TARGET" | grep -m1 '^roll again: ') || fail "no recipe below the screen"
-recipe=${recipe_line#roll again: }
+# Quit leaves the recipe below the last screen (its lines joined), naming
+# the program as started when the PATH has no hostelry.
+recipe=$(tmux_roll_again)
+[[ -n "$recipe" ]] || fail "no recipe below the screen"
 expected="hostelry --seed 42 --draws $draws --class low --size large --locality tarkhe --time vespers --data-dir $(cd "$data" && pwd)"
-expect_eq "$recipe" "$expected" "recipe after Quit"
+program=hostelry
+[[ "$(command -v hostelry)" -ef "$bin" ]] || program=$bin
+expect_eq "$recipe" "$program ${expected#hostelry }" "recipe after Quit"
 
 # The short recipe opens the same inn as any start does, on item 1.
 read -r -a words <<<"$recipe"
@@ -112,10 +115,8 @@ tmux_wait_for " 12. Quit"
 tmux_wait_settled
 tmux_send F12
 expect_eq "$(tmux_wait_exit)" 0 "exit status after the long session"
-long_line=$(tmux_e2e capture-pane -p -J -S - -t "$TMUX_E2E_TARGET" | grep -m1 '^roll again: ') ||
-  fail "no recipe below the long session's screen"
-long_recipe=${long_line#roll again: }
+long_recipe=$(tmux_roll_again)
 [[ "$long_recipe" == *"--then 'food*6000,layout*4001,gossip'"* ]] || fail "the long session's recipe: $long_recipe"
-again=$(sh -c "$bin${long_recipe#hostelry} --print") || fail "the long session's recipe is refused: $long_recipe"
+again=$(sh -c "$long_recipe --print") || fail "the long session's recipe is refused: $long_recipe"
 [[ "$again" == "$("$bin" --print "${options[@]}" --then "$long_then")" ]] || fail "the long session's recipe rolls another inn"
 echo "recipes_screen: all checks passed"
