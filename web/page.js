@@ -2,7 +2,7 @@
 //
 // The program (compiled to WebAssembly, in the script after this one) calls
 // Module.hostelryPage to show its 80x25 cells, to take the keys queued here
-// and to wait for the next one (screen/web/), and tells it the recipe of the
+// and to wait for the next one (src/frontends/web/), and tells it the recipe of the
 // inn on screen after every turn, which goes into the address, so that a
 // link opens exactly that inn. The page starts the program with the address
 // and the data directory as its two arguments. It makes no request of any
@@ -134,15 +134,10 @@
     else pushKey(event.key);
   });
 
-  // The item whose row was clicked: items 1..12 stand on rows 3..14, their
-  // number and label left of column 21, where the pane begins at the earliest.
+  // The menu item drawn at a cell, as the program knows it; 0 for none.
   function itemAt(index) {
-    const row = Math.floor(index / COLUMNS) + 1;
-    const column = (index % COLUMNS) + 1;
-    if (row < 3 || row > 14 || column > 20) return 0;
-    const number = spans.slice((row - 1) * COLUMNS, (row - 1) * COLUMNS + 5).map((s) => s.textContent).join('');
-    const match = /^ ?(\d+)\. /.exec(number);
-    return match && Number(match[1]) === row - 2 ? row - 2 : 0;
+    if (!page.session) return 0;
+    return Module._hostelry_page_item_at(page.session, Math.floor(index / COLUMNS) + 1, (index % COLUMNS) + 1);
   }
   screenEl.addEventListener('click', (event) => {
     screenEl.focus();

@@ -1,8 +1,11 @@
-// Program entry: the command line, print mode and the interactive screen.
+// The command line's runs: help and version, the data checker, --init-data,
+// print mode and the menu screen.
 //
-// This is the one place that catches a ProgramFailure: it reports it on the
-// screen (or, in print mode, on standard error), restores the terminal and
-// ends the program with status 1.
+// This is where a run ends: a ProgramFailure from a session is reported on
+// the screen (or, in print mode, on standard error), the screen is given
+// back, and the run ends with status 1.
+#include "app/run_program.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -10,25 +13,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
-#include "app/main_program.h"
-#include "app/recipe_directory.h"
 #include "app/roll_again.h"
 #include "app/save_file.h"
+#include "app/session.h"
 #include "base/checked_output.h"
 #include "data/data_check.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
 #include "inn/recipe.h"
-#include "screen/terminal/terminal_backend.h"
 
-using namespace hostelry;
+namespace hostelry {
 
 namespace {
 
@@ -80,14 +79,12 @@ int runPrint(const CommandLine& options) {
                                               isatty(STDOUT_FILENO) != 0);
   const int width = outputWidth();
   Console console;
-  SeededRandom random(options.seed);
   const DataFiles files = dataFilesFor(options);
-  MainProgram program(console, random, files, options.settings, options.draws);
+  Session session(console, options, files, true);
+  MainProgram& program = session.program();
   program.keepUndoHistory(false);
   try {
-    program.startUp();
-    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
-    program.replay(options.then);
+    session.open();
     if (options.frontMatter)
       writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn()),
                                       program.recipe(), program.settings()));
@@ -110,7 +107,7 @@ int runCheckData(const CommandLine& options) {
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
-int runInteractive(const CommandLine& options, const std::string& invokedAs) {
+int runInteractive(const CommandLine& options, const std::string& invokedAs, const ScreenOpener& openScreen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: the menu screen needs a terminal on standard input and output;\n"
@@ -131,32 +128,22 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs) {
                  checkCommand(options).c_str());
     return kExitFailure;
   }
-  std::unique_ptr<TerminalBackend> terminal = openTerminal();
-  if (!terminal) {
+  std::unique_ptr<Backend> screen = openScreen();
+  if (!screen) {
     std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
     return kExitUsage;
   }
-  Console console(terminal.get());
-  SeededRandom random(options.seed);
-  MainProgram program(console, random, files, options.settings, options.draws);
+  Console console(screen.get());
+  Session session(console, options, files, true);
   SaveFile saveFile(options.saveTo);
-  std::optional<ProgramFailure> failed;
-  try {
-    program.startUp();
-    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
-    program.replay(options.then);
-    program.setSaver([&saveFile](const MainProgram& p) {
-      return saveFile.save(exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(),
-                                     kDefaultOutputWidth));
-    });
-    while (program.runTurn()) {
-    }
-  } catch (const ProgramFailure& failure) {
-    reportFailure(failure, console, true);
-    failed = failure;
-  }
+  Session::Hooks hooks;
+  hooks.saver = [&saveFile](const MainProgram& p) {
+    return saveFile.save(
+        exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kDefaultOutputWidth));
+  };
+  const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
-  terminal->restore();
+  screen->restore();
   if (failed) {
     printAdvice(*failed, files, options);
     return kExitFailure;
@@ -167,12 +154,12 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs) {
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  writeOutput(rollAgainLines(recipeCommand(program.recipe()), name, outputWidth()));
+  writeOutput(rollAgainLines(recipeCommand(session.program().recipe()), name, outputWidth()));
   return 0;
 }
 
-int run(int argc, char** argv) {
-  const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
+  const ParsedCommandLine parsed = parseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
     return kExitUsage;
@@ -192,16 +179,15 @@ int run(int argc, char** argv) {
     for (const std::string& line : report.lines) writeOutput(line + "\n");
     return report.ok ? 0 : kExitFailure;
   }
-  return options.print ? runPrint(options) : runInteractive(options, argc > 0 ? argv[0] : "hostelry");
+  return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
 }
 
 }  // namespace
 
-// Every run ends by flushing standard output: a write that failed, then or
-// earlier, ends the run with status 1 and one line saying so.
-int main(int argc, char** argv) {
+int runProgram(int argc, char** argv, const ScreenOpener& openScreen) {
   try {
-    const int status = run(argc, argv);
+    const int status = run(argc > 0 ? argv[0] : "hostelry", std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                           openScreen);
     finishOutput();
     return status;
   } catch (const WriteFailure& failure) {
@@ -209,3 +195,5 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
 }
+
+}  // namespace hostelry
