@@ -2,6 +2,7 @@
 #include "app/main_program.h"
 
 #include "app/option_help.h"
+#include "data/data_digest.h"
 #include "generators/inn_steps.h"
 
 namespace hostelry {
@@ -85,6 +86,11 @@ void MainProgram::startUp() {
   recipe_.draws = draws;
   recipe_.settings = settings_;
   recipe_.dataDirectory = dataDirectory;
+  // What rolled the inn, so that its recipe can tell when it is rolled
+  // again by another version or on other tables.
+  recipe_.version = HOSTELRY_VERSION;
+  recipe_.innNamesDigest = dataFileDigest(files_.innNames());
+  recipe_.menuDigest = dataFileDigest(files_.menu());
   history_.clear();
 }
 
