@@ -88,9 +88,9 @@ class MainProgram : public MenuActions {
   SeededRandom& random() { return random_; }
 
  private:
+  // Rolls the section of a menu item again, as its choice does.
+  void rollSection(int section);
   GeneratorContext context() { return GeneratorContext{settings_, inn_, random_, files_}; }
-  // Sets one option (by its menu item) to a value.
-  void setOption(int option, int value);
 
   Console& console_;
   SeededRandom& random_;

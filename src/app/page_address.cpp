@@ -5,15 +5,17 @@
 #include <array>
 
 #include "base/cp437.h"
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
 namespace {
 
-// The address parts that name an option, in the order pageAddress writes them.
-constexpr std::array<std::string_view, 7> kOptionParts = {"seed",     "draws", "class", "size",
-                                                          "locality", "time",  "then"};
+// The address parts that name an option besides the settings' keys, which
+// pageAddress writes between the draws and the choices.
+constexpr std::string_view kSeedPart = "seed";
+constexpr std::string_view kDrawsPart = "draws";
+constexpr std::string_view kThenPart = "then";
 constexpr std::string_view kDataPart = "data";
 constexpr std::string_view kOwnData = "own";
 
@@ -37,9 +39,17 @@ std::string percentDecoded(std::string_view text) {
   return out;
 }
 
+// The parts in the order pageAddress writes them.
+std::vector<std::string> optionParts() {
+  std::vector<std::string> parts = {std::string(kSeedPart), std::string(kDrawsPart)};
+  for (const SettingRow& row : kSettingsTable) parts.emplace_back(row.key);
+  parts.emplace_back(kThenPart);
+  return parts;
+}
+
 std::string partNames() {
   std::string names;
-  for (std::string_view option : kOptionParts) names += std::string(option) + ", ";
+  for (const std::string& part : optionParts()) names += part + ", ";
   return names + std::string(kDataPart);
 }
 
@@ -74,13 +84,13 @@ std::string noticeText(std::string_view text) {
 std::string pageAddress(const Recipe& recipe, bool ownData) {
   if (!fitsChoiceList(recipe) || recipe.countIndex != 1) return {};
   const InnSettings& s = recipe.settings;
-  std::string address = "seed=" + std::to_string(recipe.seed);
-  if (recipe.draws != kStartUpDraws) address += "&draws=" + std::to_string(recipe.draws);
-  address += "&class=" + innClassOption(s.innClass) + "&size=" + innSizeOption(s.innSize) +
-             "&locality=" + localityOption(s.locality) + "&time=" + timeOfDayOption(s.timeOfDay);
+  std::string address = std::string(kSeedPart) + "=" + std::to_string(recipe.seed);
+  if (recipe.draws != kStartUpDraws) address += "&" + std::string(kDrawsPart) + "=" + std::to_string(recipe.draws);
+  for (const SettingRow& row : kSettingsTable)
+    address += "&" + std::string(row.key) + "=" + settingWord(row, s.*row.field);
   // Choice names are letters, digits, "-", "*", "=" and ",": none needs
   // escaping, and a part is split at its first "=" only.
-  if (!recipe.choices.empty()) address += "&then=" + choiceListText(recipe.choices);
+  if (!recipe.choices.empty()) address += "&" + std::string(kThenPart) + "=" + choiceListText(recipe.choices);
   if (ownData) address += "&" + std::string(kDataPart) + "=" + std::string(kOwnData);
   return address;
 }
@@ -104,7 +114,7 @@ ParsedPageAddress parsePageAddress(std::string_view fragment) {
       continue;
     }
     bool known = false;
-    for (std::string_view option : kOptionParts) known = known || name == option;
+    for (const std::string& option : optionParts()) known = known || name == option;
     if (!known) {
       parsed.leftOut.push_back({std::string(part), "the parts of a recipe are " + partNames()});
       continue;

@@ -5,133 +5,124 @@
 #include <utility>
 
 #include "base/cp437.h"
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<Choice, std::string_view>, 10> kChoiceNames = {{
-    {kEntranceChoice, "entrance"},
-    {kLayoutChoice, "layout"},
-    {kFoodChoice, "food"},
-    {kLodgingChoice, "lodging"},
-    {kGossipChoice, "gossip"},
-    {kInnClassChoice, "class"},
-    {kInnSizeChoice, "size"},
-    {kLocalityChoice, "locality"},
-    {kTimeOfDayChoice, "time"},
-    {kNewInnChoice, "new-inn"},
-}};
-
-// The options a direct setting sets: the option's choice (its name is the
-// choice's name), its values and their words as the command line has them.
-struct SettableOption {
-  Choice option;
-  int first;
-  int last;
-  std::optional<int16_t> (*parse)(const std::string&);
-  std::string (*word)(int);
-};
-
-constexpr std::array<SettableOption, 4> kSettable = {{
-    {kInnClassChoice, 1, 3, parseInnClass, innClassOption},
-    {kInnSizeChoice, 1, 4, parseInnSize, innSizeOption},
-    {kLocalityChoice, 0, 8, parseLocality, localityOption},
-    {kTimeOfDayChoice, 1, 7, parseTimeOfDay, timeOfDayOption},
-}};
-
-constexpr int kDirectSettingFactor = 100;
-
-const std::string kValidChoices =
-    "the choices are entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn, "
-    "each also as NAME*K with K from 1 to " + std::to_string(kMostRepeats) +
-    ", and class=C, size=S, locality=L or time=T to set an option to a value as --class, --size, --locality "
-    "and --time take it";
-
 constexpr std::string_view kShellSafe =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
 
-const SettableOption* settableOption(int option) {
-  for (const SettableOption& s : kSettable)
-    if (s.option == option) return &s;
+}  // namespace
+
+const ChoiceRow* findChoice(int choice) {
+  if (choice >= kDirectSettingFactor) {
+    const int item = choice / kDirectSettingFactor;
+    const int value = choice % kDirectSettingFactor;
+    for (const ChoiceRow& row : kChoicesTable)
+      if (row.action == ChoiceAction::SetSetting && row.choice == item && value >= row.setting->first &&
+          value <= row.setting->last)
+        return &row;
+    return nullptr;
+  }
+  for (const ChoiceRow& row : kChoicesTable)
+    if (row.choice == choice && row.action != ChoiceAction::SetSetting) return &row;
   return nullptr;
 }
 
-// "low, middle, high or 1..3": what a direct setting of the option may take.
-std::string settableValues(const SettableOption& s) {
-  std::string out;
-  for (int v = s.first; v <= s.last; ++v) out += s.word(v) + (v < s.last ? ", " : "");
-  return out + " or " + std::to_string(s.first) + ".." + std::to_string(s.last);
+const ChoiceRow* findChoiceNamed(std::string_view name) {
+  const std::string lower = lowerCase(std::string(name));
+  for (const ChoiceRow& row : kChoicesTable)
+    if (lower == row.name) return &row;
+  return nullptr;
 }
 
-std::optional<int16_t> choiceOfName(std::string_view name) {
-  const std::string lower = lowerCase(std::string(name));
-  for (const auto& [choice, word] : kChoiceNames)
-    if (lower == word) return choice;
-  return std::nullopt;
+int16_t directSettingChoice(int item, int value) {
+  return static_cast<int16_t>(item * kDirectSettingFactor + value);
 }
+
+std::optional<int16_t> directSettingValue(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  if (!row || row->action != ChoiceAction::SetSetting) return std::nullopt;
+  return static_cast<int16_t>(choice % kDirectSettingFactor);
+}
+
+std::string validChoicesText() {
+  std::vector<std::string> repeated;
+  std::vector<std::string> set;
+  for (const ChoiceRow& row : kChoicesTable) {
+    if (row.action == ChoiceAction::SetSetting)
+      set.push_back(std::string(row.name) + std::string(row.setting->metavar));
+    else
+      repeated.emplace_back(row.name);
+  }
+  return "the choices are " + listOfWords(repeated, "and") + ", each also as NAME*K with K from 1 to " +
+         std::to_string(kMostRepeats) + ", and " + listOfWords(set, "or") +
+         " to set an option to a value as its option takes it";
+}
+
+std::vector<std::string> choiceNames() {
+  std::vector<std::string> names;
+  for (const ChoiceRow& row : kChoicesTable) names.emplace_back(row.name);
+  return names;
+}
+
+bool isInnChoice(int choice) { return findChoice(choice) != nullptr; }
+
+bool rollsNewInn(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  return row && row->action != ChoiceAction::RollSection;
+}
+
+int choiceItem(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  return row ? row->choice : choice;
+}
+
+std::string choiceName(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  if (!row) return {};
+  if (row->action == ChoiceAction::SetSetting)
+    return std::string(row->name) + settingWord(*row->setting, choice % kDirectSettingFactor);
+  return std::string(row->name);
+}
+
+namespace {
 
 // One entry of a list without its repeat: a name, or OPTION=VALUE. The error
 // says what is wrong with it.
-std::optional<int16_t> parseEntry(std::string_view entry, std::string& error) {
+const ChoiceRow* parseEntry(std::string_view entry, int16_t& choice, std::string& error) {
   const size_t eq = entry.find('=');
-  const std::optional<int16_t> choice = choiceOfName(entry.substr(0, eq));
-  if (!choice) {
-    error = "unknown choice '" + std::string(entry.substr(0, eq)) + "'; " + kValidChoices;
-    return std::nullopt;
+  const std::string_view name = entry.substr(0, eq == std::string_view::npos ? eq : eq + 1);
+  const ChoiceRow* row = findChoiceNamed(name);
+  if (!row) {
+    const std::string_view shown = entry.substr(0, eq);
+    error = findChoiceNamed(shown) ? "'" + std::string(entry) + "' sets nothing; " + validChoicesText()
+                                   : "unknown choice '" + std::string(shown) + "'; " + validChoicesText();
+    return nullptr;
   }
-  if (eq == std::string_view::npos) return choice;
-  const SettableOption* option = settableOption(*choice);
-  if (!option) {
-    error = "'" + std::string(entry) + "' sets nothing; only class, size, locality and time take a value";
-    return std::nullopt;
+  if (row->action != ChoiceAction::SetSetting) {
+    choice = row->choice;
+    return row;
   }
-  const std::optional<int16_t> value = option->parse(std::string(entry.substr(eq + 1)));
+  const std::optional<int16_t> value = parseSettingValue(*row->setting, std::string(entry.substr(eq + 1)));
   if (!value) {
-    error = "bad setting '" + std::string(entry) + "'; " + std::string(choiceName(*choice)) + "= takes " +
-            settableValues(*option);
-    return std::nullopt;
+    error = "bad setting '" + std::string(entry) + "'; " + std::string(row->name) + " takes " +
+            settingValuesText(*row->setting);
+    return nullptr;
   }
-  return directSettingChoice(*choice, *value);
+  choice = directSettingChoice(row->choice, *value);
+  return row;
 }
 
 }  // namespace
 
-int16_t directSettingChoice(int option, int value) {
-  return static_cast<int16_t>(option * kDirectSettingFactor + value);
-}
-
-std::optional<DirectSetting> directSettingOf(int choice) {
-  const SettableOption* option = settableOption(choice / kDirectSettingFactor);
-  const int value = choice % kDirectSettingFactor;
-  if (choice < kDirectSettingFactor || !option || value < option->first || value > option->last)
-    return std::nullopt;
-  return DirectSetting{option->option, value};
-}
-
-bool isInnChoice(int choice) { return !choiceName(choice).empty(); }
-
-bool rollsNewInn(int choice) {
-  return choice == kNewInnChoice || settableOption(choice) != nullptr || directSettingOf(choice).has_value();
-}
-
-int choiceItem(int choice) {
-  const std::optional<DirectSetting> set = directSettingOf(choice);
-  return set ? set->option : choice;
-}
-
-std::string choiceName(int choice) {
-  if (const std::optional<DirectSetting> set = directSettingOf(choice))
-    return choiceName(set->option) + "=" + settableOption(set->option)->word(set->value);
-  for (const auto& [value, word] : kChoiceNames)
-    if (value == choice) return std::string(word);
-  return {};
-}
-
 std::optional<int16_t> parseChoice(std::string_view name) {
+  int16_t choice = 0;
   std::string error;
-  return parseEntry(name, error);
+  if (!parseEntry(name, choice, error)) return std::nullopt;
+  return choice;
 }
 
 ChoiceList parseChoiceList(std::string_view list) {
@@ -146,12 +137,13 @@ ChoiceList parseChoiceList(std::string_view list) {
     const size_t comma = list.find(',', start);
     const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const size_t star = entry.find('*');
+    int16_t choice = 0;
     std::string error;
-    const std::optional<int16_t> choice = parseEntry(entry.substr(0, star), error);
-    if (!choice) return fail(error);
+    const ChoiceRow* row = parseEntry(entry.substr(0, star), choice, error);
+    if (!row) return fail(error);
     int64_t repeats = 1;
     if (star != std::string_view::npos) {
-      if (directSettingOf(*choice))
+      if (!row->repeats)
         return fail("bad repeat '" + std::string(entry) + "'; a setting is made once (it rolls a new inn each time)");
       const std::string count(entry.substr(star + 1));
       const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
@@ -162,7 +154,7 @@ ChoiceList parseChoiceList(std::string_view list) {
     }
     if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
       return fail("more than " + std::to_string(kMostChoices) + " choices in all");
-    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), *choice);
+    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), choice);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -174,7 +166,8 @@ std::string choiceListText(const std::vector<int16_t>& choices, std::string_view
   for (size_t i = 0; i < choices.size();) {
     size_t run = 1;
     // A direct setting is written once per choice: it takes no repeat.
-    const size_t most = directSettingOf(choices[i]) ? 1 : static_cast<size_t>(kMostRepeats);
+    const ChoiceRow* row = findChoice(choices[i]);
+    const size_t most = row && !row->repeats ? 1 : static_cast<size_t>(kMostRepeats);
     while (i + run < choices.size() && choices[i + run] == choices[i] && run < most) ++run;
     if (!out.empty()) out += separator;
     out += choiceName(choices[i]);
@@ -216,9 +209,8 @@ std::string recipeCommand(const Recipe& r) {
   std::string command = fits ? "hostelry --seed " : "hostelry --print --seed ";
   command += std::to_string(r.seed);
   if (r.draws != kStartUpDraws) command += " --draws " + std::to_string(r.draws);
-  command += " --class " + innClassOption(s.innClass) + " --size " +
-             innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) + " --time " +
-             timeOfDayOption(s.timeOfDay);
+  for (const SettingRow& row : kSettingsTable)
+    command += " --" + std::string(row.key) + " " + settingWord(row, s.*row.field);
   const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
   // A repeat's "*" is a shell pattern: such a list goes in quotes.
   if (!then.empty()) command += " --then " + shellQuoted(choiceListText(then));

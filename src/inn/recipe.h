@@ -21,31 +21,10 @@
 #include <vector>
 
 #include "base/text.h"
+#include "inn/choices_table.h"
 #include "inn/settings.h"
 
 namespace hostelry {
-
-// The menu choices that change the inn, numbered as their menu items. A
-// direct setting ("class=high") has a number of its own: see
-// directSettingChoice.
-enum Choice : int16_t {
-  kEntranceChoice = 1,
-  kLayoutChoice = 2,
-  kFoodChoice = 3,
-  kLodgingChoice = 4,
-  kGossipChoice = 5,
-  kInnClassChoice = 6,
-  kInnSizeChoice = 7,
-  kLocalityChoice = 8,
-  kTimeOfDayChoice = 9,
-  kNewInnChoice = 11,
-};
-
-// A choice list holds at most this many choices; one NAME*K at most kMostRepeats.
-// Both lie far beyond any session a person makes, so every recipe the program
-// writes is one it reads back.
-inline constexpr size_t kMostChoices = 1000000;
-inline constexpr int kMostRepeats = 1000000;
 
 // Start-up draws the size and the class before the first inn: the draw count
 // at which a first inn begins. A recipe's draws run from it to kMostDraws
@@ -53,18 +32,8 @@ inline constexpr int kMostRepeats = 1000000;
 inline constexpr uint64_t kStartUpDraws = 2;
 inline constexpr uint64_t kMostDraws = 100000000;
 
-// A direct setting: one option (by its menu item, kInnClassChoice ...
-// kTimeOfDayChoice) set to one value, then a new inn rolled, as stepping the
-// option does. Its choice number is the item times 100 plus the value
-// (class=high is 603), so that it fits in a choice list beside the others.
-struct DirectSetting {
-  int option = 0;
-  int value = 0;
-};
-int16_t directSettingChoice(int option, int value);
-std::optional<DirectSetting> directSettingOf(int choice);
-
-// Whether a number is one of the choices above or a direct setting.
+// Whether a number is one of the choices of the choices table (a direct
+// setting of a value included).
 bool isInnChoice(int choice);
 // Whether the choice rolls a whole new inn: New Inn, an option stepped or set.
 bool rollsNewInn(int choice);
@@ -112,9 +81,9 @@ struct Recipe {
 
 // The recipe of a whole new inn rolled with these settings after `draws`
 // draws: the seed, the data directory and what rolled it stay, the choices
-// start empty. A draw
-// count past kMostDraws cannot be named, so the recipe is then kept and the
-// new inn's choice added to it (for a --count run: counted in countIndex).
+// start empty. A draw count past kMostDraws cannot be named, so the recipe is
+// then kept and the new inn's choice added to it (for a --count run: counted
+// in countIndex).
 bool canStartAfresh(uint64_t draws);
 Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& settings);
 

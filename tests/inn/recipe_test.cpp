@@ -37,7 +37,7 @@ TEST(ChoiceList, RefusesWhatIsNotAChoiceAndSaysWhatIs) {
                         Case{"locality=", "bad setting 'locality='; locality= takes no-locale, volokon,"},
                         Case{"time=noon", "bad setting 'time=noon'; time= takes prime, tierce,"},
                         Case{"class=high*2", "bad repeat 'class=high*2'; a setting is made once"},
-                        Case{"layout=3", "'layout=3' sets nothing; only class, size, locality and time"},
+                        Case{"layout=3", "'layout=3' sets nothing; the choices are entrance,"},
                         Case{"colour=red", "unknown choice 'colour'"}}) {
     const ChoiceList list = parseChoiceList(c.list);
     EXPECT_EQ(list.error.rfind(c.error, 0), 0u) << c.list << ": " << list.error;
@@ -62,13 +62,10 @@ TEST(ChoiceList, DirectSettingsTakeWordsOrNumbersAndAreWrittenAsWords) {
     const ChoiceList list = parseChoiceList(c.entry);
     ASSERT_EQ(list.error, "") << c.entry;
     ASSERT_EQ(list.choices.size(), 1u) << c.entry;
-    const std::optional<DirectSetting> set = directSettingOf(list.choices[0]);
-    ASSERT_TRUE(set) << c.entry;
-    EXPECT_EQ(set->option, c.option) << c.entry;
-    EXPECT_EQ(set->value, c.value) << c.entry;
+    EXPECT_EQ(directSettingValue(list.choices[0]), c.value) << c.entry;
+    EXPECT_EQ(choiceItem(list.choices[0]), c.option) << c.entry;
     EXPECT_EQ(choiceName(list.choices[0]), c.written) << c.entry;
     EXPECT_TRUE(rollsNewInn(list.choices[0])) << c.entry;
-    EXPECT_EQ(choiceItem(list.choices[0]), c.option) << c.entry;
     EXPECT_EQ(parseChoice(c.entry), list.choices[0]) << c.entry;
   }
   // The same setting twice is two choices, never a repeat.
