@@ -50,8 +50,9 @@ bool sameOptions(const CommandLine& a, const CommandLine& b) {
 }
 
 // The words of a command line as a POSIX shell splits them, for the quoting
-// recipeCommand writes: plain characters, single-quoted runs and backslash
-// escapes; words are parted by blanks. Anything else is a finding.
+// recipeCommand writes: plain characters, single-quoted runs, ANSI-C
+// quoted runs ($'...') and backslash escapes; words are parted by blanks.
+// Anything else is a finding.
 std::vector<std::string> shellWords(const std::string& command) {
   std::vector<std::string> words;
   size_t i = 0;
@@ -64,6 +65,29 @@ std::vector<std::string> shellWords(const std::string& command) {
       if (c == '\\') {
         if (i >= command.size()) finding("a backslash ends the command: " + command);
         word += command[i++];
+      } else if (c == '$' && i < command.size() && command[i] == '\'') {
+        // ANSI-C quotes, $'...': \xNN a byte, \\ and \' themselves.
+        ++i;
+        while (i < command.size() && command[i] != '\'') {
+          if (command[i] != '\\') {
+            word += command[i++];
+            continue;
+          }
+          if (i + 1 >= command.size()) finding("an escape ends the command: " + command);
+          const char e = command[i + 1];
+          if (e == 'x' && i + 3 < command.size() && std::isxdigit(static_cast<unsigned char>(command[i + 2])) &&
+              std::isxdigit(static_cast<unsigned char>(command[i + 3]))) {
+            word += static_cast<char>(std::strtol(command.substr(i + 2, 2).c_str(), nullptr, 16));
+            i += 4;
+          } else if (e == '\\' || e == '\'') {
+            word += e;
+            i += 2;
+          } else {
+            finding(std::string("an escape the program does not write: \\") + e + " in " + command);
+          }
+        }
+        if (i >= command.size()) finding("a $' quote is not closed: " + command);
+        ++i;
       } else if (c == '\'') {
         const size_t close = command.find('\'', i);
         if (close == std::string::npos) finding("a quote is not closed: " + command);
