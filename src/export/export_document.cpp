@@ -70,6 +70,7 @@ std::string lineText(const StyledLine& line) {
 }
 
 std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
+  if (width <= kNoWrap) return {trimLineRight(line)};
   const size_t limit = static_cast<size_t>(width > 1 ? width : 1);
   size_t indent = hangingIndent(line);
   if (indent * 2 > limit) indent = 0;
@@ -238,11 +239,11 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
 
   const InnText& t = inn.text;
   d.sections = {{
-      {"Entrance", "entrance", false, proseParagraphs(t.entranceText + t.patronsText + t.greetingText)},
-      {"Layout", "layout", true, pictureLines(t.layoutText)},
-      {"Food", "food", false, proseParagraphs(t.foodText)},
-      {"Lodging", "lodging", false, proseParagraphs(t.lodgingText)},
-      {"Gossip", "gossip", false, proseParagraphs(t.gossipText)},
+      {"Entrance", "entrance", false, true, proseParagraphs(t.entranceText + t.patronsText + t.greetingText)},
+      {"Layout", "layout", true, true, pictureLines(t.layoutText)},
+      {"Food", "food", false, true, proseParagraphs(t.foodText)},
+      {"Lodging", "lodging", false, true, proseParagraphs(t.lodgingText)},
+      {"Gossip", "gossip", false, false, proseParagraphs(t.gossipText)},
   }};
 
   d.menuGrade = inn.menuGrade;
