@@ -3,8 +3,9 @@
 _hostelry() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=""
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--seed --class --size --locality --time --data-dir --then --save-to --print --format
-    --color --count --front-matter --check-data --init-data --help --version"
+  local options="--seed --class --size --locality --time --data-dir --then --save-to --save-dir --print
+    --format --handout --front-matter --wrap --out --color --count --check-data --init-data --expect-data
+    --expect-version --help --version"
   # "--name=value" completes the value after the "=".
   if [[ $cur == --*=* ]]; then
     prev=${cur%%=*}
@@ -16,10 +17,11 @@ _hostelry() {
     --size) words="small medium large very-large" ;;
     --locality) words="no-locale volokon kaledia greycloak allacia vallachai tarkhe farhaven drekmir" ;;
     --time) words="prime tierce sext nones vespers compline matins" ;;
-    --format) words="text markdown ansi json" ;;
+    --format) words="text markdown ansi json html players-handout foundry" ;;
+    --handout) words="gm players" ;;
     --color) words="auto always never" ;;
     --then) words="entrance layout food lodging gossip class size locality time new-inn" ;;
-    --data-dir | --init-data)
+    --data-dir | --init-data | --out | --save-dir)
       COMPREPLY=($(compgen -d -- "$cur"))
       return
       ;;
@@ -27,7 +29,7 @@ _hostelry() {
       COMPREPLY=($(compgen -f -- "$cur"))
       return
       ;;
-    --seed | --count) return ;;
+    --seed | --count | --wrap | --expect-data | --expect-version) return ;;
   esac
   if [[ -n $words ]]; then
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/cp437.h"
 #include "data/data_files.h"
@@ -34,6 +36,9 @@ bool writeAll(int fd, const std::string& content) {
 
 Result<std::string> writeNewNote(const std::string& directory, const std::string& stem, const std::string& extension,
                                  const std::string& content) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (error) return Status::ioError("cannot make the directory " + terminalSafe(directory) + ": " + error.message());
   for (int number = 1; number <= kMostNumbers; ++number) {
     const std::string name = stem + (number > 1 ? "-" + std::to_string(number) : "") + "." + extension;
     const std::string path = pathInDirectory(directory, name);

@@ -2,7 +2,8 @@
 //
 // --out DIR writes each printed inn to a file of its own, and the S key with
 // --save-dir DIR writes the inn on screen the same way. A file is named from
-// the inn (note_names.h) with the format's extension; when that name is
+// the inn (note_names.h) with the format's extension, in the directory
+// (made when missing, with its parents); when that name is
 // taken, "-2", "-3", ... is added before the extension. A file is created
 // only where nothing stands (a file already there, even a link, is never
 // opened), written whole, or removed again when the write fails.
