@@ -408,7 +408,9 @@ TEST(MarkdownExport, EachParagraphOneLineUnlessWrapped) {
   for (const std::string& line : splitLines(wrapped)) {
     // Wrapped as the text reads; the escapes come after.
     const size_t escapes = static_cast<size_t>(std::count(line.begin(), line.end(), '\\'));
-    if (line.find("roll again") == std::string::npos) EXPECT_LE(columns(line) - escapes, 40u) << line;
+    if (line.find("roll again") == std::string::npos) {
+      EXPECT_LE(columns(line) - escapes, 40u) << line;
+    }
   }
 }
 
