@@ -130,7 +130,7 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
 }
 
 // Writes one inn to a new file in the --out directory and lists its path.
-void writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
+Status writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
                   const MainProgram& program, int width) {
   const InnDocument document = innDocument(recipe, index, program.settings(), program.inn());
   std::string content;
@@ -140,8 +140,9 @@ void writeOutFile(const CommandLine& options, ExportFormat format, const Recipe&
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
-  if (!written.ok()) throw WriteFailure(written.status().message());
+  if (!written.ok()) return written.status();
   writeOutput(terminalSafe(*written) + "\n");
+  return Status::okStatus();
 }
 
 int runPrint(const CommandLine& options) {
@@ -165,10 +166,16 @@ int runPrint(const CommandLine& options) {
       // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
       recipe.countIndex = i;
-      if (toFiles)
-        writeOutFile(options, format, recipe, i, program, width);
-      else
+      if (toFiles) {
+        const Status status = writeOutFile(options, format, recipe, i, program, width);
+        if (!status.ok()) {
+          std::fflush(stdout);
+          std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+          return kExitFailure;
+        }
+      } else {
         writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+      }
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
