@@ -155,13 +155,16 @@ async function useOwnFiles(page, files) {
   await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
 }
 
-// The lines of --check-data on a directory, as the user would see them.
+// The lines of --check-data on a directory that the page shows: its
+// problems and verdicts, not the files' digests.
 function checkerLines(dir) {
+  let out;
   try {
-    return execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' }).split('\n').filter(Boolean);
+    out = execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' });
   } catch (error) {
-    return error.stdout.split('\n').filter(Boolean);
+    out = error.stdout;
   }
+  return out.split('\n').filter((line) => line && !/: sha256:[0-9a-f]{64}$/.test(line));
 }
 
 // --- Tests ---------------------------------------------------------------
