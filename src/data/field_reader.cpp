@@ -156,10 +156,12 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
     // out; a file that ends first ends the field.
     scratch.clear();
     c.pos = p + 1;
+    found.begin = c.pos;
     for (;;) {
       const size_t run = runLength(data + c.pos, kQuotedRunEnds);
       scratch.append(data + c.pos, run);
       c.pos += run;
+      found.end = c.pos;
       if (c.pos >= end_) break;
       const char b = data[c.pos];
       if (b == '"') {
@@ -201,6 +203,8 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
       }
       copied = true;
     }
+    found.begin = p;
+    found.end = q;
     std::string_view field = copied ? std::string_view(scratch) : std::string_view(data + p, q - p);
     size_t first = 0;
     while (first < field.size() && (field[first] == ' ' || field[first] == '\t')) ++first;
