@@ -102,17 +102,17 @@ PaletteImage mapImage(const FloorMap& map, int n) {
   for (const MapPoint& j : map.joints) paint.square(j, wall, kWall);
   for (const MapSegment& s : map.partitions) paint.line(s, std::max(2, wall / 2), kPartition);
 
-  // A fireplace: its stones across the wall, the fire on the room's side.
+  // A fireplace: its stones across the wall, the fire towards the room.
   for (const MapFire& fire : map.fires) {
     if (!fire.inWall) continue;
     paint.box(fire.box, n / 20, kStone);
     const MapBox b = fire.box;
     const MapPoint c = b.centre();
-    const bool across = b.x1 - b.x0 >= b.y1 - b.y0;  // set into an end wall
-    const int shift = (fire.light.y - c.y) + (fire.light.x - c.x) > 0 ? 1 : -1;
-    const MapPoint flame = across ? MapPoint{c.x, c.y + shift} : MapPoint{c.x + shift, c.y};
-    paint.discAt(flame, n * 3 / 10, kFlame);
-    paint.discAt(flame, n * 3 / 20, kEmber);
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    const MapPoint flame{c.x + sign(fire.light.x - c.x), c.y + sign(fire.light.y - c.y)};
+    const int radius = std::min(n * 3 / 10, (paint.px(b.x1) - paint.px(b.x0)) / 2);
+    paint.discAt(flame, radius, kFlame);
+    paint.discAt(flame, radius / 2, kEmber);
   }
 
   for (const MapSegment& s : map.windows) paint.line(s, std::max(2, wall / 3), kPane);
