@@ -2,7 +2,7 @@
 //
 // The program (compiled to WebAssembly, in the script after this one) calls
 // Module.hostelryPage to show its 80x25 cells, to take the keys queued here
-// and to wait for the next one (screen/web/), and tells it the recipe of the
+// and to wait for the next one (src/frontends/web/), and tells it the recipe of the
 // inn on screen after every turn, which goes into the address, so that a
 // link opens exactly that inn. The page starts the program with the address
 // and the data directory as its two arguments. It makes no request of any
@@ -19,7 +19,6 @@
   const SHIPPED_DIR = '/data';
   const UPLOAD_DIR = '/upload';
   const DATA_FILES = { innname: 'innname.txt', menu: 'Menu.txt' };
-  const FORMAT = { markdown: 0, json: 1, text: 2, html: 3 };
   // Keys that never reach the program: the browser's and the system's own.
   const PASSED_ON = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock',
     'ScrollLock', 'Dead', 'Unidentified', 'OS', 'ContextMenu', 'Compose']);
@@ -134,15 +133,10 @@
     else pushKey(event.key);
   });
 
-  // The item whose row was clicked: items 1..12 stand on rows 3..14, their
-  // number and label left of column 21, where the pane begins at the earliest.
+  // The menu item drawn at a cell, as the program knows it; 0 for none.
   function itemAt(index) {
-    const row = Math.floor(index / COLUMNS) + 1;
-    const column = (index % COLUMNS) + 1;
-    if (row < 3 || row > 14 || column > 20) return 0;
-    const number = spans.slice((row - 1) * COLUMNS, (row - 1) * COLUMNS + 5).map((s) => s.textContent).join('');
-    const match = /^ ?(\d+)\. /.exec(number);
-    return match && Number(match[1]) === row - 2 ? row - 2 : 0;
+    if (!page.session) return 0;
+    return Module._hostelry_page_item_at(page.session, Math.floor(index / COLUMNS) + 1, (index % COLUMNS) + 1);
   }
   screenEl.addEventListener('click', (event) => {
     screenEl.focus();
@@ -201,13 +195,19 @@
     if (location.hash.slice(1) !== page.address) location.reload();
   });
 
+  // The inn on screen in a format, named by its --format word.
   page.exportInn = function (format) {
     if (!page.session) return null;
-    return Module.UTF8ToString(Module._hostelry_page_export(page.session, format));
+    const size = Module.lengthBytesUTF8(format) + 1;
+    const word = Module._malloc(size);
+    Module.stringToUTF8(format, word, size);
+    const text = Module.UTF8ToString(Module._hostelry_page_export(page.session, word));
+    Module._free(word);
+    return text;
   };
 
   $('copy-markdown').addEventListener('click', async () => {
-    const markdown = page.exportInn(FORMAT.markdown);
+    const markdown = page.exportInn('markdown');
     if (markdown === null) return;
     try {
       await navigator.clipboard.writeText(markdown);
@@ -233,7 +233,7 @@
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
   $('download-json').addEventListener('click', () => {
-    const json = page.exportInn(FORMAT.json);
+    const json = page.exportInn('json');
     if (json === null) return;
     const seed = new URLSearchParams(page.address).get('seed') || 'inn';
     download(json, `inn-${seed}.json`, 'application/json');
@@ -241,7 +241,7 @@
   // The handout is a page of its own (no script, its own policy), opened
   // from memory in a new tab for reading and printing.
   $('handout').addEventListener('click', () => {
-    const html = page.exportInn(FORMAT.html);
+    const html = page.exportInn('html');
     if (html === null) return;
     const url = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
     if (!window.open(url, '_blank')) {

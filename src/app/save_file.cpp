@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "base/cp437.h"
 #include "export/markdown_export.h"
@@ -24,7 +27,46 @@ Text shownName(const std::string& path) {
   return out;
 }
 
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readBack(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
 }  // namespace
+
+int countSavedPages(const std::string& text) {
+  int pages = 0;
+  char fence = 0;  // the character of the open code fence, or 0
+  size_t fenceLength = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    // A fence is three or more backticks or tildes after at most three
+    // blanks; the one that closes a block is of the same character and at
+    // least as long.
+    const size_t indent = line.find_first_not_of(' ');
+    if (indent != std::string::npos && indent <= 3 && (line[indent] == '`' || line[indent] == '~')) {
+      const size_t run = line.find_first_not_of(line[indent], indent) == std::string::npos
+                             ? line.size() - indent
+                             : line.find_first_not_of(line[indent], indent) - indent;
+      if (run >= 3) {
+        if (fence == 0) {
+          fence = line[indent];
+          fenceLength = run;
+        } else if (line[indent] == fence && run >= fenceLength) {
+          fence = 0;
+        }
+        continue;
+      }
+    }
+    if (fence == 0 && line.rfind("# ", 0) == 0) ++pages;
+  }
+  return pages;
+}
 
 std::string appendEntry(const std::string& path, const std::string& entry, const std::string& separator) {
   // O_NONBLOCK: a named pipe in the file's place fails at once (or is
@@ -70,7 +112,9 @@ Text SaveFile::save(const std::string& markdown) {
   const std::string error = appendEntry(path_, markdown, markdownSeparator());
   if (!error.empty()) return "Cannot write " + shownName(path_) + ": " + error;
   ++saved_;
-  return "Saved inn " + std::to_string(saved_) + " to " + shownName(path_);
+  const std::optional<std::string> text = readBack(path_);
+  const int inns = text ? countSavedPages(*text) : saved_;
+  return "Saved inn " + std::to_string(inns) + " to " + shownName(path_);
 }
 
 }  // namespace hostelry

@@ -6,6 +6,11 @@
 // missing and never truncated; an inn is written in one piece, and a write
 // that fails part-way is taken back, so the file never holds half an inn.
 // A failure is reported in the message and never ends the program.
+//
+// The message counts the inns the file holds after the save, not the saves
+// of this run: each saved page opens with the inn's name as a level-one
+// heading, so the count is the number of those headings (outside code
+// blocks), and a file the user has edited still gives a sensible number.
 #pragma once
 
 #include <string>
@@ -21,13 +26,18 @@ inline constexpr const char* kDefaultSaveFile = "hostelry-inns.md";
 // system's reason ("Permission denied").
 std::string appendEntry(const std::string& path, const std::string& entry, const std::string& separator);
 
+// The number of saved pages in a save file's text: the lines that open
+// with "# " outside fenced code blocks.
+int countSavedPages(const std::string& text);
+
 class SaveFile {
  public:
   explicit SaveFile(std::string path) : path_(path.empty() ? kDefaultSaveFile : std::move(path)) {}
 
   // Saves one inn's Markdown; the message for the screen's last row:
-  // "Saved inn N to FILE" (N counts this run's saves) or
-  // "Cannot write FILE: REASON", in code page 437.
+  // "Saved inn N to FILE" (N counts the inns in the file now; when the file
+  // cannot be read back, this run's saves) or "Cannot write FILE: REASON",
+  // in code page 437. A failed save changes neither the file nor a count.
   Text save(const std::string& markdown);
 
   const std::string& path() const { return path_; }

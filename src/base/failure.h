@@ -3,9 +3,10 @@
 // No failure is caught or retried inside the program: an operation that meets
 // an argument outside its limits, a missing data file, a data file that ends
 // too early, or a data file without a wanted section throws ProgramFailure.
-// The one place that catches it is the program entry (main.cpp), which writes
-// the failure report to the console (reportFailure) or to standard error in
-// print mode, restores the terminal and exits with status 1.
+// It is caught where a session ends (app/session.cpp), which writes the
+// failure report to the console (reportFailure), and in print mode
+// (app/run_program.cpp), which writes it to standard error; the run then
+// gives the screen back and exits with status 1.
 #pragma once
 
 #include <stdexcept>

@@ -16,29 +16,12 @@
 #include <vector>
 
 #include "base/text.h"
+#include "inn/choices_table.h"
 #include "inn/settings.h"
 
 namespace hostelry {
 
-// The menu choices that change the inn, numbered as their menu items.
-enum Choice : int16_t {
-  kEntranceChoice = 1,
-  kLayoutChoice = 2,
-  kFoodChoice = 3,
-  kLodgingChoice = 4,
-  kGossipChoice = 5,
-  kInnClassChoice = 6,
-  kInnSizeChoice = 7,
-  kLocalityChoice = 8,
-  kTimeOfDayChoice = 9,
-  kNewInnChoice = 11,
-};
-
-// A choice list holds at most this many choices; one NAME*K at most kMostRepeats.
-inline constexpr size_t kMostChoices = 10000;
-inline constexpr int kMostRepeats = 1000;
-
-// Whether a menu item number is one of the choices above.
+// Whether a menu item number is one of the choices of the choices table.
 bool isInnChoice(int item);
 // The name of a choice ("entrance", "new-inn"); empty for other numbers.
 std::string_view choiceName(int choice);
@@ -48,7 +31,7 @@ struct ChoiceList {
   std::string error;  // empty when the list is good; otherwise says what is valid
 };
 
-// A comma-separated list of choice names, each optionally NAME*K (K 1..1000),
+// A comma-separated list of choice names, each optionally NAME*K (K 1..kMostRepeats),
 // names in any letter case; at most kMostChoices choices in all.
 ChoiceList parseChoiceList(std::string_view list);
 
@@ -66,6 +49,12 @@ struct Recipe {
   // Inn K of a --print --count run is inn 1 after K - 1 more New Inns; they
   // are counted here rather than listed, so a long run keeps no list.
   long countIndex = 1;
+  // What rolled the inn: the program's version and the digests of the data
+  // files' tables ("sha256:" and 64 hex digits; empty when not known). A
+  // recipe rolled by another version or on other tables may give another inn.
+  std::string version;
+  std::string innNamesDigest;
+  std::string menuDigest;
 };
 
 // All the recipe's choices, the New Inns of its count included.
@@ -89,7 +78,10 @@ std::string recipeCommand(const Recipe& recipe);
 Text recipeSummary(const Recipe& recipe);
 
 // A word for a POSIX shell: as it is when it holds only characters the shell
-// leaves alone, otherwise in single quotes (a quote inside as '\'').
+// leaves alone, otherwise in single quotes (a quote inside as '\''); a word
+// with a control character or bytes that are not UTF-8 goes in $'...' with
+// those bytes as \xNN, so that printing the command sends nothing raw to a
+// terminal.
 std::string shellQuoted(std::string_view word);
 
 }  // namespace hostelry

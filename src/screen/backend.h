@@ -4,7 +4,8 @@
 // The console model (console.h) keeps what is on screen; a Backend shows that
 // grid on a device and reads its keyboard. Nothing above this interface knows
 // about termios or curses: the program uses the ncurses backend under
-// screen/terminal/, tests use a scripted one, and print mode uses none.
+// frontends/terminal/, the web page one under frontends/web/, tests use a
+// scripted one, and print mode uses none.
 #pragma once
 
 #include <string>
@@ -33,6 +34,11 @@ class Backend {
 
   // Sounds a tone, or nothing on a device without one.
   virtual void playTone(double frequencyHz, double clockTicks) = 0;
+
+  // Gives the device back as it was found, the last screen left visible;
+  // after it the backend shows and reads nothing. Safe to call more than
+  // once; a device that was never taken over has nothing to give back.
+  virtual void restore() {}
 };
 
 }  // namespace hostelry

@@ -216,4 +216,10 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
   console.playTone(400, 0.25);
 }
 
+int menuItemAt(const MenuScreen& menu, int row, int column) {
+  const int item = row - (kFirstItemRow - 1);
+  if (item < 1 || item > menu.itemCount || isBlank(menu, item)) return 0;
+  return column >= 1 && column < menu.paneLeft ? item : 0;
+}
+
 }  // namespace hostelry

@@ -73,4 +73,9 @@ void resetMenuItems(MenuScreen& menu, MarkupPrinter& printer);
 // tones and returns; the result is in menu.menuChoice.
 void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer);
 
+// The item whose row holds this cell left of the pane (item N stands on row
+// N + 2), for a pointer on the screen; 0 for any other cell, a blank item,
+// or while no menu is drawn (between the tables' reset and the next run).
+int menuItemAt(const MenuScreen& menu, int row, int column);
+
 }  // namespace hostelry

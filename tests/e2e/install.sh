@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# cmake --install puts the program, its data files and its manual page in
-# place, and the manual page renders.
+# cmake --install --strip puts the program (stripped), its data files, its
+# manual page (gzipped) and its licence in place, and the manual page renders.
 set -o pipefail
 source "$(dirname "$0")/lib/checks.bash" "$@"
 build_dir=$(cd "$(dirname "$binary")/.." && pwd)
 prefix="$work/prefix"
 
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+cmake --install "$build_dir" --prefix "$prefix" --strip >/dev/null || fail "cmake --install --strip failed"
 [[ -x "$prefix/bin/hostelry" ]] || fail "no program in bin/"
+if command -v file >/dev/null; then
+  [[ "$(file -b "$prefix/bin/hostelry")" == *", stripped"* ]] || fail "--strip left the program unstripped"
+fi
+[[ -f "$prefix/share/doc/hostelry/copyright" ]] || fail "no licence in share/doc/hostelry/copyright"
 "$prefix/bin/hostelry" --help | grep -q -- '--check-data' || fail "the installed program does not run"
-page="$prefix/share/man/man1/hostelry.1"
-[[ -f "$page" ]] || fail "no manual page in share/man/man1/"
+installed_page="$prefix/share/man/man1/hostelry.1.gz"
+[[ -f "$installed_page" ]] || fail "no gzipped manual page in share/man/man1/"
+page="$work/hostelry.1"
+zcat "$installed_page" >"$page" 2>/dev/null || { fail "the manual page is not gzipped"; rm -f "$page"; }
 # The page names the data directory of the prefix the build was configured
 # for (the test installs elsewhere, so the configured prefix's own).
 configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build_dir/CMakeCache.txt")
@@ -48,7 +54,7 @@ fi
 
 if [[ -f "$page" ]]; then
   if command -v man >/dev/null; then
-    rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+    rendered=$(MANWIDTH=80 man -l "$installed_page" 2>/dev/null)
     [[ "$rendered" == *"HOSTELRY(1)"* && "$rendered" == *"EXIT STATUS"* && "$rendered" == *"--check-data"* ]] ||
       fail "man -l does not render the page"
     by_name=$(MANPATH="$prefix/share/man" man -P cat hostelry 2>/dev/null)

@@ -53,11 +53,14 @@ status=$(tmux_wait_exit)
 expect_eq "$status" 0 "exit status after Quit"
 [[ -f hostelry-inns.md ]] || fail "no save file"
 
-# Quit leaves the recipe below the last screen (its wrapped rows joined).
-recipe_line=$(tmux_e2e capture-pane -p -J -S - -t "$TMUX_E2E_TARGET" | grep -m1 '^roll again: ') || fail "no recipe below the screen"
-recipe=${recipe_line#roll again: }
+# Quit leaves the recipe below the last screen (its lines joined), naming
+# the program as started when the PATH has no hostelry.
+recipe=$(tmux_roll_again)
+[[ -n "$recipe" ]] || fail "no recipe below the screen"
 expected="hostelry --seed 42 --class low --size large --locality tarkhe --time vespers --then layout,food,gossip,new-inn --data-dir $(cd "$data" && pwd)"
-expect_eq "$recipe" "$expected" "recipe after Quit"
+program=hostelry
+[[ "$(command -v hostelry)" -ef "$bin" ]] || program=$bin
+expect_eq "$recipe" "$program ${expected#hostelry }" "recipe after Quit"
 
 # The same choices as --then open the same screen, highlight on New Inn.
 tmux_start "$bin" "${options[@]}" --then layout,food,gossip,new-inn

@@ -64,6 +64,20 @@ TEST_F(MenuFixture, DrawsTitleItemsAndPaneInTheirColours) {
   EXPECT_EQ(console.cell(3, 24).foreground, 7);
 }
 
+// A pointer on the screen finds the item by its row, left of the pane.
+TEST_F(MenuFixture, ItemAtACellIsTheItemOfItsRowLeftOfThePane) {
+  fill();
+  EXPECT_EQ(menuItemAt(menu, 3, 1), 0) << "before the menu is drawn";
+  run({kEnterKey});
+  struct Case { int row, column, item; };
+  for (const Case& c : {Case{3, 1, 1}, Case{4, 23, 2}, Case{4, 24, 0}, Case{11, 5, 9}, Case{12, 2, 0},
+                        Case{13, 2, 11}, Case{14, 10, 12}, Case{1, 30, 0}, Case{2, 1, 0}, Case{15, 1, 0},
+                        Case{3, 0, 0}})
+    EXPECT_EQ(menuItemAt(menu, c.row, c.column), c.item) << "row " << c.row << " column " << c.column;
+  resetMenuItems(menu, printer);
+  EXPECT_EQ(menuItemAt(menu, 3, 1), 0) << "after the tables' reset";
+}
+
 TEST_F(MenuFixture, NarrowerLabelsMoveThePaneLeft) {
   fill("Low class", "Large");
   run({kEnterKey});

@@ -20,9 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The floors, lowest first; screen and export stand side by side on one
-// floor and do not include each other. screen/terminal is part of screen.
+// floor and do not include each other, and so do the front ends, each a
+// folder of its own under frontends/ on the top floor.
 const std::map<std::string, int> kFloors = {
-    {"base", 0}, {"inn", 1}, {"data", 2}, {"generators", 3}, {"screen", 4}, {"export", 4}, {"app", 5},
+    {"base", 0},   {"inn", 1}, {"data", 2},
+    {"generators", 3}, {"screen", 4}, {"export", 4},
+    {"app", 5},    {"frontends/terminal", 6}, {"frontends/web", 6},
 };
 
 // Source files by their path below src/ ("screen/menu.h"), with their text.
@@ -56,7 +59,14 @@ std::vector<Include> includesOf(const std::string& text) {
   return found;
 }
 
-std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
+// The folder that is a floor: the first below src/, or for a front end its
+// own folder below frontends/.
+std::string folderOf(const std::string& path) {
+  const std::string top = path.substr(0, path.find('/'));
+  if (top != "frontends" || path.find('/') == std::string::npos) return top;
+  const size_t end = path.find('/', top.size() + 1);
+  return end == std::string::npos ? top : path.substr(0, end);
+}
 
 std::string where(const std::string& file, int line) { return "src/" + file + ":" + std::to_string(line); }
 
@@ -79,7 +89,12 @@ std::vector<std::string> floorProblems(const SourceTree& tree) {
         problems.push_back(at + ", but " + folder + " is no floor of the tree");
         continue;
       }
-      const int targetFloor = kFloors.at(targetFolder);
+      const auto target = kFloors.find(targetFolder);
+      if (target == kFloors.end()) {
+        problems.push_back(at + ", but " + targetFolder + " is no floor of the tree");
+        continue;
+      }
+      const int targetFloor = target->second;
       if (targetFloor > floor->second)
         problems.push_back(at + ": " + folder + " may not include " + targetFolder + ", a floor above it");
       else if (targetFloor == floor->second && targetFolder != folder)
@@ -155,9 +170,22 @@ TEST(IncludeFloors, NamesTheFileAndLineOfEachBrokenRule) {
       {"down, across a folder's files and into a subfolder of the same floor",
        {{"base/text.h", ""},
         {"inn/inn.h", "#include <string>\n#include \"base/text.h\"\n"},
-        {"screen/terminal/backend.cpp", "#include \"screen/menu.h\"\n"},
+        {"screen/curses/backend.cpp", "#include \"screen/menu.h\"\n"},
         {"screen/menu.h", "  #  include \"inn/inn.h\"\n#include <string> // \"app/x.h\"\n"}},
        {}},
+      {"a front end on the app, and within its own folder",
+       {{"app/session.h", ""}, {"frontends/web/keys.h", ""},
+        {"frontends/web/main.cpp", "#include \"app/session.h\"\n#include \"frontends/web/keys.h\"\n"}},
+       {}},
+      {"one front end on another, and the app on a front end",
+       {{"app/session.h", "#include \"frontends/web/keys.h\"\n"}, {"frontends/web/keys.h", ""},
+        {"frontends/terminal/main.cpp", "#include \"frontends/web/keys.h\"\n"}},
+       {"src/app/session.h:1: includes \"frontends/web/keys.h\": app may not include frontends/web, a floor above it",
+        "src/frontends/terminal/main.cpp:1: includes \"frontends/web/keys.h\": frontends/terminal and "
+        "frontends/web do not include each other"}},
+      {"a file straight under frontends/",
+       {{"frontends/main.cpp", ""}, {"frontends/x.cpp", "#include \"frontends/main.cpp\"\n"}},
+       {"src/frontends/x.cpp:1: includes \"frontends/main.cpp\", but frontends is no floor of the tree"}},
       {"up a floor",
        {{"base/text.h", ""}, {"data/reader.cpp", "// reader\n\n#include \"base/text.h\"\n#include \"app/main.h\"\n"},
         {"app/main.h", "#include \"data/reader.h\"\n"}, {"data/reader.h", ""}},

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "frontends/terminal/terminal_backend.h"
 #include "screen/console.h"
-#include "screen/terminal/terminal_backend.h"
 
 using hostelry::Console;
 using hostelry::Key;

@@ -247,3 +247,12 @@ tmux_terminal_restored() {
 
 # expect_eq ACTUAL EXPECTED WHAT
 expect_eq() { [[ "$1" == "$2" ]] || fail "$3: expected [$2], got [$1]"; }
+
+# tmux_roll_again: the command that the lines below the last screen give,
+# as the shell reads them: the lines after "roll again:", each " \" at a
+# line's end joining it to the next.
+tmux_roll_again() {
+  tmux_capture_all | awk '
+    /^roll again:$/ { on = 1; next }
+    on { sub(/^ +/, ""); more = sub(/ \\$/, ""); printf "%s%s", $0, (more ? " " : "\n"); if (!more) exit }'
+}

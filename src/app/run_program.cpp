@@ -1,31 +1,33 @@
-// Program entry: the command line, print mode and the interactive screen.
+// The command line's runs: help and version, the data checker, --init-data,
+// print mode and the menu screen.
 //
-// This is the one place that catches a ProgramFailure: it reports it on the
-// screen (or, in print mode, on standard error), restores the terminal and
-// ends the program with status 1.
+// This is where a run ends: a ProgramFailure from a session is reported on
+// the screen (or, in print mode, on standard error), the screen is given
+// back, and the run ends with status 1.
+#include "app/run_program.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
-#include "app/main_program.h"
-#include "app/recipe_directory.h"
+#include "app/roll_again.h"
 #include "app/save_file.h"
+#include "app/session.h"
+#include "base/checked_output.h"
 #include "data/data_check.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
 #include "inn/recipe.h"
-#include "screen/terminal/terminal_backend.h"
 
-using namespace hostelry;
+namespace hostelry {
 
 namespace {
 
@@ -39,8 +41,6 @@ DataFiles dataFilesFor(const CommandLine& options) {
   return dataSearchPath(processSearchInputs(
       options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
 }
-
-void writeOut(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
 // The command that checks this run's data files, as the user would type it.
 std::string checkCommand(const CommandLine& options) {
@@ -79,32 +79,25 @@ int runPrint(const CommandLine& options) {
                                               isatty(STDOUT_FILENO) != 0);
   const int width = outputWidth();
   Console console;
-  SeededRandom random(options.seed);
   const DataFiles files = dataFilesFor(options);
-  MainProgram program(console, random, files, options.settings);
+  Session session(console, options, files, true);
+  MainProgram& program = session.program();
   program.keepUndoHistory(false);
   try {
-    program.startUp();
-    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
-    program.replay(options.then);
+    session.open();
     Recipe recipe = program.recipe();
     if (options.frontMatter)
-      writeOut(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
+      writeOutput(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
                                    program.settings()));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
       recipe.countIndex = i;
-      writeOut(exportInn(format, recipe, i, program.settings(), program.inn(), width));
-      if (std::ferror(stdout)) break;
+      writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
     }
-    writeOut(exportEnd(format));
+    writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure, files, options);
-    return kExitFailure;
-  }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "hostelry: cannot write the output\n");
     return kExitFailure;
   }
   return 0;
@@ -112,12 +105,11 @@ int runPrint(const CommandLine& options) {
 
 int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
-  for (const std::string& line : checkReportLines(checks)) writeOut(line + "\n");
-  if (std::fflush(stdout) != 0) return kExitFailure;
+  for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
-int runInteractive(const CommandLine& options) {
+int runInteractive(const CommandLine& options, const std::string& invokedAs, const ScreenOpener& openScreen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: the menu screen needs a terminal on standard input and output;\n"
@@ -138,63 +130,72 @@ int runInteractive(const CommandLine& options) {
                  checkCommand(options).c_str());
     return kExitFailure;
   }
-  std::unique_ptr<TerminalBackend> terminal = openTerminal();
-  if (!terminal) {
+  std::unique_ptr<Backend> screen = openScreen();
+  if (!screen) {
     std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
     return kExitUsage;
   }
-  Console console(terminal.get());
-  SeededRandom random(options.seed);
-  MainProgram program(console, random, files, options.settings);
+  Console console(screen.get());
+  Session session(console, options, files, true);
   SaveFile saveFile(options.saveTo);
-  std::optional<ProgramFailure> failed;
-  try {
-    program.startUp();
-    program.setRecipeDataDirectory(recipeDataDirectory(program.dataFiles()));
-    program.replay(options.then);
-    program.setSaver([&saveFile](const MainProgram& p) {
-      return saveFile.save(exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(),
-                                     kDefaultOutputWidth));
-    });
-    while (program.runTurn()) {
-    }
-  } catch (const ProgramFailure& failure) {
-    reportFailure(failure, console, true);
-    failed = failure;
-  }
+  Session::Hooks hooks;
+  hooks.saver = [&saveFile](const MainProgram& p) {
+    return saveFile.save(
+        exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kDefaultOutputWidth));
+  };
+  const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
-  terminal->restore();
+  screen->restore();
   if (failed) {
     printAdvice(*failed, files, options);
     return kExitFailure;
   }
-  // Below the last screen: how to roll the inn it shows again.
-  std::printf("roll again: %s\n", recipeCommand(program.recipe()).c_str());
+  // Below the last screen: how to roll the inn it shows again, as a command
+  // that runs when pasted.
+  std::error_code noDirectory;
+  const char* path = std::getenv("PATH");
+  const std::string name = programCommandName(invokedAs, path ? path : "",
+                                              std::filesystem::current_path(noDirectory).string());
+  writeOutput(rollAgainLines(recipeCommand(session.program().recipe()), name, outputWidth()));
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
+  const ParsedCommandLine parsed = parseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
     return kExitUsage;
   }
   const CommandLine& options = parsed.options;
   if (options.help) {
-    writeOut(usageText());
+    writeOutput(usageText());
     return 0;
   }
   if (options.version) {
-    writeOut(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
+    writeOutput(std::string("hostelry ") + HOSTELRY_VERSION + "\n");
     return 0;
   }
   if (options.checkData) return runCheckData(options);
   if (options.initData) {
     const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
-    for (const std::string& line : report.lines) writeOut(line + "\n");
+    for (const std::string& line : report.lines) writeOutput(line + "\n");
     return report.ok ? 0 : kExitFailure;
   }
-  return options.print ? runPrint(options) : runInteractive(options);
+  return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
 }
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ScreenOpener& openScreen) {
+  try {
+    const int status = run(argc > 0 ? argv[0] : "hostelry", std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                           openScreen);
+    finishOutput();
+    return status;
+  } catch (const WriteFailure& failure) {
+    std::fprintf(stderr, "hostelry: %s\n", failure.what());
+    return kExitFailure;
+  }
+}
+
+}  // namespace hostelry

@@ -1,5 +1,5 @@
 // Restoring the terminal on fatal signals and at exit().
-#include "screen/terminal/terminal_guard.h"
+#include "frontends/terminal/terminal_guard.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screen/terminal/terminal_backend.h"
+#include "frontends/terminal/terminal_backend.h"
 
 namespace hostelry {
 

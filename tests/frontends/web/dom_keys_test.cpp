@@ -1,5 +1,5 @@
 // Browser key names to the PC keys the menu reads.
-#include "screen/dom_keys.h"
+#include "frontends/web/dom_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // DOM key names to PC keys.
-#include "screen/dom_keys.h"
+#include "frontends/web/dom_keys.h"
 
 #include <array>
 #include <utility>

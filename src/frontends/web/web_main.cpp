@@ -1,14 +1,15 @@
 // Program entry in the web page: the menu screen in the browser.
 //
 // The page starts the program with two arguments: the address part after
-// "#", which holds the recipe of the inn to open (page_address.h), and the
-// directory of the data files (the shipped ones built into the page, or the
-// user's own, which the page has put in place). The program then runs as the
-// terminal program does, through the web backend, and after every turn tells
-// the page the recipe of the inn on screen, which the page writes into its
-// address. The page reaches the session through the exported functions at
-// the end of this file: the inn on screen in an export format, and the check
-// of data files the user picked. The recipe names no data directory: the
+// "#", which holds the recipe of the inn to open (app/page_address.h), and
+// the directory of the data files (the shipped ones built into the page, or
+// the user's own, which the page has put in place). The program then runs
+// the session the terminal program runs, through the web backend, and before
+// every turn tells the page the recipe of the inn on screen, which the page
+// writes into its address. The page reaches the session through the
+// exported functions at the end of this file: the inn on screen in an
+// export format, the menu item under a cell of the screen, and the check of
+// data files the user picked. The recipe names no data directory: the
 // shipped files are the ones an installed program finds by itself, and the
 // user's own are not where a command could name them.
 #include <unistd.h>
@@ -19,16 +20,15 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/failure_report.h"
-#include "app/main_program.h"
 #include "app/page_address.h"
+#include "app/session.h"
 #include "base/cp437.h"
 #include "base/part_colours.h"
 #include "data/data_check.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
-#include "screen/web/web_backend.h"
-#include "screen/web/web_page.h"
+#include "frontends/web/web_backend.h"
+#include "frontends/web/web_page.h"
 
 using namespace hostelry;
 
@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kShippedData = "/data";
 constexpr int kExportWidth = 78;
 
-// The running program as the page's exported functions see it.
+// The running session as the page's exported functions see it.
 struct WebSession {
   MainProgram& program;
   bool ownData = false;
@@ -49,7 +49,7 @@ std::string plainName(const MarkupText& name) {
   std::string text;
   for (const StyledLine& line : markupLines(name, kTitleColour)) text += lineText(line);
   const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : cp437ToUtf8(text.substr(first));
+  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 void showInn(const WebSession& session) {
@@ -78,44 +78,40 @@ int main(int argc, char** argv) {
                ". A new inn was rolled instead.");
     parsed = ParsedCommandLine{};
   }
-  const CommandLine& options = parsed.options;
 
   WebBackend backend;
   Console console(&backend);
-  SeededRandom random(options.seed);
-  MainProgram program(console, random, DataFiles{dataDirectory}, options.settings);
-  WebSession session{program, dataDirectory != kShippedData, 0, std::string()};
-  pageAttach(&session);
+  Session session(console, parsed.options, DataFiles{dataDirectory}, false);
+  WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string()};
+  pageAttach(&page);
+  Session::Hooks hooks;
   // The S key keeps the inn in the browser's storage, as the Save button does.
-  program.setSaver([&session](const MainProgram&) {
+  hooks.saver = [&page](const MainProgram&) {
     pageSaveInn();
-    return Text("Saved inn " + std::to_string(++session.saved) + " in this browser");
-  });
-  try {
-    program.startUp();
-    program.replay(options.then);
-    do {
-      showInn(session);
-    } while (program.runTurn());
-  } catch (const ProgramFailure& failure) {
-    reportFailure(failure, console, true);
-  }
+    return Text("Saved inn " + std::to_string(++page.saved) + " in this browser");
+  };
+  hooks.innShown = [&page](const MainProgram&) { showInn(page); };
+  session.run(std::move(hooks));
   console.present();
   pageEnded();
   return 0;
 }
 
-// The inn on screen as Markdown (0), JSON (1), plain text (2) or the
-// printable HTML page (3); the string stays the session's until the next
-// export.
-extern "C" const char* hostelry_page_export(WebSession* session, int format) {
-  constexpr ExportFormat kFormats[] = {ExportFormat::Markdown, ExportFormat::Json, ExportFormat::Text,
-                                       ExportFormat::Html};
-  const ExportFormat asked = kFormats[format >= 0 && format <= 3 ? format : 2];
+// The inn on screen in the format a --format word names ("markdown",
+// "json", "html"; plain text for a word that names none); the string stays
+// the session's until the next export.
+extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
+  const ExportFormat asked = parseExportFormat(word).value_or(ExportFormat::Text);
   MainProgram& program = session->program;
   session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth) +
                       exportEnd(asked);
   return session->exported.c_str();
+}
+
+// The number of the menu item drawn at a cell of the screen (row 1..25,
+// column 1..80), or 0 where no item stands or the menu is not shown.
+extern "C" int hostelry_page_item_at(WebSession* session, int row, int column) {
+  return menuItemAt(session->program.menu(), row, column);
 }
 
 // Checks the data files in a directory as --check-data does: "errors" or

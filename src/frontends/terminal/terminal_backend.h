@@ -21,7 +21,7 @@ class TerminalBackend : public Backend {
   // Restores the terminal (modes, cursor, colours), leaving the last screen
   // visible with the shell prompt below it. Safe to call more than once;
   // after it the backend shows and reads nothing.
-  virtual void restore() = 0;
+  void restore() override = 0;
 };
 
 // Takes over the terminal on standard input and output. Returns nullptr,

@@ -1,5 +1,5 @@
 // The web backend: the console in a page, keys from the page.
-#include "screen/web/web_backend.h"
+#include "frontends/web/web_backend.h"
 
 #include <emscripten.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/cp437.h"
-#include "screen/dom_keys.h"
+#include "frontends/web/dom_keys.h"
 
 namespace hostelry {
 

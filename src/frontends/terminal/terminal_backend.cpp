@@ -16,7 +16,7 @@
 // vanishes when it ends. So that the last screen stays visible, restore()
 // prints it once more on the normal screen after curses has let go, and the
 // shell prompt appears below it.
-#include "screen/terminal/terminal_backend.h"
+#include "frontends/terminal/terminal_backend.h"
 
 // The program's headers come before curses, whose macros (scroll, clear,
 // timeout ...) would otherwise rewrite their names.
@@ -25,7 +25,7 @@
 #include "screen/blank_colours.h"
 #include "screen/console.h"
 #include "screen/pc_keys.h"
-#include "screen/terminal/terminal_guard.h"
+#include "frontends/terminal/terminal_guard.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>

@@ -1,5 +1,5 @@
 // Calls into the page's script.
-#include "screen/web/web_page.h"
+#include "frontends/web/web_page.h"
 
 #include <emscripten.h>
 

@@ -1,0 +1,41 @@
+// Writing the program's output, every write checked.
+//
+// Everything the program writes for the user goes through here: the inn,
+// --help, --version, reports, and whole files such as notes and maps.
+// A failed write (a full disk, an I/O error, a file too large) is never
+// taken for success: it throws WriteFailure, whose message is one line
+// naming what could not be written and the system's reason; the program's
+// entry prints it on standard error and exits with status 1.
+//
+// A closed pipe needs nothing here: the write raises SIGPIPE, which ends the
+// program as it ends cat (status 141). When SIGPIPE was ignored by whoever
+// started the program, the write's EPIPE is a failure like any other.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace hostelry {
+
+class WriteFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Appends text to standard output, buffered as stdio buffers it. Throws
+// WriteFailure when the stream has failed, now or on an earlier write.
+void writeOutput(std::string_view text);
+
+// Flushes standard output and throws WriteFailure if any write to it
+// failed. Call it before a successful exit: a buffered write's error shows
+// only when the buffer goes out.
+void finishOutput();
+
+// Writes a whole file in one piece: the contents go to a new temporary file
+// in the same directory, which is renamed over path once it is complete and
+// on disk. A failure removes the temporary file and leaves whatever was at
+// path (or nothing) as it was. Throws WriteFailure naming path.
+void writeFileReplacing(const std::string& path, std::string_view contents);
+
+}  // namespace hostelry

@@ -1,0 +1,103 @@
+// Whole-file writes: the file appears complete or not at all, and a write
+// that fails part-way leaves what was there before exactly as it was.
+#include "base/checked_output.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_files.h"
+
+namespace hostelry {
+namespace {
+
+using hostelry::testing::TempDir;
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The names in the directory, so a test sees a temporary file left behind.
+std::vector<std::string> names(const TempDir& dir) {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) out.push_back(entry.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The message of the WriteFailure that f throws, or "" when it throws none.
+template <typename F>
+std::string failureOf(F f) {
+  try {
+    f();
+  } catch (const WriteFailure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+TEST(WriteFileReplacing, CreatesAndReplacesWithTheUsersFileMode) {
+  TempDir dir;
+  const std::string path = dir.file("inn.md");
+  const mode_t mask = umask(022);
+  writeFileReplacing(path, "first\n");
+  EXPECT_EQ(contents(path), "first\n");
+  writeFileReplacing(path, std::string("second\0\n", 8));
+  umask(mask);
+  EXPECT_EQ(contents(path), std::string("second\0\n", 8));
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+  EXPECT_EQ(names(dir), std::vector<std::string>{"inn.md"});
+  // A bare name is written in the current directory.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  writeFileReplacing("bare.txt", "x");
+  std::filesystem::current_path(here);
+  EXPECT_EQ(contents(dir.file("bare.txt")), "x");
+}
+
+TEST(WriteFileReplacing, AFailureNamesThePathAndLeavesNothingBehind) {
+  TempDir dir;
+  EXPECT_EQ(failureOf([&] { writeFileReplacing(dir.file("no/such/inn.md"), "x"); }),
+            "cannot write " + dir.file("no/such/inn.md") + ": No such file or directory");
+  // A directory in the file's place: the rename fails, the temporary file goes.
+  std::filesystem::create_directory(dir.file("taken"));
+  EXPECT_EQ(failureOf([&] { writeFileReplacing(dir.file("taken"), "x"); }),
+            "cannot write " + dir.file("taken") + ": Is a directory");
+  EXPECT_EQ(names(dir), std::vector<std::string>{"taken"});
+}
+
+// A file-size limit makes the write fail part-way, as a full disk does: in a
+// child process, so the limit and the ignored SIGXFSZ stay there.
+TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.write("inn.md", "the old inn\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string message = failureOf([&] { writeFileReplacing(path, std::string(100000, 'x')); });
+    _exit(message == "cannot write " + path + ": File too large" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(contents(path), "the old inn\n");
+  EXPECT_EQ(names(dir), std::vector<std::string>{"inn.md"});
+}
+
+}  // namespace
+}  // namespace hostelry
