@@ -4,7 +4,7 @@ _hostelry() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=""
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
   local options="--seed --class --size --locality --time --data-dir --then --save-to --print --format
-    --color --count --front-matter --check-data --init-data --help --version"
+    --color --count --grid-px --front-matter --check-data --init-data --help --version"
   # "--name=value" completes the value after the "=".
   if [[ $cur == --*=* ]]; then
     prev=${cur%%=*}
@@ -27,7 +27,7 @@ _hostelry() {
       COMPREPLY=($(compgen -f -- "$cur"))
       return
       ;;
-    --seed | --count) return ;;
+    --seed | --count | --grid-px) return ;;
   esac
   if [[ -n $words ]]; then
     COMPREPLY=($(compgen -W "$words" -- "$cur"))

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "base/text.h"
+#include "export/map_image.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
 
@@ -67,6 +68,19 @@ constexpr long kLargestCount = 100000000;
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
   return std::nullopt;
+}
+
+std::optional<int> parseGridPixels(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kMinGridPixels, kMaxGridPixels)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The words of the formats that a row's flag picks out, "png or uvtt".
+std::string formatsWhere(bool ExportFormatRow::*flag) {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.*flag) words.emplace_back(row.word);
+  return listOfWords(words, "or");
 }
 
 // Stores a setting word or number, or names the words it may be.
@@ -141,6 +155,11 @@ const std::vector<OptionRule>& options() {
     r.push_back({"--count", "", "K", true, parsed<&CommandLine::count, parseCount>,
                  "a whole number from 1 to " + std::to_string(kLargestCount),
                  "with --print: write K inns, each rolled as New Inn does"});
+    r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,
+                 "a whole number from " + std::to_string(kMinGridPixels) + " to " + std::to_string(kMaxGridPixels),
+                 "with --format " + formatsWhere(&ExportFormatRow::takesMapPixels) + ": N pixels to the 5-foot\nsquare (" +
+                     std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
+                     std::to_string(kDefaultMapPixels) + ")"});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
                  "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file"});
@@ -251,6 +270,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("option --front-matter goes with --print --format markdown");
   if (o.frontMatter && o.count != 1) return fail("option --front-matter heads a single inn; leave out --count");
   if (wasGiven("--save-to") && o.print) return fail("option --save-to goes with the menu screen, not --print");
+  const ExportFormatRow& format = exportFormatRow(o.format);
+  if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
+    return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
+  if (o.count != 1 && format.oneInnPerFile)
+    return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return parsed;
 }
 

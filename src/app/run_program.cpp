@@ -78,6 +78,14 @@ int runPrint(const CommandLine& options) {
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
   const int width = outputWidth();
+  const ExportFormatRow& row = exportFormatRow(format);
+  if (row.binary && isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
+                 "(> inn%s) or write it with --out DIR\n",
+                 std::string(row.word).c_str(), std::string(row.extension).c_str());
+    return kExitUsage;
+  }
   Console console;
   const DataFiles files = dataFilesFor(options);
   Session session(console, options, files, true);
@@ -93,7 +101,7 @@ int runPrint(const CommandLine& options) {
       // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
       recipe.countIndex = i;
-      writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+      writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width, options.gridPixels));
     }
     writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {

@@ -8,6 +8,9 @@
 #include "export/export_document.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
+#include "export/map_image.h"
+#include "export/map_svg.h"
+#include "export/map_uvtt.h"
 #include "export/markdown_export.h"
 #include "export/text_export.h"
 
@@ -39,6 +42,18 @@ std::string htmlInn(const ExportInput& in) {
   return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document);
 }
 
+// The maps: the floor plan alone, drawn from its features.
+std::string mapTitle(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return "Floor plan of " + document.title;
+}
+
+std::string svgInn(const ExportInput& in) { return mapSvg(floorMap(in.inn.plan), mapTitle(in)); }
+
+std::string pngInn(const ExportInput& in) { return mapPng(floorMap(in.inn.plan), in.mapPixels); }
+
+std::string uvttInn(const ExportInput& in) { return mapUvtt(floorMap(in.inn.plan), in.mapPixels); }
+
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},
     {"always", ColourChoice::Always},
@@ -47,7 +62,7 @@ constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
 
 }  // namespace
 
-const std::array<ExportFormatRow, 5> kExportFormats = {{
+const std::array<ExportFormatRow, 8> kExportFormats = {{
     {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing},
     {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
     {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
@@ -55,6 +70,13 @@ const std::array<ExportFormatRow, 5> kExportFormats = {{
     {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
     {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
      htmlPageEnd},
+    {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
+     false, true},
+    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, true,
+     true, true},
+    {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
+     "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
+     true, true},
 }};
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {
@@ -102,8 +124,8 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
 }
 
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
-                      const Inn& inn, int width) {
-  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width});
+                      const Inn& inn, int width, int mapPixels) {
+  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width, mapPixels});
 }
 
 std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -244,6 +245,27 @@ TEST(BattleMap, TheReaderRefusesWhatAnImporterWould) {
   EXPECT_NE(replaced("\"ffffb060\"", "\"orange\""), "");
   EXPECT_NE(replaced("\"image\": \"", "\"image\": \"*"), "");
   EXPECT_NE(replaced("{\n", "["), "");
+}
+
+TEST(BattleMap, TheProgramsFileIsOneTheReaderAccepts) {
+  const std::string command = std::string(HOSTELRY_BINARY) + " --data-dir " HOSTELRY_SOURCE_DIR
+                              "/data --seed 42 --class high --size large --print --format uvtt";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string file;
+  char buffer[65536];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) file.append(buffer, n);
+  ASSERT_EQ(pclose(pipe), 0);
+  UvttMap map;
+  ASSERT_EQ(testing::readUvtt(file, map), "");
+  const testing::DecodedImage image = testing::decodePng(map.image);
+  ASSERT_EQ(image.error, "");
+  EXPECT_EQ(image.width, 2200);
+  EXPECT_EQ(image.height, 1500);
+  int doors = 0;
+  for (const auto& portal : map.portals) doors += portal.closed;
+  EXPECT_EQ(doors, 1);
+  EXPECT_FALSE(map.lineOfSight.empty());
 }
 
 TEST(Base64, EncodesTheStandardsTestVectors) {

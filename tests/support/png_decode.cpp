@@ -5,7 +5,7 @@
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
-#include "stb_image.h"
+#include <stb_image.h>
 
 namespace hostelry::testing {
 
