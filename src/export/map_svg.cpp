@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kUnit = FloorMap::kUnitsPerSquare;
 constexpr double kWall = 0.8;       // a fifth of a square
-constexpr double kPartition = 0.4;
-constexpr double kThin = 0.15;
 constexpr int kLegendColumns = 4;
 constexpr int kLegendItemWidth = 22;
 constexpr double kLegendRowHeight = 4.5;
