@@ -42,6 +42,14 @@ std::string xmlEscaped(const std::string& text) {
   return out;
 }
 
+// A flame: an outer tongue in orange and an inner one in yellow, both with
+// a dark outline, so that it reads as a flame in black and white too.
+constexpr const char* kFlamePaths =
+    "<path d=\"M5 .5C6.5 3 8.8 4.3 8.3 7 7.9 9 6.4 9.6 5 9.6S2.1 9 1.7 7C1.3 4.8 3 4 3.4 2.4 4.2 3.4 4.2 "
+    "4.4 4.4 5 4.8 3.6 5.3 2.2 5 .5Z\" fill=\"#f07a1a\" stroke=\"#000\" stroke-width=\".6\"/>"
+    "<path d=\"M5 5C5.9 6 6.6 6.8 6.3 7.8 6.1 8.6 5.5 8.9 5 8.9S3.9 8.6 3.7 7.8C3.5 6.9 4.4 6.4 5 5Z\" "
+    "fill=\"#ffd34d\" stroke=\"#000\" stroke-width=\".4\"/>";
+
 std::string lineElement(double x1, double y1, double x2, double y2, const char* cls) {
   return "<line class=\"" + std::string(cls) + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" +
          num(x2) + "\" y2=\"" + num(y2) + "\"/>";
@@ -57,10 +65,12 @@ std::string ellipseElement(double cx, double cy, double rx, double ry, const cha
          num(rx) + "\" ry=\"" + num(ry) + "\"/>";
 }
 
-// The flame drawn at (x, y), size s across; ids is the drawing's suffix.
-std::string flame(double x, double y, double s, const std::string& ids) {
-  return "<use href=\"#hm-flame" + ids + "\" x=\"" + num(x - s / 2) + "\" y=\"" + num(y - s / 2) + "\" width=\"" + num(s) +
-         "\" height=\"" + num(s) + "\"/>";
+// The flame drawn at (x, y), size s across: the symbol's paths scaled in
+// place (no reference to a definition, so the drawing can stand in a page
+// that allows nothing to be fetched or linked).
+std::string flame(double x, double y, double s) {
+  return "<g transform=\"translate(" + num(x - s / 2) + " " + num(y - s / 2) + ") scale(" + num(s / 10) + ")\">" +
+         kFlamePaths + "</g>";
 }
 
 // An arrow of length l from (x, y) pointing (dx, dy).
@@ -89,6 +99,7 @@ std::string door(const FloorMap& map) {
   const auto [ix, iy] = kInwards[static_cast<size_t>(map.doorSide)];
   const MapPoint a = map.door.a, b = map.door.b;
   const int length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+  if (length == 0) return "";  // a plan not drawn yet has no door
   const double tx = a.x + ix * length, ty = a.y + iy * length;
   const int ax = (b.x - a.x) / length, ay = (b.y - a.y) / length;
   const int sweep = ix * ay - iy * ax > 0 ? 1 : 0;
@@ -105,7 +116,7 @@ std::string window(const MapSegment& s) {
 }
 
 // A legend item's sample, in the 3 by 3 box at (x, y).
-std::string sample(PlanFeature f, double x, double y, const std::string& ids) {
+std::string sample(PlanFeature f, double x, double y) {
   switch (f) {
     case PlanFeature::Wall: return lineElement(x, y + 1.5, x + 3, y + 1.5, "hm-wall");
     case PlanFeature::Doorway:
@@ -115,8 +126,8 @@ std::string sample(PlanFeature f, double x, double y, const std::string& ids) {
     case PlanFeature::Opening:
       return lineElement(x - 0.5, y + 1.5, x + 0.7, y + 1.5, "hm-wall") +
              lineElement(x + 2.3, y + 1.5, x + 3.5, y + 1.5, "hm-wall");
-    case PlanFeature::Hearth: return rectElement(x, y + 0.5, 3, 2, "hm-stone") + flame(x + 1.5, y + 1.5, 2, ids);
-    case PlanFeature::Fire: return flame(x + 1.5, y + 1.5, 3, ids);
+    case PlanFeature::Hearth: return rectElement(x, y + 0.5, 3, 2, "hm-stone") + flame(x + 1.5, y + 1.5, 2);
+    case PlanFeature::Fire: return flame(x + 1.5, y + 1.5, 3);
     case PlanFeature::Table: return rectElement(x, y + 0.5, 3, 2, "hm-table");
     case PlanFeature::Seat: return ellipseElement(x + 1.5, y + 1.5, 1, 1, "hm-seat");
     case PlanFeature::Pelt: return rectElement(x + 0.5, y, 2, 3, "hm-pelt");
@@ -146,7 +157,7 @@ const char* legendName(PlanFeature f) {
 constexpr const char* kStyle =
     "<style>"
     ".hm-floor{fill:#fff;stroke:none}"
-    ".hm-grid{stroke:#c8c8c8;stroke-width:.08}"
+    ".hm-grid{fill:none;stroke:#c8c8c8;stroke-width:.08}"
     ".hm-wall{stroke:#000;stroke-width:.8;stroke-linecap:butt}"
     ".hm-joint{fill:#000}"
     ".hm-partition{stroke:#333;stroke-width:.4}"
@@ -162,16 +173,6 @@ constexpr const char* kStyle =
     ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.1}"
     "</style>";
 
-// A flame: an outer tongue in orange and an inner one in yellow, both with
-// a dark outline, so that it reads as a flame in black and white too.
-constexpr const char* kFlameStart = "<symbol id=\"hm-flame";
-constexpr const char* kFlame =
-    "\" viewBox=\"0 0 10 10\">"
-    "<path d=\"M5 .5C6.5 3 8.8 4.3 8.3 7 7.9 9 6.4 9.6 5 9.6S2.1 9 1.7 7C1.3 4.8 3 4 3.4 2.4 4.2 3.4 4.2 "
-    "4.4 4.4 5 4.8 3.6 5.3 2.2 5 .5Z\" fill=\"#f07a1a\" stroke=\"#000\" stroke-width=\".6\"/>"
-    "<path d=\"M5 5C5.9 6 6.6 6.8 6.3 7.8 6.1 8.6 5.5 8.9 5 8.9S3.9 8.6 3.7 7.8C3.5 6.9 4.4 6.4 5 5Z\" "
-    "fill=\"#ffd34d\" stroke=\"#000\" stroke-width=\".4\"/>"
-    "</symbol>";
 
 }  // namespace
 
@@ -186,22 +187,24 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   if (standalone) s += " width=\"" + std::to_string(FloorMap::kWidth * 2) + "mm\" height=\"" + num(height * 2) + "mm\"";
   s += " role=\"img\" aria-labelledby=\"hm-title" + ids + "\">\n";
   s += "<title id=\"hm-title" + ids + "\">" + xmlEscaped(title) + "</title>\n";
-  s += std::string("<defs>") + kStyle + kFlameStart + ids + kFlame +
-       "<pattern id=\"hm-squares" + ids + "\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
-       "<path class=\"hm-grid\" d=\"M4 0H0V4\" fill=\"none\"/></pattern></defs>\n";
+  s += std::string("<defs>") + kStyle + "</defs>\n";
   s += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(FloorMap::kWidth) + "\" height=\"" + num(height) +
        "\" fill=\"#fff\"/>\n";
 
   // The floor and its grid of five-foot squares.
   const MapBox& b = map.building;
   s += rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-floor");
-  s += "<rect x=\"" + num(b.x0) + "\" y=\"" + num(b.y0) + "\" width=\"" + num(b.x1 - b.x0) + "\" height=\"" +
-       num(b.y1 - b.y0) + "\" fill=\"url(#hm-squares" + ids + ")\"/>\n";
+  std::string grid;
+  for (int x = (b.x0 / kUnit + 1) * kUnit; x < b.x1; x += kUnit)
+    grid += "M" + num(x) + " " + num(b.y0) + "V" + num(b.y1);
+  for (int y = (b.y0 / kUnit + 1) * kUnit; y < b.y1; y += kUnit)
+    grid += "M" + num(b.x0) + " " + num(y) + "H" + num(b.x1);
+  s += "<path class=\"hm-grid\" d=\"" + grid + "\"/>\n";
 
   for (const MapPiece& p : map.furniture) s += furniture(p);
   s += "\n";
   for (const MapFire& f : map.fires)
-    if (!f.inWall) s += flame((f.box.x0 + f.box.x1) / 2.0, (f.box.y0 + f.box.y1) / 2.0, 3.2, ids);
+    if (!f.inWall) s += flame((f.box.x0 + f.box.x1) / 2.0, (f.box.y0 + f.box.y1) / 2.0, 3.2);
   for (const MapSegment& w : map.walls) s += lineElement(w.a.x, w.a.y, w.b.x, w.b.y, "hm-wall");
   for (const MapPoint& j : map.joints) s += rectElement(j.x - kWall / 2, j.y - kWall / 2, kWall, kWall, "hm-joint");
   s += "\n";
@@ -210,7 +213,7 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
     if (f.inWall) {
       const MapBox& fb = f.box;
       s += rectElement(fb.x0 + 0.2, fb.y0 + 0.2, fb.x1 - fb.x0 - 0.4, fb.y1 - fb.y0 - 0.4, "hm-stone");
-      s += flame((fb.x0 + fb.x1) / 2.0, (fb.y0 + fb.y1) / 2.0, 2.6, ids);
+      s += flame((fb.x0 + fb.x1) / 2.0, (fb.y0 + fb.y1) / 2.0, 2.6);
     }
   for (const MapSegment& w : map.windows) s += window(w);
   s += door(map);
@@ -237,7 +240,7 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   for (size_t i = 0; i < map.present.size(); ++i) {
     const double x = kUnit + static_cast<double>(i % kLegendColumns) * kLegendItemWidth;
     const double y = kBandTop + 7 + static_cast<double>(i / kLegendColumns) * kLegendRowHeight;
-    s += sample(map.present[i], x, y, ids);
+    s += sample(map.present[i], x, y);
     s += "<text class=\"hm-label\" x=\"" + num(x + 4.5) + "\" y=\"" + num(y + 2.3) + "\">" +
          legendName(map.present[i]) + "</text>";
   }

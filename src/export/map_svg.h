@@ -16,9 +16,10 @@
 namespace hostelry {
 
 // The SVG document: an XML declaration when standalone, then one <svg>
-// element. title (UTF-8) names the drawing for screen readers. Its ids
-// end in idSuffix (letters, digits and "-"), and its classes begin "hm-",
-// so that a page may hold several maps beside its own styles.
+// element. title (UTF-8) names the drawing for screen readers. The drawing
+// refers to nothing (no href, no url()), its one id (the title's) ends in
+// idSuffix (letters, digits and "-") and its classes begin "hm-", so that a
+// page may hold several maps beside its own styles and still fetch nothing.
 std::string mapSvg(const FloorMap& map, const std::string& title, bool standalone = true,
                    const std::string& idSuffix = "");
 

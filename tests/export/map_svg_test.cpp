@@ -46,15 +46,16 @@ TEST(MapSvg, TheLegendNamesOnlyThePlansFeatures) {
   }
 }
 
-TEST(MapSvg, TitleIsEscapedAndIdsCarryTheirSuffix) {
+TEST(MapSvg, TitleIsEscapedAndTheDrawingRefersToNothing) {
   const FloorMap map = mapOf(3, 2, 6, 1);
   const std::string svg = mapSvg(map, "The \"Rose\" & <Crown>\x07", false, "-inn2");
   EXPECT_NE(svg.find("<title id=\"hm-title-inn2\">The &quot;Rose&quot; &amp; &lt;Crown&gt;</title>"),
             std::string::npos);
+  EXPECT_NE(svg.find("aria-labelledby=\"hm-title-inn2\""), std::string::npos);
   EXPECT_EQ(svg.find("<?xml"), std::string::npos);
-  EXPECT_NE(svg.find("url(#hm-squares-inn2)"), std::string::npos);
-  EXPECT_NE(svg.find("href=\"#hm-flame-inn2\""), std::string::npos);
-  EXPECT_EQ(svg.find("id=\"hm-flame\""), std::string::npos);
+  // A page that fetches nothing shows it whole: no links, no references.
+  for (const char* reference : {"href", "url(", "<use", "<image", "<script"})
+    EXPECT_EQ(svg.find(reference), std::string::npos) << reference;
   const std::string standalone = mapSvg(map, "x");
   EXPECT_EQ(standalone.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   EXPECT_NE(standalone.find("width=\"176mm\""), std::string::npos);
