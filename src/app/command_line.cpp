@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "export/map_image.h"
+#include "data/data_digest.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
 
@@ -25,6 +26,9 @@ struct OptionRule {
   ApplyOption apply;
   std::string valid;    // what the value may be, for the error
   std::string help;     // what --help says of it; a line end starts a new line
+  std::string brief;    // a few words on it, for the completions
+  OptionValue value;    // what the completions offer for its value
+  std::vector<std::string> words = {};  // the words its value may be, for OptionValue::Words
   bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
   const SettingRow* setting = nullptr;  // the setting it names, for a setting's option
 };
@@ -64,6 +68,8 @@ std::optional<uint32_t> parseSeed(const std::string& v) {
 // The largest --count: far more inns than anyone reads, small enough that
 // the run ends in minutes. The option's error text below names it.
 constexpr long kLargestCount = 100000000;
+constexpr int kNarrowestWrap = 20;
+constexpr int kWidestWrap = 1000;
 
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
@@ -119,56 +125,118 @@ std::string formatHelp() {
   return "with --print: " + listOfWords(words, "or");
 }
 
+std::optional<int> parseWrap(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kNarrowestWrap, kWidestWrap)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The handout a game master prints: theirs (the html page) or the players'.
+std::optional<std::string> handout(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (v == "gm")
+    o.format = ExportFormat::Html;
+  else if (v == "players")
+    o.format = ExportFormat::PlayersHandout;
+  else
+    return rule.valid;
+  return kGood;
+}
+
+// Two data digests, as the front matter and the JSON give them.
+std::optional<std::string> expectData(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  const size_t comma = v.find(',');
+  if (comma == std::string::npos || v.find(',', comma + 1) != std::string::npos) return rule.valid;
+  o.expectData = {v.substr(0, comma), v.substr(comma + 1)};
+  for (const std::string& digest : o.expectData)
+    if (!isDataDigest(digest)) return rule.valid;
+  return kGood;
+}
+
 // Every option of the command line, in the order --help lists them.
 const std::vector<OptionRule>& options() {
   static const std::vector<OptionRule> rules = [] {
     std::vector<OptionRule> r;
     r.push_back({"--seed", "", "N", true, parsed<&CommandLine::seed, parseSeed>,
                  "a whole number from 0 to 4294967295",
-                 "roll from seed N (0..4294967295), so a run can be repeated"});
+                 "roll from seed N (0..4294967295), so a run can be repeated", "roll from this seed (0..4294967295)",
+                 OptionValue::Number});
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
       r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, settingValuesText(row),
                    words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) + ")",
-                   false, &row});
+                   std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
     for (const std::string& name : choiceNames()) thenWords += (thenWords.empty() ? "" : ", ") + name;
     r.push_back({"--data-dir", "", "DIR", true, nonEmpty<&CommandLine::dataDirectory>, "",
-                 "read innname.txt and Menu.txt from DIR only (see Data files)"});
+                 "read innname.txt and Menu.txt from DIR only (see Data files)",
+                 "read the data files from this directory only", OptionValue::Directory});
     r.push_back({"--then", "", "CHOICES", true, choices, "",
                  "make these menu choices after start-up, in order, as the menu makes them: " + thenWords +
-                     ", comma-separated; NAME*K repeats one K times (new-inn*3)"});
+                     ", comma-separated; NAME*K repeats one K times (new-inn*3)",
+                 "menu choices after start-up", OptionValue::Choices});
     r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
-                 "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)"});
+                 "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)",
+                 "where S appends the inn", OptionValue::File});
+    r.push_back({"--save-dir", "", "DIR", true, nonEmpty<&CommandLine::saveDirectory>, "",
+                 "make the S key write each inn to a new note of its own in\nDIR instead",
+                 "where S writes a note per inn", OptionValue::Directory});
     r.push_back({"--print", "", "", false, flag<&CommandLine::print>, "",
-                 "write inns to standard output instead of showing the screen"});
+                 "write inns to standard output instead of showing the screen", "write inns to standard output",
+                 OptionValue::None});
     r.push_back({"--format", "", "F", true, parsed<&CommandLine::format, parseExportFormat>,
-                 listOfWords(exportFormatWords(), "or"), formatHelp()});
+                 listOfWords(exportFormatWords(), "or"), formatHelp(), "with --print: output format",
+                 OptionValue::Words, exportFormatWords()});
+    r.push_back({"--handout", "", "WHO", true, handout, "gm or players",
+                 "with --print: gm (the same as --format html) or players\n(the players' page: no settings, "
+                 "recipe or gossip)",
+                 "with --print: the game master's or the players' page", OptionValue::Words, {"gm", "players"}});
     r.push_back({"--front-matter", "", "", false, flag<&CommandLine::frontMatter>, "",
-                 "with --format markdown: start with a YAML front matter\nblock for note vaults"});
+                 "with --format markdown: start with a YAML front matter\nblock for note vaults",
+                 "with --format markdown: a YAML front matter block", OptionValue::None});
+    r.push_back({"--wrap", "", "N", true, parsed<&CommandLine::wrap, parseWrap>,
+                 "a whole number from " + std::to_string(kNarrowestWrap) + " to " + std::to_string(kWidestWrap),
+                 "with --print: hard-wrap prose at N columns (text and ansi\nwrap at the terminal's width or 78 "
+                 "without it; markdown\nkeeps each paragraph on one line)",
+                 "with --print: hard-wrap prose at N columns", OptionValue::Number});
+    r.push_back({"--out", "", "DIR", true, nonEmpty<&CommandLine::outDirectory>, "",
+                 "with --print: write each inn to a new file of its own in\nDIR, named from the inn, and list "
+                 "the files written",
+                 "with --print: a new file per inn in this directory", OptionValue::Directory});
     r.push_back({"--color", "", "WHEN", true, parsed<&CommandLine::colour, parseColourChoice>,
                  listOfWords(colourChoiceWords(), "or"),
                  "with --format ansi: auto (colours only on a terminal and\nwithout NO_COLOR in the environment, the "
-                 "default),\nalways (even with NO_COLOR) or never"});
+                 "default),\nalways (even with NO_COLOR) or never",
+                 "with --format ansi: colours", OptionValue::Words, colourChoiceWords()});
     r.push_back({"--count", "", "K", true, parsed<&CommandLine::count, parseCount>,
                  "a whole number from 1 to " + std::to_string(kLargestCount),
-                 "with --print: write K inns, each rolled as New Inn does"});
+                 "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
+                 OptionValue::Number});
     r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,
                  "a whole number from " + std::to_string(kMinGridPixels) + " to " + std::to_string(kMaxGridPixels),
                  "with --format " + formatsWhere(&ExportFormatRow::takesMapPixels) + ": N pixels to the 5-foot\nsquare (" +
                      std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
-                     std::to_string(kDefaultMapPixels) + ")"});
+                     std::to_string(kDefaultMapPixels) + ")",
+                 "with --format png or uvtt: pixels to the square", OptionValue::Number});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
-                 "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file"});
+                 "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
+                 "check the data files", OptionValue::None});
     r.push_back({"--init-data", "", "[DIR]", true, initData, "",
                  "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
                  "files are kept",
-                 true});
-    r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit"});
-    r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit"});
+                 "copy the installed data files for editing", OptionValue::Directory, {}, true});
+    r.push_back({"--expect-data", "", "D,D", true, expectData,
+                 "two sha256:... digests (at least 16 hex digits each), comma-separated",
+                 "warn when the data files' digests are not these (the\nrecipe was rolled on other tables)",
+                 "warn when the data files are not these", OptionValue::Number});
+    r.push_back({"--expect-version", "", "V", true, nonEmpty<&CommandLine::expectVersion>, "",
+                 "warn when this program's version is not V", "warn when this is another version",
+                 OptionValue::Number});
+    r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit", "show the help",
+                 OptionValue::None});
+    r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit",
+                 "show the version", OptionValue::None});
     return r;
   }();
   return rules;
@@ -216,7 +284,7 @@ std::string helpLines(const std::string& lead, const std::string& help) {
 namespace {
 
 // Options that only mean something when inns are printed.
-constexpr const char* kPrintOnly[] = {"--format", "--color"};
+constexpr const char* kPrintOnly[] = {"--format", "--color", "--handout", "--wrap", "--out"};
 
 }  // namespace
 
@@ -268,12 +336,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
   if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))
     return fail("option --front-matter goes with --print --format markdown");
-  if (o.frontMatter && o.count != 1) return fail("option --front-matter heads a single inn; leave out --count");
+  if (o.frontMatter && o.count != 1 && o.outDirectory.empty())
+    return fail("option --front-matter heads a single inn; leave out --count, or give --out DIR for a note per inn");
   if (wasGiven("--save-to") && o.print) return fail("option --save-to goes with the menu screen, not --print");
+  if (wasGiven("--save-dir") && o.print) return fail("option --save-dir goes with the menu screen, not --print");
+  if (wasGiven("--save-dir") && wasGiven("--save-to"))
+    return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
+  if (wasGiven("--handout") && wasGiven("--format"))
+    return fail("options --handout and --format do not go together (a handout is an html page)");
   const ExportFormatRow& format = exportFormatRow(o.format);
   if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
     return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
-  if (o.count != 1 && format.oneInnPerFile)
+  if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
     return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return parsed;
 }
@@ -303,6 +377,13 @@ std::string usageText() {
          "Exit status: 0 on success, 1 when a data file is missing or faulty (or\n"
          "--check-data found a problem) or output cannot be written, 2 for a bad\n"
          "command line or no terminal.\n";
+}
+
+std::vector<OptionSummary> optionSummaries() {
+  std::vector<OptionSummary> out;
+  for (const OptionRule& rule : options())
+    out.push_back({rule.name, rule.alias, rule.brief, rule.value, rule.valueOptional, rule.words});
+  return out;
 }
 
 }  // namespace hostelry

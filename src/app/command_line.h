@@ -27,6 +27,11 @@ struct CommandLine {
   std::vector<int16_t> then;  // --then: menu choices made after start-up
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
+  std::optional<int> wrap;    // --wrap N: the width prose is hard-wrapped at
+  std::string outDirectory;   // --out: one file per printed inn in this directory
+  std::string saveDirectory;  // --save-dir: S writes one note per inn in this directory
+  std::vector<std::string> expectData;  // --expect-data: the digests the recipe was rolled on
+  std::string expectVersion;            // --expect-version: the version it was rolled by
   bool checkData = false;
   bool initData = false;          // --init-data: copy the installed data files
   std::string initDataDirectory;  // its DIR; empty: the user's data directory
@@ -43,5 +48,26 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string usageText();
+
+// What an option's value is, for the shells' completion.
+enum class OptionValue {
+  None,       // a flag
+  Number,     // a whole number: nothing to offer
+  Words,      // one of its words
+  Choices,    // a comma-separated list of choices, each NAME or NAME*K
+  Directory,  // a directory's name
+  File,       // a file's name
+};
+
+// An option as the completions offer it, in the order --help lists them.
+struct OptionSummary {
+  std::string name;                // "--class"
+  std::string alias;               // "-h", or empty
+  std::string brief;               // a few words on what it does
+  OptionValue value;
+  bool valueOptional;              // the value may be left out (--init-data)
+  std::vector<std::string> words;  // Words: what the value may be, in order
+};
+std::vector<OptionSummary> optionSummaries();
 
 }  // namespace hostelry
