@@ -1,6 +1,7 @@
 # The map formats from the command line: an image is not written to a
 # terminal, each format's output is what its readers take, the same recipe
-# gives the same bytes, and --grid-px sizes the image.
+# gives the same bytes, --grid-px sizes the image, and --out writes a file
+# per inn.
 #
 # Usage: bash battle_map.sh PATH_TO_HOSTELRY SOURCE_DIR
 set -u
@@ -35,5 +36,16 @@ run --print --format svg --seed 42 --class high --size large >"$work/inn.svg" ||
 check "svg is well-formed XML with its title" \
   python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot();
 sys.exit(0 if r.tag == "{http://www.w3.org/2000/svg}svg" and r.find("{http://www.w3.org/2000/svg}title").text.startswith("Floor plan of ") else 1)' "$work/inn.svg"
+
+# With --out, one map file per inn, named as the notes are; an image may
+# then be asked for on a terminal, since only the paths are printed.
+script -qec "'$binary' --data-dir '$data' --print --format png --seed 3 --count 2 --out '$work/maps'" /dev/null \
+  >"$work/out-tty" 2>&1 || fail "png --out on a terminal: $(cat "$work/out-tty")"
+[[ $(ls "$work/maps"/*.png 2>/dev/null | wc -l) -eq 2 ]] || fail "png --out: $(ls "$work/maps")"
+run --print --format uvtt --seed 3 --count 2 --out "$work/maps" >"$work/out-list" || fail "uvtt --out failed"
+[[ $(grep -c '\.dd2vtt$' "$work/out-list") -eq 2 ]] || fail "uvtt --out printed: $(cat "$work/out-list")"
+while IFS= read -r path; do
+  jq -e '.format == 0.3' "$path" >/dev/null || fail "uvtt --out: $path is not a battle map"
+done <"$work/out-list"
 
 finish battle_map
