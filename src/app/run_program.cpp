@@ -189,11 +189,7 @@ int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
   for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
   // The digests a recipe rolled on these files names them by.
-  for (const FileCheck& check : checks) {
-    if (!check.read) continue;
-    const std::string digest = dataFileDigest(check.path);
-    if (!digest.empty()) writeOutput(terminalSafe(check.path) + ": " + digest + "\n");
-  }
+  for (const std::string& line : digestReportLines(checks)) writeOutput(line + "\n");
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
