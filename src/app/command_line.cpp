@@ -64,6 +64,12 @@ std::optional<uint32_t> parseSeed(const std::string& v) {
   return std::nullopt;
 }
 
+std::optional<uint64_t> parseDraws(const std::string& v) {
+  if (auto n = parseWholeNumber(v, static_cast<int64_t>(kStartUpDraws), static_cast<int64_t>(kMostDraws)))
+    return static_cast<uint64_t>(*n);
+  return std::nullopt;
+}
+
 // The largest --count: far more inns than anyone reads, small enough that
 // the run ends in minutes. The option's error text below names it.
 constexpr long kLargestCount = 100000000;
@@ -145,6 +151,11 @@ const std::vector<OptionRule>& options() {
                  "a whole number from 0 to 4294967295",
                  "roll from seed N (0..4294967295), so a run can be repeated", "roll from this seed (0..4294967295)",
                  OptionValue::Number});
+    r.push_back({"--draws", "", "D", true, parsed<&CommandLine::draws, parseDraws>,
+                 "a whole number from " + std::to_string(kStartUpDraws) + " to " + std::to_string(kMostDraws),
+                 "with --seed: roll the first inn from draw D (" + std::to_string(kStartUpDraws) + ".." +
+                     std::to_string(kMostDraws) + ")\nof that seed, where a New Inn of a recipe began it",
+                 "with --seed: roll the first inn from this draw", OptionValue::Number});
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
@@ -153,13 +164,20 @@ const std::vector<OptionRule>& options() {
                    std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
-    for (const std::string& name : choiceNames()) thenWords += (thenWords.empty() ? "" : ", ") + name;
+    std::vector<std::string> setWords;
+    for (const ChoiceRow& row : kChoicesTable) {
+      if (row.action == ChoiceAction::SetSetting)
+        setWords.push_back(std::string(row.name) + std::string(row.setting->metavar));
+      else
+        thenWords += (thenWords.empty() ? "" : ", ") + std::string(row.name);
+    }
     r.push_back({"--data-dir", "", "DIR", true, nonEmpty<&CommandLine::dataDirectory>, "",
                  "read innname.txt and Menu.txt from DIR only (see Data files)",
                  "read the data files from this directory only", OptionValue::Directory});
     r.push_back({"--then", "", "CHOICES", true, choices, "",
                  "make these menu choices after start-up, in order, as the menu makes them: " + thenWords +
-                     ", comma-separated; NAME*K repeats one K times (new-inn*3)",
+                     ", comma-separated; NAME*K repeats one K times (new-inn*3); " + listOfWords(setWords, "and") +
+                     " set an option and roll a new inn (class=high, locality=tarkhe)",
                  "menu choices after start-up", OptionValue::Choices});
     r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
                  "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)",
@@ -309,6 +327,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return false;
   };
   if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  if (o.draws && !o.seed) return fail("option --draws goes with --seed (it counts the draws from that seed)");
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");

@@ -17,6 +17,7 @@ namespace hostelry {
 
 struct CommandLine {
   std::optional<uint32_t> seed;
+  std::optional<uint64_t> draws;  // --draws: where the first inn begins (with --seed)
   SettingOverrides settings;
   std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;

@@ -168,14 +168,13 @@ int runPrint(const CommandLine& options) {
   program.keepUndoHistory(false);
   try {
     session.open();
-    Recipe recipe = program.recipe();
     const bool toFiles = !options.outDirectory.empty();
     if (options.frontMatter && !toFiles)
-      writeOutput(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn())));
+      writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn())));
     for (long i = 1; i <= options.count; ++i) {
-      // Each later inn is rolled as New Inn does; its recipe counts it.
-      if (i > 1) program.generateInn();
-      recipe.countIndex = i;
+      // Each later inn is rolled as New Inn does, with a recipe of its own.
+      if (i > 1) program.rollNextOfRun();
+      const Recipe& recipe = program.recipe();
       if (toFiles) {
         const Status status = writeOutFile(options, format, recipe, i, program, width);
         if (!status.ok()) {

@@ -45,7 +45,8 @@ TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
                 "comma-separated)"},
            Case{{"--print", "--save-to", "inns.md"}, "option --save-to goes with the menu screen, not --print"},
            Case{{"--save-to="}, "bad value for --save-to: ''"},
-           Case{{"--then", "food*2000"}, "bad value for --then: 'food*2000' (bad repeat 'food*2000'; K in NAME*K runs from 1 to 1000)"},
+           Case{{"--then", "food*1000001"},
+                "bad value for --then: 'food*1000001' (bad repeat 'food*1000001'; K in NAME*K runs from 1 to 1000000)"},
            Case{{"--print", "--color=sometimes"}, "bad value for --color: 'sometimes' (auto, always or never)"},
            Case{{"--format", "text"}, "option --format goes with --print"},
            Case{{"--color", "always"}, "option --color goes with --print"},
@@ -78,9 +79,12 @@ TEST(CommandLineExport, CheckDataTakesTheDataDirectory) {
 }
 
 TEST(CommandLineRecipes, ThenSaveToAndFrontMatter) {
-  const ParsedCommandLine p = parse({"--seed", "4", "--then", "layout,new-inn*2", "--save-to=my inns.md"});
+  const ParsedCommandLine p =
+      parse({"--seed", "4", "--then", "layout,new-inn*2,Time=Matins,class=2", "--save-to=my inns.md"});
   EXPECT_EQ(p.error, "");
-  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice}));
+  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice,
+                                                  directSettingChoice(kTimeOfDayChoice, 7),
+                                                  directSettingChoice(kInnClassChoice, 2)}));
   EXPECT_EQ(p.options.saveTo, "my inns.md");
   EXPECT_TRUE(parse({}).options.saveTo.empty());
   const ParsedCommandLine md = parse({"--print", "--format", "markdown", "--front-matter", "--then", "food"});

@@ -70,19 +70,14 @@ int main(int argc, char** argv) {
   const std::string address = argc > 1 ? argv[1] : "";
   const std::string dataDirectory = argc > 2 && argv[2][0] != '\0' ? argv[2] : kShippedData;
 
-  ParsedPageAddress fromAddress = parsePageAddress(address);
-  ParsedCommandLine parsed;
-  if (fromAddress.error.empty()) parsed = parseCommandLine(fromAddress.arguments);
-  const std::string error = !fromAddress.error.empty() ? fromAddress.error : parsed.error;
-  if (!error.empty()) {
-    pageNotice("The address does not hold a recipe the program understands: " + error +
-               ". A new inn was rolled instead.");
-    parsed = ParsedCommandLine{};
-  }
+  // The parts of the address the program understands are the recipe; the
+  // notice names the others.
+  const PageStart start = readPageAddress(address);
+  if (!start.notice.empty()) pageNotice(start.notice);
 
   WebBackend backend;
   Console console(&backend);
-  Session session(console, parsed.options, DataFiles{dataDirectory}, false);
+  Session session(console, start.options, DataFiles{dataDirectory}, false);
   WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string()};
   pageAttach(&page);
   Session::Hooks hooks;
