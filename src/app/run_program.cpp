@@ -296,8 +296,7 @@ int run(const std::string& invokedAs, const std::vector<std::string>& arguments,
   if (options.initData) {
     const DataInitReport report =
         initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory, options.initDataEncoding);
-    for (const std::string& line : report.lines) writeOutput(shownLines(line) + "
-");
+    for (const std::string& line : report.lines) writeOutput(shownLines(line) + "\n");
     return report.status.ok() ? 0 : kExitFailure;
   }
   return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
