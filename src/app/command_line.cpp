@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "base/text.h"
+#include "export/map_image.h"
 #include "data/data_digest.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
@@ -79,6 +80,19 @@ constexpr int kWidestWrap = 1000;
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
   return std::nullopt;
+}
+
+std::optional<int> parseGridPixels(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kMinGridPixels, kMaxGridPixels)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The words of the formats that a row's flag picks out, "png or uvtt".
+std::string formatsWhere(bool ExportFormatRow::*flag) {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.*flag) words.emplace_back(row.word);
+  return listOfWords(words, "or");
 }
 
 // Stores a setting word or number, or names the words it may be.
@@ -216,6 +230,12 @@ const std::vector<OptionRule>& options() {
                  "a whole number from 1 to " + std::to_string(kLargestCount),
                  "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
                  OptionValue::Number});
+    r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,
+                 "a whole number from " + std::to_string(kMinGridPixels) + " to " + std::to_string(kMaxGridPixels),
+                 "with --format " + formatsWhere(&ExportFormatRow::takesMapPixels) + ": N pixels to the 5-foot\nsquare (" +
+                     std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
+                     std::to_string(kDefaultMapPixels) + ")",
+                 "with --format png or uvtt: pixels to the square", OptionValue::Number});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
                  "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
@@ -343,6 +363,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
   if (wasGiven("--handout") && wasGiven("--format"))
     return fail("options --handout and --format do not go together (a handout is an html page)");
+  const ExportFormatRow& format = exportFormatRow(o.format);
+  if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
+    return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
+  if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
+    return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return parsed;
 }
 

@@ -136,7 +136,8 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const Recip
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width) + exportEnd(format);
+  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width, options.gridPixels) +
+             exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
@@ -150,6 +151,14 @@ int runPrint(const CommandLine& options) {
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
   const int width = outputWidth(options, format);
+  const ExportFormatRow& row = exportFormatRow(format);
+  if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
+                 "(> inn%s) or write it with --out DIR\n",
+                 std::string(row.word).c_str(), std::string(row.extension).c_str());
+    return kExitUsage;
+  }
   Console console;
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
@@ -173,7 +182,7 @@ int runPrint(const CommandLine& options) {
           return kExitFailure;
         }
       } else {
-        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width, options.gridPixels));
       }
     }
     if (!toFiles) writeOutput(exportEnd(format));
