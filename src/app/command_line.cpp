@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "base/text.h"
+#include "export/map_image.h"
 #include "data/data_digest.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
@@ -81,6 +82,19 @@ std::optional<long> parseCount(const std::string& v) {
   return std::nullopt;
 }
 
+std::optional<int> parseGridPixels(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kMinGridPixels, kMaxGridPixels)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The words of the formats that a row's flag picks out, "png or uvtt".
+std::string formatsWhere(bool ExportFormatRow::*flag) {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.*flag) words.emplace_back(row.word);
+  return listOfWords(words, "or");
+}
+
 // Stores a setting word or number, or names the words it may be.
 std::optional<std::string> setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
   if (!(o.settings.*rule.setting->override = parseSettingValue(*rule.setting, v))) return rule.valid;
@@ -120,6 +134,17 @@ std::string formatHelp() {
 std::optional<int> parseWrap(const std::string& v) {
   if (auto n = parseWholeNumber(v, kNarrowestWrap, kWidestWrap)) return static_cast<int>(*n);
   return std::nullopt;
+}
+
+// How --init-data writes its copies: UTF-8 (the default) or as shipped.
+std::optional<std::string> copyEncoding(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (v == "utf-8")
+    o.initDataEncoding = CopyEncoding::Utf8;
+  else if (v == "cp437")
+    o.initDataEncoding = CopyEncoding::AsShipped;
+  else
+    return rule.valid;
+  return kGood;
 }
 
 // The handout a game master prints: theirs (the html page) or the players'.
@@ -216,6 +241,12 @@ const std::vector<OptionRule>& options() {
                  "a whole number from 1 to " + std::to_string(kLargestCount),
                  "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
                  OptionValue::Number});
+    r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,
+                 "a whole number from " + std::to_string(kMinGridPixels) + " to " + std::to_string(kMaxGridPixels),
+                 "with --format " + formatsWhere(&ExportFormatRow::takesMapPixels) + ": N pixels to the 5-foot\nsquare (" +
+                     std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
+                     std::to_string(kDefaultMapPixels) + ")",
+                 "with --format png or uvtt: pixels to the square", OptionValue::Number});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
                  "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
@@ -224,6 +255,10 @@ const std::vector<OptionRule>& options() {
                  "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
                  "files are kept",
                  "copy the installed data files for editing", OptionValue::Directory, {}, true});
+    r.push_back({"--encoding", "", "E", true, copyEncoding, "utf-8 or cp437",
+                 "with --init-data: utf-8 (the default: UTF-8 with LF line\nends, which every editor keeps) or "
+                 "cp437 (the files as\nshipped, code page 437 with CR LF line ends)",
+                 "with --init-data: how the copies are written", OptionValue::Words, {"utf-8", "cp437"}});
     r.push_back({"--expect-data", "", "D,D", true, expectData,
                  "two sha256:... digests (at least 16 hex digits each), comma-separated",
                  "warn when the data files' digests are not these (the\nrecipe was rolled on other tables)",
@@ -331,6 +366,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
+  if (wasGiven("--encoding") && !o.initData) return fail("option --encoding goes with --init-data");
   if (o.initData && (o.print || o.checkData || wasGiven("--data-dir")))
     return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
   if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))
@@ -343,6 +379,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
   if (wasGiven("--handout") && wasGiven("--format"))
     return fail("options --handout and --format do not go together (a handout is an html page)");
+  const ExportFormatRow& format = exportFormatRow(o.format);
+  if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
+    return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
+  if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
+    return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return parsed;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_init.h"
 #include "export/export_format.h"
 #include "inn/settings.h"
 
@@ -24,6 +25,7 @@ struct CommandLine {
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
+  int gridPixels = kDefaultMapPixels;  // --grid-px: a battle map's pixels to the square
   std::vector<int16_t> then;  // --then: menu choices made after start-up
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
@@ -35,6 +37,7 @@ struct CommandLine {
   bool checkData = false;
   bool initData = false;          // --init-data: copy the installed data files
   std::string initDataDirectory;  // its DIR; empty: the user's data directory
+  CopyEncoding initDataEncoding = CopyEncoding::Utf8;  // --encoding: how --init-data writes the copies
   bool help = false;
   bool version = false;
 };

@@ -27,7 +27,7 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
 TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
-           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout or foundry)"},
+           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout, foundry, svg, png or uvtt)"},
            Case{{"--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--format=markdown", "--front-matter", "--count", "2"},
@@ -52,6 +52,30 @@ TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
            Case{{"--color", "always"}, "option --color goes with --print"},
            Case{{"--check-data", "--print"}, "options --check-data and --print do not go together"},
            Case{{"--check-data=yes"}, "option --check-data takes no value"},
+       })
+    EXPECT_EQ(parse(c.args).error, c.error);
+}
+
+TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
+  EXPECT_EQ(parse({"--print", "--format", "png"}).options.gridPixels, 100);
+  const ParsedCommandLine uvtt = parse({"--print", "--format=uvtt", "--grid-px", "300"});
+  EXPECT_EQ(uvtt.error, "");
+  EXPECT_EQ(uvtt.options.format, ExportFormat::Uvtt);
+  EXPECT_EQ(uvtt.options.gridPixels, 300);
+  EXPECT_EQ(parse({"--print", "--format=svg"}).options.format, ExportFormat::Svg);
+  struct Case { std::vector<std::string> args; const char* error; };
+  for (const Case& c : {
+           Case{{"--print", "--format", "png", "--grid-px", "49"},
+                "bad value for --grid-px: '49' (a whole number from 50 to 300)"},
+           Case{{"--print", "--format", "png", "--grid-px=301"},
+                "bad value for --grid-px: '301' (a whole number from 50 to 300)"},
+           Case{{"--print", "--format", "svg", "--grid-px", "100"},
+                "option --grid-px goes with --print --format png or uvtt"},
+           Case{{"--grid-px", "100"}, "option --grid-px goes with --print --format png or uvtt"},
+           Case{{"--print", "--format", "png", "--count", "2"},
+                "--format png writes one file per inn; with --count, write them with --out DIR"},
+           Case{{"--print", "--format", "uvtt", "--count", "3"},
+                "--format uvtt writes one file per inn; with --count, write them with --out DIR"},
        })
     EXPECT_EQ(parse(c.args).error, c.error);
 }
