@@ -155,8 +155,7 @@ async function useOwnFiles(page, files) {
   await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
 }
 
-// The lines of --check-data on a directory that the page shows: its
-// problems and verdicts, not the files' digests.
+// The lines of --check-data on a directory, as the user would see them.
 function checkerLines(dir) {
   let out;
   try {
@@ -164,7 +163,7 @@ function checkerLines(dir) {
   } catch (error) {
     out = error.stdout;
   }
-  return out.split('\n').filter((line) => line && !/: sha256:[0-9a-f]{64}$/.test(line));
+  return out.split('\n').filter(Boolean);
 }
 
 // --- Tests ---------------------------------------------------------------
