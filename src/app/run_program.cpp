@@ -46,6 +46,16 @@ DataFiles dataFilesFor(const CommandLine& options) {
       options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
 }
 
+// A message for the terminal: every control character and stray byte of the
+// names and arguments in it as \xNN, its line ends kept.
+std::string shownLines(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    out += terminalSafe(text.substr(start, end - start)) + "\n";
+  return out + terminalSafe(text.substr(start));
+}
+
 // The command that checks this run's data files, as the user would type it.
 std::string checkCommand(const CommandLine& options) {
   std::string command = "hostelry --check-data";
@@ -56,7 +66,7 @@ std::string checkCommand(const CommandLine& options) {
 // The plain line after a failure, when a data file caused it.
 void printAdvice(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
   const std::string advice = failureAdvice(failure, files, checkCommand(options));
-  if (!advice.empty()) std::fprintf(stderr, "%s\n", advice.c_str());
+  if (!advice.empty()) std::fprintf(stderr, "%s\n", shownLines(advice).c_str());
 }
 
 void printFailure(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
@@ -65,7 +75,7 @@ void printFailure(const ProgramFailure& failure, const DataFiles& files, const C
                      (failure.kind() == FailureKind::DataFileError ? failureMessage(failure.kind())
                                                                    : failureReportLine(failure.kind()));
   if (!failure.detail().empty()) line += " (" + failure.detail() + ")";
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", shownLines(line).c_str());
   printAdvice(failure, files, options);
 }
 
@@ -195,13 +205,9 @@ int runPrint(const CommandLine& options) {
 
 int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
-  for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
+  for (const std::string& line : checkReportLines(checks)) writeOutput(shownLines(line) + "\n");
   // The digests a recipe rolled on these files names them by.
-  for (const FileCheck& check : checks) {
-    if (!check.read) continue;
-    const std::string digest = dataFileDigest(check.path);
-    if (!digest.empty()) writeOutput(terminalSafe(check.path) + ": " + digest + "\n");
-  }
+  for (const std::string& line : digestReportLines(checks)) writeOutput(line + "\n");
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
@@ -219,7 +225,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   warnOfOtherMakers(options, files);
   const std::vector<FileCheck> checks = checkDataFiles(files);
   if (hasErrors(checks)) {
-    for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", shownLines(line).c_str());
     std::fprintf(stderr,
                  "hostelry: the data files have errors that would end the program; fix them (%s lists them), or "
                  "run hostelry --init-data for a fresh copy of the installed ones, or name another directory with "
@@ -274,7 +280,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
 int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
   const ParsedCommandLine parsed = parseCommandLine(arguments);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "hostelry: %s\n", shownLines(parsed.error).c_str());
     return kExitUsage;
   }
   const CommandLine& options = parsed.options;
@@ -289,7 +295,7 @@ int run(const std::string& invokedAs, const std::vector<std::string>& arguments,
   if (options.checkData) return runCheckData(options);
   if (options.initData) {
     const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
-    for (const std::string& line : report.lines) writeOutput(line + "\n");
+    for (const std::string& line : report.lines) writeOutput(shownLines(line) + "\n");
     return report.ok ? 0 : kExitFailure;
   }
   return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
@@ -304,7 +310,7 @@ int runProgram(int argc, char** argv, const ScreenOpener& openScreen) {
     finishOutput();
     return status;
   } catch (const WriteFailure& failure) {
-    std::fprintf(stderr, "hostelry: %s\n", failure.what());
+    std::fprintf(stderr, "hostelry: %s\n", shownLines(failure.what()).c_str());
     return kExitFailure;
   }
 }

@@ -25,6 +25,7 @@
 #include "base/cp437.h"
 #include "base/part_colours.h"
 #include "data/data_check.h"
+#include "data/data_digest.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
 #include "frontends/web/web_backend.h"
@@ -93,13 +94,15 @@ int main(int argc, char** argv) {
 }
 
 // The inn on screen in the format a --format word names ("markdown",
-// "json", "html"; plain text for a word that names none); the string stays
-// the session's until the next export.
+// "json", "html", "players-handout", "foundry"; plain text for a word that
+// names none); the string stays the session's until the next export.
+// Markdown keeps each paragraph on one line, as notes apps want it.
 extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
   const ExportFormat asked = parseExportFormat(word).value_or(ExportFormat::Text);
   MainProgram& program = session->program;
-  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth) +
-                      exportEnd(asked);
+  const int width = asked == ExportFormat::Markdown ? kNoWrap : kExportWidth;
+  session->exported =
+      exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), width) + exportEnd(asked);
   return session->exported.c_str();
 }
 
@@ -117,8 +120,11 @@ extern "C" char* hostelry_page_check_data(const char* directory) {
   // user knows them ("Menu.txt:12: error: ...").
   if (chdir(directory) != 0) return pageString("errors");
   const std::vector<FileCheck> checks = checkDataFiles(DataFiles{std::string(".")});
+  // The digests a recipe names the tables by, as --check-data ends with them.
+  const std::vector<std::string> digests = digestReportLines(checks);
   chdir("/");
   std::string out = hasErrors(checks) ? "errors" : "ok";
   for (const std::string& line : checkReportLines(checks)) out += "\n" + line;
+  for (const std::string& line : digests) out += "\n" + line;
   return pageString(out);
 }
