@@ -54,7 +54,15 @@ std::string plainName(const MarkupText& name) {
 }
 
 void showInn(const WebSession& session) {
-  pageInnShown(pageAddress(session.program.recipe(), session.ownData), plainName(session.program.inn().text.innName));
+  const std::string address = pageAddress(session.program.recipe(), session.ownData);
+  // A recipe past what an address carries is never written: the address
+  // keeps the last one it held, and the page says so.
+  if (address.empty()) {
+    pageNotice("This inn's recipe holds more choices than an address can carry, so the address was left as it "
+               "was; New Inn starts a short recipe again.");
+    return;
+  }
+  pageInnShown(address, plainName(session.program.inn().text.innName));
 }
 
 // A string handed to the page, which frees it.
