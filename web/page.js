@@ -404,9 +404,19 @@
     if (own.problems && own.problems.length) showProblems(own.problems, '');
   }
 
+  // The program's WebAssembly, handed to the runtime as bytes: it then
+  // compiles them in place and never tries to fetch them.
+  function programWasm() {
+    const text = atob($('program-wasm').textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
   window.hostelryPage = page;
   window.Module = {
     arguments: [address, ownDataInUse ? OWN_DIR : ''],
+    wasmBinary: programWasm(),
     hostelryPage: page,
     preRun: [function () {
       if (!ownDataInUse) return;
