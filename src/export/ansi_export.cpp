@@ -38,7 +38,7 @@ std::string colouredLines(const std::vector<StyledLine>& lines) {
         current = c.colour;
         out += ansiColour(current);
       }
-      appendUtf8(out, cp437ToUnicode(static_cast<uint8_t>(c.glyph)));
+      appendUtf8(out, c.glyph);
     }
     if (current >= 0) out += kReset;
     out += '\n';

@@ -1,9 +1,10 @@
-// Markup to styled lines, wrapping, and the parts of an exported inn.
+// Markup to styled lines, wrapping, and the document of an inn.
 #include "export/export_document.h"
 
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
+#include "inn/menu_courses.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {
@@ -28,14 +29,6 @@ size_t hangingIndent(const StyledLine& line) {
   return i < line.size() && i <= kLongestLabel ? i : 0;
 }
 
-// A text with every byte outside ASCII shown as "?".
-Text asciiOnly(const std::string& text) {
-  Text out = text;
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
-  return out;
-}
-
 }  // namespace
 
 std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour) {
@@ -52,7 +45,8 @@ std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour) {
     } else if (c == kLineBreak) {
       lines.emplace_back();
     } else if (c != kNoLineEnd) {
-      lines.back().push_back(StyledChar{c == '\0' ? ' ' : c, static_cast<int8_t>(colour)});
+      const char32_t glyph = c == '\0' ? U' ' : cp437ToUnicode(static_cast<uint8_t>(c));
+      lines.back().push_back(StyledChar{glyph, static_cast<int8_t>(colour)});
     }
   }
   return lines;
@@ -71,7 +65,7 @@ StyledLine trimLineLeft(const StyledLine& line) {
 
 std::string lineText(const StyledLine& line) {
   std::string out;
-  for (const StyledChar& c : trimLineRight(line)) out += c.glyph;
+  for (const StyledChar& c : trimLineRight(line)) appendUtf8(out, c.glyph);
   return out;
 }
 
@@ -109,54 +103,200 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
   return out;
 }
 
+namespace {
+
+constexpr std::array<const char*, 16> kColourNames = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light grey",
+    "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white",
+};
+
+// A styled line as runs of one colour each, in UTF-8.
+DocumentParagraph paragraphOf(const StyledLine& line) {
+  DocumentParagraph p;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t end = i;
+    while (end < line.size() && line[end].colour == line[i].colour) ++end;
+    DocumentRun run{std::string(), line[i].colour};
+    for (size_t k = i; k < end; ++k) appendUtf8(run.text, line[k].glyph);
+    p.runs.push_back(std::move(run));
+    i = end;
+  }
+  return p;
+}
+
+// The lines of prose as paragraphs: empty lines become the gap before the
+// next paragraph.
+std::vector<DocumentParagraph> proseParagraphs(const MarkupText& text) {
+  std::vector<DocumentParagraph> out;
+  bool gap = false;
+  for (const StyledLine& line : markupLines(text, kPaneColour)) {
+    const StyledLine trimmed = trimLineRight(line);
+    if (trimmed.empty()) {
+      gap = true;
+      continue;
+    }
+    out.push_back(paragraphOf(trimmed));
+    out.back().gapBefore = gap;
+    gap = false;
+  }
+  return out;
+}
+
+// A picture's lines, every one kept; the empty line after the text's last
+// "^" is no line of the picture.
+std::vector<DocumentParagraph> pictureLines(const MarkupText& text) {
+  std::vector<StyledLine> lines = markupLines(text, kPaneColour);
+  if (lines.size() > 1 && !text.empty() && trimLineRight(lines.back()).empty()) lines.pop_back();
+  std::vector<DocumentParagraph> out;
+  for (const StyledLine& line : lines) out.push_back(paragraphOf(trimLineRight(line)));
+  return out;
+}
+
+// The decoded item; its colour when its own codes give its first glyph one.
+DocumentItem itemOf(const MarkupText& item) {
+  std::string text;
+  std::optional<int> colour;
+  for (const StyledLine& line : markupLines(item, kPaneColour)) {
+    const StyledLine trimmed = trimLineLeft(trimLineRight(line));
+    if (trimmed.empty()) continue;
+    if (!colour && text.empty() && trimmed.front().colour != kPaneColour) colour = trimmed.front().colour;
+    if (!text.empty()) text += ' ';
+    text += lineText(trimmed);
+  }
+  return DocumentItem{std::move(text), colour};
+}
+
+// The lines that list a grade-3 offer's courses are the section's last
+// ones, one per course the food step recorded.
+void markCourseLines(DocumentSection& food, const std::vector<MenuCourse>& menu) {
+  if (food.paragraphs.size() < menu.size()) return;
+  const size_t first = food.paragraphs.size() - menu.size();
+  for (size_t i = 0; i < menu.size(); ++i) {
+    DocumentParagraph& p = food.paragraphs[first + i];
+    const std::string label = std::string(courseNames[static_cast<size_t>(menu[i].course)]) + ":";
+    if (p.text().compare(0, label.size(), label) == 0) p.course = menu[i].course;
+  }
+}
+
+std::string joinedPlain(const std::vector<DocumentParagraph>& lines) {
+  std::string out;
+  for (const DocumentParagraph& line : lines) {
+    const std::string part = line.plainText();
+    if (part.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += part;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DocumentParagraph::text() const {
+  std::string out;
+  for (const DocumentRun& run : runs) out += run.text;
+  return out;
+}
+
+std::string DocumentParagraph::plainText() const {
+  const std::string all = text();
+  const size_t first = all.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : all.substr(first);
+}
+
 InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   InnDocument d;
-  d.name = inn.text.innName;
   d.index = index;
-  d.settingsWords = std::string(innClassNames[static_cast<size_t>(s.innClass)]) + kWordsSeparator +
-                    std::string(innSizeNames[static_cast<size_t>(s.innSize)]) + kWordsSeparator +
-                    std::string(localityNames[static_cast<size_t>(s.locality)]) + kWordsSeparator +
-                    std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)]);
-  // The command is a shell's text (a data directory's name may be UTF-8);
-  // every text of a document is code page 437.
-  d.rollCommand = recipeCommandText(recipe);
+  d.seed = recipe.seed;
+
+  for (const StyledLine& line : markupLines(inn.text.innName, kTitleColour)) {
+    const StyledLine trimmed = trimLineRight(line);
+    if (!trimmed.empty()) d.titleLines.push_back(paragraphOf(trimmed));
+  }
+  if (d.titleLines.empty()) d.titleLines.push_back(DocumentParagraph{{{kNoName, kTitleColour}}});
+  d.title = joinedPlain(d.titleLines);
+  // A named inn's entrance names it; a nameless one's title is a sentence.
+  if (!inn.namePhrase.empty()) d.name = d.title;
+
+  DocumentSettings& w = d.settings;
+  w.innClass = innClassNames[static_cast<size_t>(s.innClass)];
+  w.innSize = innSizeNames[static_cast<size_t>(s.innSize)];
+  w.locality = localityNames[static_cast<size_t>(s.locality)];
+  w.timeOfDay = timeOfDayNames[static_cast<size_t>(s.timeOfDay)];
+  w.innClassOption = innClassOption(s.innClass);
+  w.innSizeOption = innSizeOption(s.innSize);
+  w.localityOption = localityOption(s.locality);
+  w.timeOfDayOption = timeOfDayOption(s.timeOfDay);
+  const std::string separator = cp437ToUtf8(kWordsSeparator);
+  d.settingsWords = w.innClass + separator + w.innSize + separator + w.locality + separator + w.timeOfDay;
+
+  d.rollCommand = recipeCommand(recipe);
+  d.version = recipe.version;
+  d.innNamesDigest = recipe.innNamesDigest;
+  d.menuDigest = recipe.menuDigest;
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   const InnText& t = inn.text;
   d.sections = {{
-      {"Entrance", t.entranceText + t.patronsText + t.greetingText, false},
-      {"Layout", t.layoutText, true},
-      {"Food", t.foodText, false},
-      {"Lodging", t.lodgingText, false},
-      {"Gossip", t.gossipText, false},
+      {"Entrance", "entrance", false, proseParagraphs(t.entranceText + t.patronsText + t.greetingText)},
+      {"Layout", "layout", true, pictureLines(t.layoutText)},
+      {"Food", "food", false, proseParagraphs(t.foodText)},
+      {"Lodging", "lodging", false, proseParagraphs(t.lodgingText)},
+      {"Gossip", "gossip", false, proseParagraphs(t.gossipText)},
   }};
+
+  d.menuGrade = inn.menuGrade;
+  for (const MenuCourse& course : inn.menu) {
+    DocumentCourse c{std::string(courseNames[static_cast<size_t>(course.course)]), {}};
+    for (const MarkupText& item : course.items) c.items.push_back(itemOf(item));
+    d.food.push_back(std::move(c));
+  }
+  if (inn.menuGrade == 3) markCourseLines(d.sections[2], inn.menu);
+
+  // The layout's first line is the legend row, the rest the picture.
+  const std::vector<DocumentParagraph>& plan = d.sections[1].paragraphs;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    if (i == 0)
+      d.plan.legend = plan[i].plainText();
+    else
+      d.plan.rows.push_back(plan[i].text());
+  }
   return d;
 }
 
-Text recipeCommandText(const Recipe& recipe) {
-  const std::string command = recipeCommand(recipe);
-  return utf8ToCp437(command).value_or(asciiOnly(command));
-}
-
-Text rollAgainWords(const InnDocument& d) {
+std::string rollAgainWords(const InnDocument& d) {
   return d.runIndex > 1 ? "inn " + std::to_string(d.runIndex) + " of: " : "roll again: ";
 }
 
-Text settingsLine(const InnDocument& d) { return d.settingsWords + kWordsSeparator + rollAgainWords(d) + d.rollCommand; }
+std::string settingsLine(const InnDocument& d) {
+  return d.settingsWords + cp437ToUtf8(kWordsSeparator) + rollAgainWords(d) + d.rollCommand;
+}
 
-std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
+StyledLine styledLine(const DocumentParagraph& p) {
+  StyledLine out;
+  for (const DocumentRun& run : p.runs) {
+    std::string_view rest = run.text;
+    while (!rest.empty()) {
+      const Utf8Char c = decodeUtf8(rest);
+      // Runs are the decoder's well-formed UTF-8; a stray byte stands for itself.
+      const size_t length = c.length > 0 ? c.length : 1;
+      const char32_t glyph = c.length > 0 ? c.codePoint : static_cast<unsigned char>(rest.front());
+      out.push_back(StyledChar{glyph, static_cast<int8_t>(run.colour)});
+      rest.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
+std::vector<StyledLine> sectionLines(const DocumentSection& section, int width) {
   std::vector<StyledLine> out;
-  for (const StyledLine& line : markupLines(section.text, kPaneColour)) {
+  for (const DocumentParagraph& p : section.paragraphs) {
     if (section.isPicture) {
-      out.push_back(trimLineRight(line));
+      out.push_back(styledLine(p));
       continue;
     }
-    const StyledLine trimmed = trimLineRight(line);
-    if (trimmed.empty()) {
-      if (!out.empty() && !out.back().empty()) out.emplace_back();
-      continue;
-    }
-    for (StyledLine& part : wrapLine(trimmed, width)) out.push_back(std::move(part));
+    if (p.gapBefore && !out.empty()) out.emplace_back();
+    for (StyledLine& part : wrapLine(styledLine(p), width)) out.push_back(std::move(part));
   }
   while (!out.empty() && out.back().empty()) out.pop_back();
   size_t first = 0;
@@ -164,5 +304,7 @@ std::vector<StyledLine> sectionLines(const ExportSection& section, int width) {
   out.erase(out.begin(), out.begin() + static_cast<long>(first));
   return out;
 }
+
+const char* colourName(int pcColour) { return kColourNames[static_cast<size_t>(pcColour & 15)]; }
 
 }  // namespace hostelry

@@ -1,17 +1,24 @@
-// The readable form of an inn, shared by the text, ANSI and Markdown exports.
+// The inn as a document: decoded once, read by every export.
 //
-// An exported inn is its name, a line with its settings in words and the
-// command that rolls it again, and the five sections of the menu with their
-// texts. The texts are markup as the generators made them; this file turns
-// them into styled lines: the display codes taken out (colour codes become
-// the colour of each character, pause codes and "~" vanish), "^" as line
-// breaks, NUL as a blank. Prose is wrapped here to the width the caller asks
-// for, never to the menu's pane; the floor plan is a picture and is never
-// wrapped. Characters stay code page 437 bytes until a format writes them.
+// The generators leave an inn as markup (code page 437 with display codes).
+// innDocument decodes it once into a document that holds no codes at all:
+// the title and the name, the settings in words, the five sections as
+// paragraphs of coloured runs of UTF-8 text, the food and drink offer as
+// courses with their items (as the food step recorded them), the floor plan
+// as its rows of glyphs, and the recipe that rolls the inn again. The
+// exports (text, ANSI, Markdown, HTML, JSON, journal entries) render this
+// document; none of them reads markup.
+//
+// markupLines is that one decoder: colour codes become the colour of each
+// character, pause codes and "~" vanish, "^" breaks a line and NUL is a
+// blank. The styled lines and wrapLine below are the text pages' tools: a
+// document paragraph turns back into a styled line of glyphs, which the text
+// and ANSI pages wrap to the width asked for.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +28,10 @@
 
 namespace hostelry {
 
-// One character of an exported line: a code page 437 byte and the PC colour
-// it is shown in (0..15; 16..31 blink, as on the screen).
+// One character of an exported line: its glyph (a Unicode code point) and
+// the PC colour it is shown in (0..15; 16..31 blink, as on the screen).
 struct StyledChar {
-  char glyph;
+  char32_t glyph;
   int8_t colour;
   bool operator==(const StyledChar&) const = default;
 };
@@ -44,46 +51,113 @@ std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour);
 // under the text after the label.
 std::vector<StyledLine> wrapLine(const StyledLine& line, int width);
 
-// The line's characters without colours, trailing blanks removed (cp437).
+// The line's characters without colours, trailing blanks removed (UTF-8).
 std::string lineText(const StyledLine& line);
 // The line with its trailing blanks removed.
 StyledLine trimLineRight(StyledLine line);
 // The line with its leading blanks removed.
 StyledLine trimLineLeft(const StyledLine& line);
 
-struct ExportSection {
+// A stretch of text in one colour (UTF-8; colour a PC colour 0..31).
+struct DocumentRun {
+  std::string text;
+  int colour = 7;
+  bool operator==(const DocumentRun&) const = default;
+};
+
+// One paragraph: a line of the inn's text as the screen starts it on a row
+// of its own, as runs of one colour each. Leading blanks are kept (a
+// paragraph may be indented), trailing blanks are not; a paragraph is never
+// empty, except a row of the floor plan.
+struct DocumentParagraph {
+  std::vector<DocumentRun> runs;
+  bool gapBefore = false;  // an empty line stands between it and the one before
+  int course = 0;          // in a listed menu: the course (1..6) the line lists
+  bool operator==(const DocumentParagraph&) const = default;
+
+  // The paragraph's text, all runs joined (UTF-8).
+  std::string text() const;
+  // The same without its leading blanks.
+  std::string plainText() const;
+};
+
+struct DocumentSection {
   const char* heading;  // "Entrance", "Layout", ...
-  MarkupText text;
+  const char* key;      // "entrance", "layout", ...: the section's name in JSON
   bool isPicture;       // the floor plan: shown line for line, never wrapped
+  std::vector<DocumentParagraph> paragraphs;  // a picture's lines all kept, empty ones too
+};
+
+// A dish or drink of the offer, as the food step drew it, decoded; colour is
+// the colour its entry in the data file gives it, when it gives one.
+struct DocumentItem {
+  std::string text;
+  std::optional<int> colour;
+  bool operator==(const DocumentItem&) const = default;
+};
+
+struct DocumentCourse {
+  std::string course;  // "Spirits", "Drink", ...
+  std::vector<DocumentItem> items;
+  bool operator==(const DocumentCourse&) const = default;
+};
+
+// The floor plan: the legend above the picture ("[]=5'") and the picture's
+// rows, one glyph per column, trailing blanks cut. Row 1 of rows is the
+// first row below the legend's; every plan has the same number of rows.
+struct DocumentPlan {
+  std::string legend;
+  std::vector<std::string> rows;
+};
+
+// The settings an inn was rolled with, in the menu's words ("Middle class")
+// and in the command line's ("middle").
+struct DocumentSettings {
+  std::string innClass, innSize, locality, timeOfDay;
+  std::string innClassOption, innSizeOption, localityOption, timeOfDayOption;
 };
 
 struct InnDocument {
-  MarkupText name;
-  Text settingsWords;         // "Middle class · Large · Kaledia · Vespers"
-  Text rollCommand;           // "hostelry --seed 123 --class middle ..."
-  long runIndex = 1;          // K when the command rolls the inn as the last of a --count K run
-  long index = 1;             // the inn's number in a --count run
-  std::array<ExportSection, 5> sections;
+  // The title as the menu shows it, one entry per line of the name's markup
+  // (usually one); the nameless inns' title, or kNoName for an empty name.
+  std::vector<DocumentParagraph> titleLines;
+  std::string title;                // the title's lines joined by blanks, plain
+  std::optional<std::string> name;  // the inn's name; none for a nameless inn
+  DocumentSettings settings;
+  std::string settingsWords;        // "Middle class · Large · Kaledia · Vespers"
+  std::string rollCommand;          // "hostelry --seed 123 --class middle ..." (UTF-8)
+  std::string version;              // the program's version, when known
+  std::string innNamesDigest;       // "sha256:...", when known
+  std::string menuDigest;
+  uint32_t seed = 0;
+  long runIndex = 1;  // K when the command rolls the inn as the last of a --count K run
+  long index = 1;     // the inn's number in a --count run
+  std::array<DocumentSection, 5> sections;
+  int menuGrade = 0;  // 3: the offer lists one course per line
+  std::vector<DocumentCourse> food;
+  DocumentPlan plan;
 };
 
-// The five sections in menu order with their texts and headings; the
-// settings words name the settings the inn was rolled with, the command is
-// the recipe's.
+// The document of an inn: the recipe it was rolled from, its number in a
+// --count run, the settings it was rolled with and the generators' output.
 InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& settings, const Inn& inn);
 
-// The recipe's command as code page 437 (a data directory's name is UTF-8,
-// usually; a byte it cannot show becomes "?").
-Text recipeCommandText(const Recipe& recipe);
-
 // The settings line: the settings in words, then how to roll the inn again
-// ("roll again: COMMAND").
-Text settingsLine(const InnDocument& document);
+// ("roll again: COMMAND"), UTF-8.
+std::string settingsLine(const InnDocument& document);
 // The words before the command: "roll again: ", or "inn K of: ".
-Text rollAgainWords(const InnDocument& document);
+std::string rollAgainWords(const InnDocument& document);
 
-// The lines of a section ready to write: prose wrapped to the width with
-// runs of empty lines cut to one, the picture as it stands; empty lines at
+// A paragraph as a styled line, a glyph per character.
+StyledLine styledLine(const DocumentParagraph& paragraph);
+
+// The lines of a section ready to write: prose wrapped to the width with an
+// empty line where a gap stands, the picture as it stands; empty lines at
 // the start and the end left out.
-std::vector<StyledLine> sectionLines(const ExportSection& section, int width);
+std::vector<StyledLine> sectionLines(const DocumentSection& section, int width);
+
+// The name of a PC colour 0..15 ("light red"); blinking colours are named
+// as their steady ones.
+const char* colourName(int pcColour);
 
 }  // namespace hostelry

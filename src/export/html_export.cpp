@@ -5,6 +5,7 @@
 
 #include "base/cp437.h"
 #include "base/part_colours.h"
+#include "inn/menu_courses.h"
 
 namespace hostelry {
 
@@ -40,7 +41,7 @@ article + article { break-before: page; page-break-before: always; }
 )css";
 
 // The characters every monospace font has, one cell each.
-bool isPlainAscii(char c) { return c >= 0x20 && c < 0x7F; }
+bool isPlainAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
 
 // The characters of a line, runs of one colour in a span unless they are
 // in the base colour; in a plan every glyph beyond ASCII in a cell box.
@@ -55,7 +56,7 @@ std::string lineHtml(const StyledLine& line, int baseColour, bool plan) {
     if (coloured) out += std::string("<span style=\"color:") + paperColour(colour) + "\">";
     for (size_t k = i; k < end; ++k) {
       std::string glyph;
-      appendUtf8(glyph, cp437ToUnicode(static_cast<uint8_t>(line[k].glyph)));
+      appendUtf8(glyph, line[k].glyph);
       glyph = htmlEscape(glyph);
       if (plan && !isPlainAscii(line[k].glyph))
         out += "<span class=\"g\">" + glyph + "</span>";
@@ -68,15 +69,14 @@ std::string lineHtml(const StyledLine& line, int baseColour, bool plan) {
   return out;
 }
 
-// A line that starts with a course label ("Spirits: ") keeps the label bold.
-std::string proseHtml(const StyledLine& line) {
-  size_t colon = 0;
-  while (colon < line.size() && colon < 10 && line[colon].glyph != ':' && line[colon].glyph != ' ') ++colon;
-  if (colon > 0 && colon < line.size() && colon < 10 && line[colon].glyph == ':' && colon + 1 < line.size() &&
-      line[colon + 1].glyph == ' ') {
-    const StyledLine label(line.begin(), line.begin() + static_cast<long>(colon) + 1);
-    const StyledLine rest = trimLineLeft(StyledLine(line.begin() + static_cast<long>(colon) + 1, line.end()));
-    return "<p class=\"course\"><b>" + lineHtml(label, kPaneColour, false) + "</b> " +
+// A paragraph; a line of a listed menu keeps its course label bold.
+std::string proseHtml(const DocumentParagraph& paragraph) {
+  const StyledLine line = trimLineLeft(styledLine(paragraph));
+  const size_t label = paragraph.course > 0 ? courseNames[static_cast<size_t>(paragraph.course)].size() + 1 : 0;
+  if (label > 0 && label < line.size()) {
+    const StyledLine head(line.begin(), line.begin() + static_cast<long>(label));
+    const StyledLine rest = trimLineLeft(StyledLine(line.begin() + static_cast<long>(label), line.end()));
+    return "<p class=\"course\"><b>" + lineHtml(head, kPaneColour, false) + "</b> " +
            lineHtml(rest, kPaneColour, false) + "</p>\n";
   }
   return "<p>" + lineHtml(line, kPaneColour, false) + "</p>\n";
@@ -84,22 +84,11 @@ std::string proseHtml(const StyledLine& line) {
 
 std::string nameHtml(const InnDocument& d) {
   std::string name;
-  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const StyledLine trimmed = trimLineLeft(trimLineRight(line));
-    if (trimmed.empty()) continue;
+  for (const DocumentParagraph& line : d.titleLines) {
     if (!name.empty()) name += " ";
-    name += lineHtml(trimmed, kTitleColour, false);
+    name += lineHtml(trimLineLeft(styledLine(line)), kTitleColour, false);
   }
-  return name.empty() ? std::string(kNoName) : name;
-}
-
-std::string plainName(const InnDocument& d) {
-  std::string name;
-  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const std::string part = lineText(trimLineLeft(line));
-    if (!part.empty()) name += (name.empty() ? "" : " ") + part;
-  }
-  return name.empty() ? std::string(kNoName) : htmlEscape(cp437ToUtf8(name));
+  return name;
 }
 
 }  // namespace
@@ -126,15 +115,15 @@ std::string htmlPageStart(const InnDocument& first) {
   return std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") +
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-         "<title>" + plainName(first) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+         "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
 std::string innAsHtml(const InnDocument& d) {
   std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
-  out += "<p class=\"settings\">" + htmlEscape(cp437ToUtf8(d.settingsWords)) + "</p>\n";
-  out += "<p class=\"recipe\">" + htmlEscape(cp437ToUtf8(rollAgainWords(d))) + "<code>" +
-         htmlEscape(cp437ToUtf8(d.rollCommand)) + "</code></p>\n";
-  for (const ExportSection& section : d.sections) {
+  out += "<p class=\"settings\">" + htmlEscape(d.settingsWords) + "</p>\n";
+  out += "<p class=\"recipe\">" + htmlEscape(rollAgainWords(d)) + "<code>" + htmlEscape(d.rollCommand) +
+         "</code></p>\n";
+  for (const DocumentSection& section : d.sections) {
     out += "<section>\n<h2>" + std::string(section.heading) + "</h2>\n";
     if (section.isPicture) {
       const std::vector<StyledLine> lines = sectionLines(section, 0);
@@ -142,10 +131,7 @@ std::string innAsHtml(const InnDocument& d) {
       for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lineHtml(lines[i], kPaneColour, true);
       out += "</pre>\n";
     } else {
-      for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
-        const StyledLine line = trimLineLeft(trimLineRight(raw));
-        if (!line.empty()) out += proseHtml(line);
-      }
+      for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }
     out += "</section>\n";
   }

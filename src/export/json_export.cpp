@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "base/cp437.h"
 #include "export/export_document.h"
@@ -70,7 +71,120 @@ void appendJsonString(std::string& out, const std::string& cp437Text) {
   out.resize(static_cast<size_t>(w - out.data()));
 }
 
+void appendJsonUtf8(std::string& out, std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  while (!utf8.empty()) {
+    const Utf8Char c = decodeUtf8(utf8);
+    if (c.length == 0) {
+      out += "\ufffd";
+      utf8.remove_prefix(1);
+      continue;
+    }
+    if (c.codePoint == U'"' || c.codePoint == U'\\') {
+      out += '\\';
+      out += static_cast<char>(c.codePoint);
+    } else if (c.codePoint < 0x20) {
+      out += "\\u00";
+      out += kHex[c.codePoint >> 4];
+      out += kHex[c.codePoint & 15];
+    } else {
+      out.append(utf8.substr(0, c.length));
+    }
+    utf8.remove_prefix(c.length);
+  }
+  out += '"';
+}
+
+// The "document" object: the decoded inn.
+void appendDocument(std::string& out, const InnDocument& d) {
+  auto key = [&out](const char* name) {
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+  };
+  auto strings = [&out](const auto& list, auto textOf) {
+    out += '[';
+    bool first = true;
+    for (const auto& entry : list) {
+      if (!first) out += ',';
+      first = false;
+      appendJsonUtf8(out, textOf(entry));
+    }
+    out += ']';
+  };
+  auto text = [&](const char* name, const std::string& value) {
+    key(name);
+    appendJsonUtf8(out, value);
+  };
+
+  out += '{';
+  key("name");
+  if (d.name)
+    appendJsonUtf8(out, *d.name);
+  else
+    out += "null";
+  text("title", d.title);
+
+  key("settings");
+  out += '{';
+  text("class", d.settings.innClass);
+  text("size", d.settings.innSize);
+  text("locality", d.settings.locality);
+  text("timeOfDay", d.settings.timeOfDay);
+  out += '}';
+
+  key("sections");
+  out += '{';
+  for (const DocumentSection& section : d.sections) {
+    key(section.key);
+    if (section.isPicture)
+      strings(section.paragraphs, [](const DocumentParagraph& p) { return p.text(); });
+    else
+      strings(section.paragraphs, [](const DocumentParagraph& p) { return p.plainText(); });
+  }
+  out += '}';
+
+  key("food");
+  out += '[';
+  for (size_t c = 0; c < d.food.size(); ++c) {
+    if (c > 0) out += ',';
+    out += '{';
+    text("course", d.food[c].course);
+    key("items");
+    out += '[';
+    for (size_t i = 0; i < d.food[c].items.size(); ++i) {
+      const DocumentItem& item = d.food[c].items[i];
+      if (i > 0) out += ',';
+      out += '{';
+      text("text", item.text);
+      if (item.colour) text("colour", colourName(*item.colour));
+      out += '}';
+    }
+    out += "]}";
+  }
+  out += ']';
+
+  key("plan");
+  strings(d.plan.rows, [](const std::string& row) { return row; });
+  text("legend", d.plan.legend);
+  text("recipe", d.rollCommand);
+  text("version", d.version);
+  key("data");
+  out += '{';
+  text("innname", d.innNamesDigest);
+  text("menu", d.menuDigest);
+  out += "}}";
+}
+
 }  // namespace
+
+std::string jsonUtf8String(const std::string& utf8) {
+  std::string out;
+  appendJsonUtf8(out, utf8);
+  return out;
+}
 
 std::string jsonString(const std::string& cp437Text) {
   std::string out;
@@ -113,7 +227,10 @@ std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, co
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
-  text("recipe", recipeCommandText(recipe));
+  out += ",\"recipe\":";
+  appendJsonUtf8(out, recipeCommand(recipe));
+  out += ",\"document\":";
+  appendDocument(out, innDocument(recipe, index, s, inn));
   out += "}";
   return out;
 }

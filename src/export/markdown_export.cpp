@@ -3,9 +3,6 @@
 
 #include <string_view>
 
-#include "base/cp437.h"
-#include "inn/setting_words.h"
-#include "base/part_colours.h"
 #include "inn/menu_courses.h"
 
 namespace hostelry {
@@ -21,19 +18,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The line's text as escaped UTF-8, leading blanks dropped.
-std::string escapedLine(const StyledLine& line) {
-  return markdownEscape(cp437ToUtf8(lineText(trimLineLeft(line))));
-}
-
-// The course label a listed menu's line starts with ("Spirits:"), or an
-// empty text.
-std::string courseLabel(const std::string& cp437Line) {
-  for (int course = 1; course <= kCourseCount; ++course) {
-    const std::string label = std::string(courseNames[static_cast<size_t>(course)]) + ":";
-    if (cp437Line.compare(0, label.size(), label) == 0) return label;
-  }
-  return {};
-}
+std::string escapedLine(const StyledLine& line) { return markdownEscape(lineText(trimLineLeft(line))); }
 
 // Inline code; a text holding a backtick goes between double ones.
 std::string codeSpan(const std::string& text) {
@@ -64,35 +49,35 @@ std::string markdownEscape(const std::string& text) {
 
 std::string innAsMarkdown(const InnDocument& d, int width) {
   std::string name;
-  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const std::string part = escapedLine(line);
+  for (const DocumentParagraph& line : d.titleLines) {
+    const std::string part = markdownEscape(line.plainText());
     if (!part.empty()) name += (name.empty() ? "" : " ") + part;
   }
-  std::string out = "# " + (name.empty() ? std::string(kNoName) : name) + "\n\n";
-  out += markdownEscape(cp437ToUtf8(d.settingsWords)) + " \u00b7 " + rollAgainWords(d) +
-         codeSpan(cp437ToUtf8(d.rollCommand)) + "\n";
+  std::string out = "# " + name + "\n\n";
+  out += markdownEscape(d.settingsWords) + " \u00b7 " + rollAgainWords(d) + codeSpan(d.rollCommand) + "\n";
 
-  for (const ExportSection& section : d.sections) {
+  for (const DocumentSection& section : d.sections) {
     out += "\n## " + std::string(section.heading) + "\n";
-    const std::vector<StyledLine> lines = sectionLines(section, width);
-    if (lines.empty()) continue;
     if (section.isPicture) {
+      const std::vector<StyledLine> lines = sectionLines(section, width);
+      if (lines.empty()) continue;
       out += std::string("\n") + kFence + "\n";
-      for (const StyledLine& line : lines) out += cp437ToUtf8(lineText(line)) + "\n";
+      for (const StyledLine& line : lines) out += lineText(line) + "\n";
       out += std::string(kFence) + "\n";
       continue;
     }
-    // Paragraphs come from the markup's lines, each wrapped on its own; the
-    // wrapped pieces of one line are one paragraph or one list item.
+    // Each paragraph is wrapped on its own; the lines of a listed menu are
+    // a list, one item per course.
     bool inList = false;
-    for (const StyledLine& raw : markupLines(section.text, kPaneColour)) {
-      const StyledLine line = trimLineLeft(trimLineRight(raw));
-      if (line.empty()) continue;
-      const std::string label = courseLabel(lineText(line));
-      if (!label.empty()) {
+    for (const DocumentParagraph& paragraph : section.paragraphs) {
+      const StyledLine line = trimLineLeft(styledLine(paragraph));
+      const size_t labelLength =
+          paragraph.course > 0 ? courseNames[static_cast<size_t>(paragraph.course)].size() + 1 : 0;
+      if (labelLength > 0) {
         if (!inList) out += "\n";
         inList = true;
-        const StyledLine rest = trimLineLeft(StyledLine(line.begin() + static_cast<long>(label.size()), line.end()));
+        const std::string label = std::string(courseNames[static_cast<size_t>(paragraph.course)]) + ":";
+        const StyledLine rest = trimLineLeft(StyledLine(line.begin() + static_cast<long>(labelLength), line.end()));
         out += "- **" + markdownEscape(label) + "**";
         const std::vector<StyledLine> parts = wrapLine(rest, width - kListIndent);
         for (size_t i = 0; i < parts.size(); ++i)
@@ -130,21 +115,17 @@ std::string yamlString(const std::string& utf8) {
 }
 
 std::string markdownFrontMatter(const InnDocument& d, const Recipe& recipe, const InnSettings& s) {
-  std::string title;
-  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const std::string part = cp437ToUtf8(lineText(trimLineLeft(line)));
-    if (!part.empty()) title += (title.empty() ? "" : " ") + part;
-  }
-  if (title.empty()) title = kNoName;
+  (void)s;
+  const DocumentSettings& w = d.settings;
   std::string out = "---\n";
-  out += "title: " + yamlString(title) + "\n";
-  out += "class: " + yamlString(std::string(innClassNames[static_cast<size_t>(s.innClass)])) + "\n";
-  out += "size: " + yamlString(std::string(innSizeNames[static_cast<size_t>(s.innSize)])) + "\n";
-  out += "locality: " + yamlString(std::string(localityNames[static_cast<size_t>(s.locality)])) + "\n";
-  out += "time_of_day: " + yamlString(std::string(timeOfDayNames[static_cast<size_t>(s.timeOfDay)])) + "\n";
+  out += "title: " + yamlString(d.title) + "\n";
+  out += "class: " + yamlString(w.innClass) + "\n";
+  out += "size: " + yamlString(w.innSize) + "\n";
+  out += "locality: " + yamlString(w.locality) + "\n";
+  out += "time_of_day: " + yamlString(w.timeOfDay) + "\n";
   out += "seed: " + std::to_string(recipe.seed) + "\n";
-  out += "recipe: " + yamlString(cp437ToUtf8(d.rollCommand)) + "\n";
-  out += "tags:\n  - \"inn\"\n  - " + yamlString(localityOption(s.locality)) + "\n";
+  out += "recipe: " + yamlString(d.rollCommand) + "\n";
+  out += "tags:\n  - \"inn\"\n  - " + yamlString(w.localityOption) + "\n";
   return out + "---\n\n";
 }
 

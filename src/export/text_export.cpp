@@ -10,34 +10,28 @@ namespace hostelry {
 
 namespace {
 
-constexpr char kUnderline = '\xC4';   // "─"
-constexpr char kInnRule = '\xCD';     // "═"
+constexpr char32_t kUnderline = U'\u2500';  // "─"
+constexpr const char* kInnRule = "\u2550";    // "═"
 constexpr int kLongestRule = 78;
 
-StyledLine styled(const Text& text, int colour) {
-  StyledLine line;
-  for (char c : text) line.push_back(StyledChar{c, static_cast<int8_t>(colour)});
-  return line;
+StyledLine styled(const std::string& utf8, int colour) {
+  return styledLine(DocumentParagraph{{{utf8, colour}}});
 }
 
 }  // namespace
 
 std::vector<StyledLine> textPage(const InnDocument& d, int width) {
   std::vector<StyledLine> page;
-  for (const StyledLine& line : markupLines(d.name, kTitleColour)) {
-    const StyledLine trimmed = trimLineRight(line);
-    if (trimmed.empty()) continue;
-    for (StyledLine& part : wrapLine(trimmed, width)) page.push_back(std::move(part));
-  }
-  if (page.empty()) page.push_back(styled(kNoName, kTitleColour));
+  for (const DocumentParagraph& line : d.titleLines)
+    for (StyledLine& part : wrapLine(styledLine(line), width)) page.push_back(std::move(part));
   // The command must stay whole to be copied, so this line is never wrapped.
   page.push_back(styled(settingsLine(d), kPaneColour));
 
-  for (const ExportSection& section : d.sections) {
-    const Text heading = section.heading;
+  for (const DocumentSection& section : d.sections) {
+    const std::string heading = section.heading;
     page.emplace_back();
     page.push_back(styled(heading, kItemColour));
-    page.push_back(styled(Text(heading.size(), kUnderline), kItemColour));
+    page.push_back(StyledLine(heading.size(), StyledChar{kUnderline, kItemColour}));
     for (StyledLine& line : sectionLines(section, width)) page.push_back(std::move(line));
   }
   return page;
@@ -46,7 +40,7 @@ std::vector<StyledLine> textPage(const InnDocument& d, int width) {
 std::string plainLines(const std::vector<StyledLine>& lines) {
   std::string out;
   for (const StyledLine& line : lines) {
-    out += cp437ToUtf8(lineText(line));
+    out += lineText(line);
     out += '\n';
   }
   return out;
@@ -58,7 +52,9 @@ std::string innAsText(const InnDocument& document, int width) {
 
 std::string textSeparator(int width) {
   const size_t rule = static_cast<size_t>(std::clamp(width, 1, kLongestRule));
-  return "\n" + cp437ToUtf8(Text(rule, kInnRule)) + "\n\n";
+  std::string line;
+  for (size_t i = 0; i < rule; ++i) line += kInnRule;
+  return "\n" + line + "\n\n";
 }
 
 }  // namespace hostelry

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/text.h"
 
@@ -24,8 +25,21 @@ struct InnText {
   bool operator==(const InnText&) const = default;
 };
 
+// One course of the food and drink offer as the food step built it: the
+// course (1..6, as in courseNames) and its items as drawn from "Menu.txt",
+// markup codes and all. A course the step left out is not listed.
+struct MenuCourse {
+  int16_t course = 0;
+  std::vector<MarkupText> items;
+  bool operator==(const MenuCourse&) const = default;
+};
+
 struct Inn {
   InnText text;
+  // What foodText offers, course by course, and its grade (1..3): grade 3
+  // lists one course per line, grades 1 and 2 run them into two sentences.
+  std::vector<MenuCourse> menu;
+  int16_t menuGrade = 0;
   Text namePhrase;                  // "by the name of " + name + " ", or empty
   int16_t establishmentStyle = 1;   // 1..6
   Text establishmentWord = "inn";   // "inn" or "tavern"

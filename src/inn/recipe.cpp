@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/cp437.h"
 #include "inn/setting_words.h"
 
 namespace hostelry {
@@ -122,8 +123,61 @@ Text recipeSummary(const Recipe& r) {
   return summary;
 }
 
+namespace {
+
+// A control character (C0, DEL or C1): what a terminal may act on.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Whether every character of the word is well-formed UTF-8 and no control
+// character, so that it may stand in a printed command as it is.
+bool isPrintableUtf8(std::string_view word) {
+  while (!word.empty()) {
+    const Utf8Char c = decodeUtf8(word);
+    if (c.length == 0 || isControl(c.codePoint)) return false;
+    word.remove_prefix(c.length);
+  }
+  return true;
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The word in ANSI-C quotes, $'...', which bash, zsh and ksh read: each byte
+// of a control character or of a malformed sequence as \xNN, so the command
+// holds nothing a terminal acts on and still names the same bytes.
+std::string dollarQuoted(std::string_view word) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "$'";
+  bool afterEscape = false;
+  while (!word.empty()) {
+    const Utf8Char c = decodeUtf8(word);
+    if (c.length == 0 || isControl(c.codePoint)) {
+      const size_t bytes = c.length == 0 ? 1 : c.length;
+      for (size_t i = 0; i < bytes; ++i) {
+        const auto b = static_cast<unsigned char>(word[i]);
+        quoted += "\\x";
+        quoted += kHex[b >> 4];
+        quoted += kHex[b & 15];
+      }
+      word.remove_prefix(bytes);
+      afterEscape = true;
+      continue;
+    }
+    // A hex digit right after an escape starts a new quote, so that no
+    // shell reads it as part of the escape.
+    if (afterEscape && isHexDigit(word.front())) quoted += "'$'";
+    afterEscape = false;
+    if (word.front() == '\'' || word.front() == '\\') quoted += '\\';
+    quoted.append(word.substr(0, c.length));
+    word.remove_prefix(c.length);
+  }
+  return quoted + "'";
+}
+
+}  // namespace
+
 std::string shellQuoted(std::string_view word) {
   if (!word.empty() && word.find_first_not_of(kShellSafe) == std::string_view::npos) return std::string(word);
+  if (!isPrintableUtf8(word)) return dollarQuoted(word);
   std::string quoted = "'";
   for (char c : word) {
     if (c == '\'')

@@ -66,6 +66,12 @@ struct Recipe {
   // Inn K of a --print --count run is inn 1 after K - 1 more New Inns; they
   // are counted here rather than listed, so a long run keeps no list.
   long countIndex = 1;
+  // What rolled the inn: the program's version and the digests of the data
+  // files' tables ("sha256:" and 64 hex digits; empty when not known). A
+  // recipe rolled by another version or on other tables may give another inn.
+  std::string version;
+  std::string innNamesDigest;
+  std::string menuDigest;
 };
 
 // All the recipe's choices, the New Inns of its count included.
@@ -89,7 +95,10 @@ std::string recipeCommand(const Recipe& recipe);
 Text recipeSummary(const Recipe& recipe);
 
 // A word for a POSIX shell: as it is when it holds only characters the shell
-// leaves alone, otherwise in single quotes (a quote inside as '\'').
+// leaves alone, otherwise in single quotes (a quote inside as '\''); a word
+// with a control character or bytes that are not UTF-8 goes in $'...' with
+// those bytes as \xNN, so that printing the command sends nothing raw to a
+// terminal.
 std::string shellQuoted(std::string_view word);
 
 }  // namespace hostelry

@@ -2,8 +2,8 @@
 # The command line: seeds, settings options, --print --format json, --count,
 # usage errors and the refusal to start the screen without a terminal.
 source "$(dirname "$0")/lib/checks.bash" "$@"
-field() {  # field JSON KEY: the value of a number field
-  sed -n "s/.*\"$2\":\(-\{0,1\}[0-9]*\).*/\1/p" <<<"$1"
+field() {  # field JSON KEY: the value of a top-level number field
+  jq -r ".$2" <<<"$1"
 }
 
 out=$("$binary" --seed 42 --print --format json --data-dir "$data")

@@ -25,7 +25,7 @@ grep -q $'\r' "$converted/innname.txt" && fail "the converted file still has CR"
 for locality in 0 2 5 8; do
   for data in "$source_dir/data" "$converted"; do
     "$binary" --print --format json --seed "$((locality + 40))" --class high --size very-large \
-      --locality "$locality" --count 6 --data-dir "$data" 2>&1 | jq -c 'del(.recipe)' >"$work/inns.$(basename "$data")"
+      --locality "$locality" --count 6 --data-dir "$data" 2>&1 | jq -c 'del(.recipe, .document.recipe)' >"$work/inns.$(basename "$data")"
   done
   [[ $(wc -l <"$work/inns.data") -eq 6 ]] || fail "locality $locality: not 6 inns from the shipped files"
   cmp -s "$work/inns.data" "$work/inns.converted" ||

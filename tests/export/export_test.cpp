@@ -31,7 +31,7 @@ size_t columns(const std::string& utf8) {
 
 StyledLine plain(const std::string& text, int colour = kPaneColour) {
   StyledLine line;
-  for (char c : text) line.push_back({c, static_cast<int8_t>(colour)});
+  for (char c : text) line.push_back({static_cast<char32_t>(static_cast<unsigned char>(c)), static_cast<int8_t>(colour)});
   return line;
 }
 
@@ -59,6 +59,10 @@ Inn sampleInn() {
   t.lodgingText =
       "Inquiring about accomodations, you find that there are 3 rooms available; the rooms here are small "
       "and modestly furnished with a single large bed.^^A night on the common room floor costs 1 Penny.";
+  inn.menu = {MenuCourse{1, {"Brandy", "Mead", "Rum"}}, MenuCourse{2, {"Ale", "Cider"}},
+              MenuCourse{3, {"Honey cake"}},         MenuCourse{4, {"Roast boar", "Mutton"}},
+              MenuCourse{5, {"Rye"}},                MenuCourse{6, {"Leek soup"}}};
+  inn.menuGrade = 3;
   t.gossipText = std::string("Rumor has it that *the* miller_s son") + '\0' + "ran off.";
   return inn;
 }
@@ -326,6 +330,7 @@ TEST(HtmlExport, EveryTextIsEscapedAndEveryLaterInnStartsAPage) {
   Inn inn = sampleInn();
   inn.text.innName = "<script>alert(1)</script> &amp; \"Co\"";
   inn.text.foodText = "Drink:   <b>mead</b>";
+  inn.menu = {MenuCourse{2, {"<b>mead</b>"}}};
   inn.text.layoutText = "<>&";
   const std::string first = exportInn(ExportFormat::Html, recipeOf(5, 1), 1, sampleSettings(), inn, 78);
   EXPECT_NE(first.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; &quot;Co&quot;</h1>"), std::string::npos);

@@ -125,7 +125,7 @@ void checkJson(const std::string& out, const Inn& inn, const Recipe& recipe) {
       {"foodText", &t.foodText},                     {"lodgingText", &t.lodgingText},
       {"gossipText", &t.gossipText}};
   const auto command = reader.strings().find("recipe");
-  if (command == reader.strings().end() || command->second != glyphs(recipeCommandText(recipe)))
+  if (command == reader.strings().end() || command->second != recipeCommand(recipe))
     finding("json: the recipe is not the inn's recipe command", out);
   for (const auto& [key, text] : texts) {
     const auto found = reader.strings().find(key);

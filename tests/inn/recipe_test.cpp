@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace hostelry {
 namespace {
 
@@ -96,6 +101,39 @@ TEST(ShellQuoted, LeavesPlainWordsAndQuotesTheRest) {
                         Case{"", "''"},
                         Case{"caf\xC3\xA9", "'caf\xC3\xA9'"}})
     EXPECT_EQ(shellQuoted(c.word), c.quoted) << c.word;
+}
+
+// What bash makes of a quoted word: the bytes it hands a command.
+std::string readByBash(const std::string& quoted) {
+  char path[] = "/tmp/hostelry-quote-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return "(no script)";
+  const std::string script = "printf %s " + quoted + "\n";
+  const bool written = write(fd, script.data(), script.size()) == static_cast<ssize_t>(script.size());
+  close(fd);
+  FILE* pipe = written ? popen((std::string("bash ") + path).c_str(), "r") : nullptr;
+  std::string out;
+  char buffer[256];
+  for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pipe) pclose(pipe);
+  unlink(path);
+  return out;
+}
+
+TEST(ShellQuoted, ControlCharactersAndStrayBytesAreEscapedAndReadBackWhole) {
+  struct Case { std::string word; std::string quoted; };
+  for (const Case& c : {Case{"x\x1b]2;owned\x07", "$'x\\x1b]2;owned\\x07'"},
+                        Case{"\x1b" "b1", "$'\\x1b'$'b1'"},  // a hex digit after an escape
+                        Case{"caf\xE9", "$'caf\\xe9'"},      // Latin-1, not UTF-8
+                        Case{"it's\ta\\b", "$'it\\'s\\x09'$'a\\\\b'"},
+                        Case{"\xC2\x9B" "2J", "$'\\xc2\\x9b'$'2J'"},  // a C1 control in UTF-8
+                        Case{"\xD0\x94\x0a", "$'\xD0\x94\\x0a'"}}) {
+    const std::string quoted = shellQuoted(c.word);
+    EXPECT_EQ(quoted, c.quoted);
+    for (char b : quoted) EXPECT_GE(static_cast<unsigned char>(b), 0x20) << quoted;
+    EXPECT_EQ(readByBash(quoted), c.word) << quoted;
+  }
+  EXPECT_EQ(readByBash(shellQuoted("\xD0\x94ocs/caf\xC3\xA9 it's")), "\xD0\x94ocs/caf\xC3\xA9 it's");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string plainName(const MarkupText& name) {
   std::string text;
   for (const StyledLine& line : markupLines(name, kTitleColour)) text += lineText(line);
   const size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : cp437ToUtf8(text.substr(first));
+  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 void showInn(const WebSession& session) {

@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
 #include "data/data_file.h"
@@ -87,6 +89,9 @@ void generateFood(GeneratorContext& g) {
   if (menuGrade < 1) menuGrade = 1;
 
   text += str(kOpeningByGrade[menuGrade]);
+  // The offer is recorded course by course as the text is built, for the
+  // exports; recording draws nothing.
+  std::vector<MenuCourse> offer;
 
   for (int course = 1; course <= kCourseCount; ++course) {
     for (;;) {
@@ -107,6 +112,7 @@ void generateFood(GeneratorContext& g) {
       ++course;  // the next course, 3 or 4, takes this one's place
     }
 
+    offer.push_back(MenuCourse{static_cast<int16_t>(course), {}});
     for (int counter = menuGrade; counter >= 1; --counter) {
       menu.seekSection(classKey(counter));
       const Text item = menu.pickListItem(g.random);
@@ -115,6 +121,7 @@ void generateFood(GeneratorContext& g) {
       if (menuGrade < 3 && counter == 1 && (course == kDrinkCourse || course == kSoupCourse))
         text += str(kLastItemWord);
       text += item + str(kItemSeparator);
+      offer.back().items.push_back(item);
     }
   }
 
@@ -123,6 +130,8 @@ void generateFood(GeneratorContext& g) {
   cutLast(text, 2);
   text += str(kOfferEnd);
   g.inn.text.foodText = text;
+  g.inn.menu = std::move(offer);
+  g.inn.menuGrade = static_cast<int16_t>(menuGrade);
 }
 
 }  // namespace hostelry
