@@ -77,15 +77,20 @@ void MainProgram::generateInn() {
 }
 
 void MainProgram::fillMenu() {
+  menu_.title = inn_.text.innName;
+  menu_.items = menuItems();
+}
+
+std::array<MenuItem, MenuScreen::kItems + 1> MainProgram::menuItems() const {
   const InnText& text = inn_.text;
   const std::string prefix = kSettingPrefix;
-  auto set = [this](int i, MarkupText label, MarkupText description) {
-    MenuItem& item = menu_.items[static_cast<size_t>(i)];
+  std::array<MenuItem, MenuScreen::kItems + 1> items{};
+  auto set = [&items](int i, MarkupText label, MarkupText description) {
+    MenuItem& item = items[static_cast<size_t>(i)];
     item.label = std::move(label);
     item.description = std::move(description);
     item.returnCode = static_cast<int16_t>(i);
   };
-  menu_.title = text.innName;
   set(kEntrance, "Entrance", text.entranceText + text.patronsText + text.greetingText);
   set(kLayout, "Layout", text.layoutText);
   set(kFood, "Food", text.foodText);
@@ -100,6 +105,7 @@ void MainProgram::fillMenu() {
   set(kUnused, "", "");
   set(kNewInn, "New Inn", "");
   set(kQuit, "Quit", "");
+  return items;
 }
 
 bool MainProgram::runTurn() {
