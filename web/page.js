@@ -19,7 +19,6 @@
   const SHIPPED_DIR = '/data';
   const UPLOAD_DIR = '/upload';
   const DATA_FILES = { innname: 'innname.txt', menu: 'Menu.txt' };
-  const FORMAT = { markdown: 0, json: 1, text: 2, html: 3 };
   // Keys that never reach the program: the browser's and the system's own.
   const PASSED_ON = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock',
     'ScrollLock', 'Dead', 'Unidentified', 'OS', 'ContextMenu', 'Compose']);
@@ -196,13 +195,19 @@
     if (location.hash.slice(1) !== page.address) location.reload();
   });
 
+  // The inn on screen in a format, named by its --format word.
   page.exportInn = function (format) {
     if (!page.session) return null;
-    return Module.UTF8ToString(Module._hostelry_page_export(page.session, format));
+    const size = Module.lengthBytesUTF8(format) + 1;
+    const word = Module._malloc(size);
+    Module.stringToUTF8(format, word, size);
+    const text = Module.UTF8ToString(Module._hostelry_page_export(page.session, word));
+    Module._free(word);
+    return text;
   };
 
   $('copy-markdown').addEventListener('click', async () => {
-    const markdown = page.exportInn(FORMAT.markdown);
+    const markdown = page.exportInn('markdown');
     if (markdown === null) return;
     try {
       await navigator.clipboard.writeText(markdown);
@@ -228,7 +233,7 @@
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
   $('download-json').addEventListener('click', () => {
-    const json = page.exportInn(FORMAT.json);
+    const json = page.exportInn('json');
     if (json === null) return;
     const seed = new URLSearchParams(page.address).get('seed') || 'inn';
     download(json, `inn-${seed}.json`, 'application/json');
@@ -236,7 +241,7 @@
   // The handout is a page of its own (no script, its own policy), opened
   // from memory in a new tab for reading and printing.
   $('handout').addEventListener('click', () => {
-    const html = page.exportInn(FORMAT.html);
+    const html = page.exportInn('html');
     if (html === null) return;
     const url = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
     if (!window.open(url, '_blank')) {

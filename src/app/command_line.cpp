@@ -3,24 +3,29 @@
 
 #include "base/text.h"
 #include "inn/recipe.h"
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
 namespace {
 
+struct OptionRule;
+
 // What an option does with its value: stores it and returns nothing, or
 // returns what the value should have been ("" when there is nothing to add),
 // mostly the option's own words for its valid values.
-using ApplyOption = std::optional<std::string> (*)(CommandLine&, const std::string& value, const char* valid);
+using ApplyOption = std::optional<std::string> (*)(CommandLine&, const std::string& value, const OptionRule& rule);
 
 struct OptionRule {
-  const char* name;    // "--seed"
-  const char* alias;   // a short form, or nullptr
-  bool takesValue;     // a flag takes none: "--print=yes" is an error
+  std::string name;     // "--seed"
+  std::string alias;    // a short form, or empty
+  std::string metavar;  // what --help calls the value ("N", "[DIR]"), or empty
+  bool takesValue;      // a flag takes none: "--print=yes" is an error
   ApplyOption apply;
-  const char* valid;   // what the value may be, for the error; nullptr when apply says it
+  std::string valid;    // what the value may be, for the error
+  std::string help;     // what --help says of it; a line end starts a new line
   bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
+  const SettingRow* setting = nullptr;  // the setting it names, for a setting's option
 };
 
 // Not constexpr: the libc++ of Emscripten has no constexpr std::string.
@@ -28,14 +33,14 @@ const std::optional<std::string> kGood = std::nullopt;
 
 // Sets a flag; a flag takes no value.
 template <bool CommandLine::*field>
-std::optional<std::string> flag(CommandLine& o, const std::string&, const char*) {
+std::optional<std::string> flag(CommandLine& o, const std::string&, const OptionRule&) {
   o.*field = true;
   return kGood;
 }
 
 // Stores a value that must not be empty.
 template <std::string CommandLine::*field>
-std::optional<std::string> nonEmpty(CommandLine& o, const std::string& v, const char*) {
+std::optional<std::string> nonEmpty(CommandLine& o, const std::string& v, const OptionRule&) {
   if (v.empty()) return "";
   o.*field = v;
   return kGood;
@@ -43,9 +48,9 @@ std::optional<std::string> nonEmpty(CommandLine& o, const std::string& v, const 
 
 // Stores what parse makes of the value, or names what the value may be.
 template <auto field, auto parse>
-std::optional<std::string> parsed(CommandLine& o, const std::string& v, const char* valid) {
+std::optional<std::string> parsed(CommandLine& o, const std::string& v, const OptionRule& rule) {
   auto value = parse(v);
-  if (!value) return std::string(valid);
+  if (!value) return rule.valid;
   o.*field = std::move(*value);
   return kGood;
 }
@@ -65,14 +70,13 @@ std::optional<long> parseCount(const std::string& v) {
 }
 
 // Stores a setting word or number, or names the words it may be.
-template <std::optional<int16_t> SettingOverrides::*field, std::optional<int16_t> (*parse)(const std::string&)>
-std::optional<std::string> setting(CommandLine& o, const std::string& v, const char* valid) {
-  if (!(o.settings.*field = parse(v))) return std::string(valid);
+std::optional<std::string> setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (!(o.settings.*rule.setting->override = parseSettingValue(*rule.setting, v))) return rule.valid;
   return kGood;
 }
 
 // The menu choices a recipe makes after start-up; the list says what is wrong.
-std::optional<std::string> choices(CommandLine& o, const std::string& v, const char*) {
+std::optional<std::string> choices(CommandLine& o, const std::string& v, const OptionRule&) {
   ChoiceList list = parseChoiceList(v);
   if (!list.error.empty()) return list.error;
   o.then = std::move(list.choices);
@@ -80,46 +84,117 @@ std::optional<std::string> choices(CommandLine& o, const std::string& v, const c
 }
 
 // Copies the installed data files, to the directory given or the default one.
-std::optional<std::string> initData(CommandLine& o, const std::string& v, const char*) {
+std::optional<std::string> initData(CommandLine& o, const std::string& v, const OptionRule&) {
   o.initData = true;
   o.initDataDirectory = v;
   return kGood;
 }
 
+// A blank in a help text that never breaks the line.
+constexpr char kFixedBlank = '\x1f';
+
+// What --help says of --format: every format, the default first.
+std::string formatHelp() {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats) {
+    std::string word(row.word);
+    if (row.format == CommandLine().format) word += " (the default)";
+    if (!row.help.empty()) word += " (" + std::string(row.help) + ")";
+    words.push_back(word);
+  }
+  return "with --print: " + listOfWords(words, "or");
+}
+
 // Every option of the command line, in the order --help lists them.
-constexpr OptionRule kOptions[] = {
-    {"--seed", nullptr, true, parsed<&CommandLine::seed, parseSeed>,
-     "a whole number from 0 to 4294967295"},
-    {"--class", nullptr, true, setting<&SettingOverrides::innClass, parseInnClass>,
-     "low, middle, high or 1..3"},
-    {"--size", nullptr, true, setting<&SettingOverrides::innSize, parseInnSize>,
-     "small, medium, large, very-large or 1..4"},
-    {"--locality", nullptr, true, setting<&SettingOverrides::locality, parseLocality>,
-     "no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, farhaven, drekmir or 0..8"},
-    {"--time", nullptr, true, setting<&SettingOverrides::timeOfDay, parseTimeOfDay>,
-     "prime, tierce, sext, nones, vespers, compline, matins or 1..7"},
-    {"--data-dir", nullptr, true, nonEmpty<&CommandLine::dataDirectory>, nullptr},
-    {"--then", nullptr, true, choices, nullptr},
-    {"--save-to", nullptr, true, nonEmpty<&CommandLine::saveTo>, nullptr},
-    {"--print", nullptr, false, flag<&CommandLine::print>, nullptr},
-    {"--format", nullptr, true, parsed<&CommandLine::format, parseExportFormat>,
-     "text, markdown, ansi, json or html"},
-    {"--color", nullptr, true, parsed<&CommandLine::colour, parseColourChoice>,
-     "auto, always or never"},
-    {"--count", nullptr, true, parsed<&CommandLine::count, parseCount>,
-     "a whole number from 1 to 100000000"},
-    {"--front-matter", nullptr, false, flag<&CommandLine::frontMatter>, nullptr},
-    {"--check-data", nullptr, false, flag<&CommandLine::checkData>, nullptr},
-    {"--init-data", nullptr, true, initData, nullptr, true},
-    {"--help", "-h", false, flag<&CommandLine::help>, nullptr},
-    {"--version", nullptr, false, flag<&CommandLine::version>, nullptr},
-};
+const std::vector<OptionRule>& options() {
+  static const std::vector<OptionRule> rules = [] {
+    std::vector<OptionRule> r;
+    r.push_back({"--seed", "", "N", true, parsed<&CommandLine::seed, parseSeed>,
+                 "a whole number from 0 to 4294967295",
+                 "roll from seed N (0..4294967295), so a run can be repeated"});
+    for (const SettingRow& row : kSettingsTable) {
+      std::string words;
+      for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
+      r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, settingValuesText(row),
+                   words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) + ")",
+                   false, &row});
+    }
+    std::string thenWords;
+    for (const std::string& name : choiceNames()) thenWords += (thenWords.empty() ? "" : ", ") + name;
+    r.push_back({"--data-dir", "", "DIR", true, nonEmpty<&CommandLine::dataDirectory>, "",
+                 "read innname.txt and Menu.txt from DIR only (see Data files)"});
+    r.push_back({"--then", "", "CHOICES", true, choices, "",
+                 "make these menu choices after start-up, in order, as the menu makes them: " + thenWords +
+                     ", comma-separated; NAME*K repeats one K times (new-inn*3)"});
+    r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
+                 "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)"});
+    r.push_back({"--print", "", "", false, flag<&CommandLine::print>, "",
+                 "write inns to standard output instead of showing the screen"});
+    r.push_back({"--format", "", "F", true, parsed<&CommandLine::format, parseExportFormat>,
+                 listOfWords(exportFormatWords(), "or"), formatHelp()});
+    r.push_back({"--front-matter", "", "", false, flag<&CommandLine::frontMatter>, "",
+                 "with --format markdown: start with a YAML front matter\nblock for note vaults"});
+    r.push_back({"--color", "", "WHEN", true, parsed<&CommandLine::colour, parseColourChoice>,
+                 listOfWords(colourChoiceWords(), "or"),
+                 "with --format ansi: auto (colours only on a terminal and\nwithout NO_COLOR in the environment, the "
+                 "default),\nalways (even with NO_COLOR) or never"});
+    r.push_back({"--count", "", "K", true, parsed<&CommandLine::count, parseCount>,
+                 "a whole number from 1 to " + std::to_string(kLargestCount),
+                 "with --print: write K inns, each rolled as New Inn does"});
+    r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
+                 "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
+                 "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file"});
+    r.push_back({"--init-data", "", "[DIR]", true, initData, "",
+                 "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
+                 "files are kept",
+                 true});
+    r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit"});
+    r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit"});
+    return r;
+  }();
+  return rules;
+}
 
 const OptionRule* findOption(const std::string& name) {
-  for (const OptionRule& rule : kOptions)
-    if (name == rule.name || (rule.alias && name == rule.alias)) return &rule;
+  for (const OptionRule& rule : options())
+    if (name == rule.name || (!rule.alias.empty() && name == rule.alias)) return &rule;
   return nullptr;
 }
+
+// The help text of an option wrapped at blanks to the width of --help,
+// each line after the first indented to the column the first starts in.
+std::string helpLines(const std::string& lead, const std::string& help) {
+  constexpr size_t kWidth = 80;
+  constexpr size_t kColumn = 20;
+  std::string out = lead.size() + 1 < kColumn ? lead + std::string(kColumn - lead.size(), ' ') : lead + " ";
+  size_t lineStart = 0;
+  size_t at = 0;
+  while (at < help.size()) {
+    const size_t end = help.find_first_of(" \n", at);
+    const std::string word = help.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const size_t column = out.size() - lineStart;
+    if (column > kColumn && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(kColumn, ' ');
+      lineStart = out.size() - kColumn;
+    } else if (column > kColumn) {
+      out += ' ';
+    }
+    out += word;
+    if (end == std::string::npos) break;
+    if (help[end] == '\n') {
+      out += "\n" + std::string(kColumn, ' ');
+      lineStart = out.size() - kColumn;
+    }
+    at = end + 1;
+  }
+  for (char& c : out)
+    if (c == kFixedBlank) c = ' ';
+  return out + "\n";
+}
+
+}  // namespace
+
+namespace {
 
 // Options that only mean something when inns are printed.
 constexpr const char* kPrintOnly[] = {"--format", "--color"};
@@ -155,7 +230,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
       value = arguments[++i];
     }
-    if (auto valid = rule->apply(o, value.value_or(""), rule->valid)) {
+    if (auto valid = rule->apply(o, value.value_or(""), *rule)) {
       const std::string bad = "bad value for " + name + ": '" + *value + "'";
       return fail(valid->empty() ? bad : bad + " (" + *valid + ")");
     }
@@ -180,42 +255,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-  return "Usage: hostelry [OPTION]...\n"
-         "Invents inns for fantasy role-playing games.\n"
-         "\n"
-         "Without --print the program shows its menu screen (an 80x25 terminal; on\n"
-         "80x24 the bottom row shows only until the next key).\n"
-         "\n"
-         "  --seed N          roll from seed N (0..4294967295), so a run can be repeated\n"
-         "  --class C         low, middle, high (or 1..3)\n"
-         "  --size S          small, medium, large, very-large (or 1..4)\n"
-         "  --locality L      no-locale, volokon, kaledia, greycloak, allacia, vallachai,\n"
-         "                    tarkhe, farhaven, drekmir (or 0..8)\n"
-         "  --time T          prime, tierce, sext, nones, vespers, compline, matins (or 1..7)\n"
-         "  --data-dir DIR    read innname.txt and Menu.txt from DIR only (see Data files)\n"
-         "  --then CHOICES    make these menu choices after start-up, in order, as the\n"
-         "                    menu makes them: entrance, layout, food, lodging, gossip,\n"
-         "                    class, size, locality, time, new-inn, comma-separated;\n"
-         "                    NAME*K repeats one K times (new-inn*3)\n"
-         "  --save-to FILE    where the S key appends the inn on screen (default:\n"
-         "                    hostelry-inns.md in the current directory)\n"
-         "  --print           write inns to standard output instead of showing the screen\n"
-         "  --format F        with --print: text (the default), markdown, ansi (text in\n"
-         "                    the screen's colours), json (one object per line) or\n"
-         "                    html (one page to read and print)\n"
-         "  --front-matter    with --format markdown: start with a YAML front matter\n"
-         "                    block for note vaults\n"
-         "  --color WHEN      with --format ansi: auto (colours only on a terminal and\n"
-         "                    without NO_COLOR in the environment, the default),\n"
-         "                    always (even with NO_COLOR) or never\n"
-         "  --count K         with --print: write K inns, each rolled as New Inn does\n"
-         "  --check-data      check innname.txt and Menu.txt where the program finds\n"
-         "                    them and list every problem as FILE:LINE: error: ... or\n"
-         "                    FILE:LINE: warning: ..., then an ok line for a good file\n"
-         "  --init-data [DIR] copy the installed data files into DIR (default: the user\n"
-         "                    data directory) for editing; existing files are kept\n"
-         "  --help            show this help and exit\n"
-         "  --version         show the version and exit\n"
+  std::string text =
+      "Usage: hostelry [OPTION]...\n"
+      "Invents inns for fantasy role-playing games.\n"
+      "\n"
+      "Without --print the program shows its menu screen (an 80x25 terminal; on\n"
+      "80x24 the bottom row shows only until the next key).\n"
+      "\n";
+  for (const OptionRule& rule : options())
+    text += helpLines("  " + rule.name + (rule.metavar.empty() ? "" : " " + rule.metavar), rule.help);
+  return text +
          "\n"
          "Data files: each of innname.txt and Menu.txt is read from the first place\n"
          "that has it: only --data-dir DIR when given, else only $HOSTELRY_DATA_DIR\n"

@@ -1,28 +1,13 @@
 // Start-up, the menu's items and the dispatch of the user's choice.
 #include "app/main_program.h"
 
-#include "app/option_help.h"
+#include "data/data_digest.h"
 #include "generators/inn_steps.h"
+#include "inn/choices_table.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
-
-namespace {
-
-// The menu items: the inn choices by their numbers, then the empty row and Quit.
-enum Item : int {
-  kEntrance = kEntranceChoice, kLayout = kLayoutChoice, kFood = kFoodChoice, kLodging = kLodgingChoice,
-  kGossip = kGossipChoice, kInnClass = kInnClassChoice, kInnSize = kInnSizeChoice,
-  kLocality = kLocalityChoice, kTimeOfDay = kTimeOfDayChoice,
-  kUnused = 10, kNewInn = kNewInnChoice, kQuit = 12,
-};
-
-// Steps a setting to its next value, wrapping from the last to the first.
-void step(int16_t& value, int first, int last) {
-  value = static_cast<int16_t>(value + 1);
-  if (value > last) value = static_cast<int16_t>(first);
-}
-
-}  // namespace
 
 MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides)
     : console_(console),
@@ -49,20 +34,23 @@ void MainProgram::startUp() {
   console_.clearScreen();
   random_.seedRandomFromClock();
 
-  settings_.locality = 2;
-  settings_.timeOfDay = 5;
+  settings_.locality = kLocalitySetting.startValue;
+  settings_.timeOfDay = kTimeSetting.startValue;
   settings_.innSize = static_cast<int16_t>(floorValue(4 * random_.randomUnit()) + 1);
   settings_.innClass = static_cast<int16_t>(floorValue(2 * random_.randomUnit()) + 1);
-  if (overrides_.innClass) settings_.innClass = *overrides_.innClass;
-  if (overrides_.innSize) settings_.innSize = *overrides_.innSize;
-  if (overrides_.locality) settings_.locality = *overrides_.locality;
-  if (overrides_.timeOfDay) settings_.timeOfDay = *overrides_.timeOfDay;
+  for (const SettingRow& row : kSettingsTable)
+    if (const std::optional<int16_t>& given = overrides_.*row.override) settings_.*row.field = *given;
 
   generateInn();
   console_.clearScreen();
 
   recipe_.seed = random_.currentSeed();
   recipe_.settings = settings_;
+  // What rolled the inn, so that its recipe can tell when it is rolled
+  // again by another version or on other tables.
+  recipe_.version = HOSTELRY_VERSION;
+  recipe_.innNamesDigest = dataFileDigest(files_.innNames());
+  recipe_.menuDigest = dataFileDigest(files_.menu());
   recipe_.choices.clear();
   history_.clear();
 }
@@ -82,7 +70,6 @@ void MainProgram::fillMenu() {
 }
 
 std::array<MenuItem, MenuScreen::kItems + 1> MainProgram::menuItems() const {
-  const InnText& text = inn_.text;
   const std::string prefix = kSettingPrefix;
   std::array<MenuItem, MenuScreen::kItems + 1> items{};
   auto set = [&items](int i, MarkupText label, MarkupText description) {
@@ -91,20 +78,12 @@ std::array<MenuItem, MenuScreen::kItems + 1> MainProgram::menuItems() const {
     item.description = std::move(description);
     item.returnCode = static_cast<int16_t>(i);
   };
-  set(kEntrance, "Entrance", text.entranceText + text.patronsText + text.greetingText);
-  set(kLayout, "Layout", text.layoutText);
-  set(kFood, "Food", text.foodText);
-  set(kLodging, "Lodging", text.lodgingText);
-  set(kGossip, "Gossip", text.gossipText);
-  set(kInnClass, Text(innClassNames[static_cast<size_t>(settings_.innClass)]), prefix + kClassHelp);
-  set(kInnSize, Text(innSizeNames[static_cast<size_t>(settings_.innSize)]), prefix + kSizeHelp);
-  set(kLocality,
-      settings_.locality == 0 ? Text(kNoLocaleLabel) : Text(localityNames[static_cast<size_t>(settings_.locality)]),
-      prefix + kLocalityHelp);
-  set(kTimeOfDay, Text(timeOfDayNames[static_cast<size_t>(settings_.timeOfDay)]), prefix + kTimeHelp);
-  set(kUnused, "", "");
-  set(kNewInn, "New Inn", "");
-  set(kQuit, "Quit", "");
+  for (const SectionRow& section : kSections) set(section.item, section.heading, sectionText(section, inn_.text));
+  for (const SettingRow& row : kSettingsTable)
+    set(row.item, Text(row.labels[static_cast<size_t>(settings_.*row.field)]), prefix + std::string(row.help));
+  set(kUnusedItem, "", "");
+  set(kNewInnChoice, "New Inn", "");
+  set(kQuitItem, "Quit", "");
   return items;
 }
 
@@ -146,25 +125,33 @@ bool MainProgram::undo() {
 }
 
 bool MainProgram::dispatch(int choice) {
+  if (choice == kQuitItem) return false;
+  const ChoiceRow* row = findChoice(choice);
+  if (!row) return true;  // 0 (Escape, Backspace): the menu is shown again
+  switch (row->action) {
+    case ChoiceAction::RollSection: rollSection(row->choice); break;
+    case ChoiceAction::StepSetting:
+      stepSetting(settings_, *row->setting);
+      generateInn();
+      break;
+    case ChoiceAction::NewInn: generateInn(); break;
+  }
+  return true;
+}
+
+void MainProgram::rollSection(int section) {
   GeneratorContext g = context();
-  switch (choice) {
-    case kEntrance:
+  switch (section) {
+    case kEntranceChoice:
       generateNameAndEstablishment(g);
       generatePatronsAndGossip(g);
       break;
-    case kLayout: generateEstablishment(g); break;
-    case kFood: generateFood(g); break;
-    case kLodging: generateLodging(g); break;
-    case kGossip: generateGossip(g); break;
-    case kInnClass: step(settings_.innClass, 1, 3); generateInn(); break;
-    case kInnSize: step(settings_.innSize, 1, 4); generateInn(); break;
-    case kLocality: step(settings_.locality, 0, 8); generateInn(); break;
-    case kTimeOfDay: step(settings_.timeOfDay, 1, 7); generateInn(); break;
-    case kNewInn: generateInn(); break;
-    case kQuit: return false;
-    default: break;  // 0 (Escape, Backspace): the menu is shown again
+    case kLayoutChoice: generateEstablishment(g); break;
+    case kFoodChoice: generateFood(g); break;
+    case kLodgingChoice: generateLodging(g); break;
+    case kGossipChoice: generateGossip(g); break;
+    default: break;
   }
-  return true;
 }
 
 }  // namespace hostelry

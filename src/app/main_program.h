@@ -82,6 +82,8 @@ class MainProgram : public MenuActions {
   SeededRandom& random() { return random_; }
 
  private:
+  // Rolls the section of a menu item again, as its choice does.
+  void rollSection(int section);
   GeneratorContext context() { return GeneratorContext{settings_, inn_, random_, files_}; }
 
   Console& console_;

@@ -3,14 +3,15 @@
 
 #include <array>
 
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
 namespace {
 
-// The address parts that name an option, in the order pageAddress writes them.
-constexpr std::array<std::string_view, 6> kOptionParts = {"seed", "class", "size", "locality", "time", "then"};
+// The address parts that name an option besides the settings' keys.
+constexpr std::string_view kSeedPart = "seed";
+constexpr std::string_view kThenPart = "then";
 constexpr std::string_view kDataPart = "data";
 constexpr std::string_view kOwnData = "own";
 
@@ -38,11 +39,11 @@ std::string percentDecoded(std::string_view text) {
 
 std::string pageAddress(const Recipe& recipe, bool ownData) {
   const InnSettings& s = recipe.settings;
-  std::string address = "seed=" + std::to_string(recipe.seed) + "&class=" + innClassOption(s.innClass) +
-                        "&size=" + innSizeOption(s.innSize) + "&locality=" + localityOption(s.locality) +
-                        "&time=" + timeOfDayOption(s.timeOfDay);
+  std::string address = std::string(kSeedPart) + "=" + std::to_string(recipe.seed);
+  for (const SettingRow& row : kSettingsTable)
+    address += "&" + std::string(row.key) + "=" + settingWord(row, s.*row.field);
   // Choice names are letters, digits, "-", "*" and ",": none needs escaping.
-  if (!recipe.choices.empty()) address += "&then=" + choiceListText(recipe.choices);
+  if (!recipe.choices.empty()) address += "&" + std::string(kThenPart) + "=" + choiceListText(recipe.choices);
   if (ownData) address += "&" + std::string(kDataPart) + "=" + std::string(kOwnData);
   return address;
 }
@@ -66,10 +67,11 @@ ParsedPageAddress parsePageAddress(std::string_view fragment) {
       parsed.ownData = true;
       continue;
     }
-    bool known = false;
-    for (std::string_view option : kOptionParts) known = known || name == option;
-    if (!known) {
-      parsed.error = "the address part '" + name + "' is not understood (seed, class, size, locality, time, then, data)";
+    if (name != kSeedPart && name != kThenPart && !findSetting(name)) {
+      std::string parts(kSeedPart);
+      for (const SettingRow& row : kSettingsTable) parts += ", " + std::string(row.key);
+      parsed.error = "the address part '" + name + "' is not understood (" + parts + ", " + std::string(kThenPart) +
+                     ", " + std::string(kDataPart) + ")";
       return parsed;
     }
     parsed.arguments.push_back("--" + name);

@@ -93,4 +93,13 @@ std::optional<int64_t> parseWholeNumber(const std::string& value, int64_t first,
   return n;
 }
 
+std::string listOfWords(const std::vector<std::string>& words, std::string_view lastJoin) {
+  std::string out;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += i + 1 == words.size() ? " " + std::string(lastJoin) + " " : ", ";
+    out += words[i];
+  }
+  return out;
+}
+
 }  // namespace hostelry

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hostelry {
 
@@ -44,5 +46,9 @@ int toInteger(double x);
 // A whole number from first to last written in decimal digits only (no sign,
 // no blanks, at most ten digits), or nothing.
 std::optional<int64_t> parseWholeNumber(const std::string& value, int64_t first, int64_t last);
+
+// The words as a list in prose: "a, b or c" with lastJoin "or" (one word
+// alone as it is, none as nothing).
+std::string listOfWords(const std::vector<std::string>& words, std::string_view lastJoin);
 
 }  // namespace hostelry

@@ -5,7 +5,8 @@
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
 #include "inn/menu_courses.h"
-#include "inn/setting_words.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -219,16 +220,17 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   if (!inn.namePhrase.empty()) d.name = d.title;
 
   DocumentSettings& w = d.settings;
-  w.innClass = innClassNames[static_cast<size_t>(s.innClass)];
-  w.innSize = innSizeNames[static_cast<size_t>(s.innSize)];
-  w.locality = localityNames[static_cast<size_t>(s.locality)];
-  w.timeOfDay = timeOfDayNames[static_cast<size_t>(s.timeOfDay)];
-  w.innClassOption = innClassOption(s.innClass);
-  w.innSizeOption = innSizeOption(s.innSize);
-  w.localityOption = localityOption(s.locality);
-  w.timeOfDayOption = timeOfDayOption(s.timeOfDay);
+  w.innClass = settingName(kClassSetting, s.innClass);
+  w.innSize = settingName(kSizeSetting, s.innSize);
+  w.locality = settingName(kLocalitySetting, s.locality);
+  w.timeOfDay = settingName(kTimeSetting, s.timeOfDay);
+  w.innClassOption = settingWord(kClassSetting, s.innClass);
+  w.innSizeOption = settingWord(kSizeSetting, s.innSize);
+  w.localityOption = settingWord(kLocalitySetting, s.locality);
+  w.timeOfDayOption = settingWord(kTimeSetting, s.timeOfDay);
   const std::string separator = cp437ToUtf8(kWordsSeparator);
-  d.settingsWords = w.innClass + separator + w.innSize + separator + w.locality + separator + w.timeOfDay;
+  for (const SettingRow& row : kSettingsTable)
+    d.settingsWords += (d.settingsWords.empty() ? "" : separator) + settingName(row, s.*row.field);
 
   d.rollCommand = recipeCommand(recipe);
   d.version = recipe.version;
@@ -236,14 +238,12 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   d.menuDigest = recipe.menuDigest;
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
-  const InnText& t = inn.text;
-  d.sections = {{
-      {"Entrance", "entrance", false, proseParagraphs(t.entranceText + t.patronsText + t.greetingText)},
-      {"Layout", "layout", true, pictureLines(t.layoutText)},
-      {"Food", "food", false, proseParagraphs(t.foodText)},
-      {"Lodging", "lodging", false, proseParagraphs(t.lodgingText)},
-      {"Gossip", "gossip", false, proseParagraphs(t.gossipText)},
-  }};
+  for (size_t i = 0; i < kSections.size(); ++i) {
+    const SectionRow& section = kSections[i];
+    const MarkupText text = sectionText(section, inn.text);
+    d.sections[i] = {section.heading, section.name.data(), section.isPicture,
+                     section.isPicture ? pictureLines(text) : proseParagraphs(text)};
+  }
 
   d.menuGrade = inn.menuGrade;
   for (const MenuCourse& course : inn.menu) {

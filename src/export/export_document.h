@@ -24,6 +24,7 @@
 
 #include "inn/inn.h"
 #include "inn/recipe.h"
+#include "inn/sections.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -132,7 +133,7 @@ struct InnDocument {
   uint32_t seed = 0;
   long runIndex = 1;  // K when the command rolls the inn as the last of a --count K run
   long index = 1;     // the inn's number in a --count run
-  std::array<DocumentSection, 5> sections;
+  std::array<DocumentSection, kSections.size()> sections;
   int menuGrade = 0;  // 3: the offer lists one course per line
   std::vector<DocumentCourse> food;
   DocumentPlan plan;

@@ -15,13 +15,29 @@ namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, ExportFormat>, 5> kFormatWords = {{
-    {"text", ExportFormat::Text},
-    {"markdown", ExportFormat::Markdown},
-    {"ansi", ExportFormat::Ansi},
-    {"json", ExportFormat::Json},
-    {"html", ExportFormat::Html},
-}};
+std::string nothing() { return ""; }
+
+std::string textInn(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return (in.index > 1 ? textSeparator(in.width) : "") + innAsText(document, in.width);
+}
+
+std::string ansiInn(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return (in.index > 1 ? textSeparator(in.width) : "") + innAsAnsi(document, in.width);
+}
+
+std::string markdownInn(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return (in.index > 1 ? markdownSeparator() : "") + innAsMarkdown(document, in.width);
+}
+
+std::string jsonInn(const ExportInput& in) { return innAsJson(in.recipe, in.index, in.settings, in.inn) + "\n"; }
+
+std::string htmlInn(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document);
+}
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},
@@ -31,16 +47,49 @@ constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
 
 }  // namespace
 
+const std::array<ExportFormatRow, 5> kExportFormats = {{
+    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing},
+    {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
+    {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
+     nothing},
+    {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
+    {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
+     htmlPageEnd},
+}};
+
+const ExportFormatRow& exportFormatRow(ExportFormat format) {
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.format == format) return row;
+  return kExportFormats[0];
+}
+
+const ExportFormatRow* findExportFormat(std::string_view word) {
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.word == word) return &row;
+  return nullptr;
+}
+
 std::optional<ExportFormat> parseExportFormat(const std::string& word) {
-  for (const auto& [name, format] : kFormatWords)
-    if (word == name) return format;
+  if (const ExportFormatRow* row = findExportFormat(word)) return row->format;
   return std::nullopt;
+}
+
+std::vector<std::string> exportFormatWords() {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats) words.emplace_back(row.word);
+  return words;
 }
 
 std::optional<ColourChoice> parseColourChoice(const std::string& word) {
   for (const auto& [name, choice] : kColourWords)
     if (word == name) return choice;
   return std::nullopt;
+}
+
+std::vector<std::string> colourChoiceWords() {
+  std::vector<std::string> words;
+  for (const auto& [name, choice] : kColourWords) words.emplace_back(name);
+  return words;
 }
 
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal) {
@@ -54,21 +103,9 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
 
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
                       const Inn& inn, int width) {
-  if (format == ExportFormat::Json) return innAsJson(recipe, index, settings, inn) + "\n";
-  const InnDocument document = innDocument(recipe, index, settings, inn);
-  const bool later = index > 1;
-  switch (format) {
-    case ExportFormat::Html:
-      return (later ? "" : htmlPageStart(document)) + innAsHtml(document);
-    case ExportFormat::Markdown:
-      return (later ? markdownSeparator() : "") + innAsMarkdown(document, width);
-    case ExportFormat::Ansi:
-      return (later ? textSeparator(width) : "") + innAsAnsi(document, width);
-    default:
-      return (later ? textSeparator(width) : "") + innAsText(document, width);
-  }
+  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width});
 }
 
-std::string exportEnd(ExportFormat format) { return format == ExportFormat::Html ? htmlPageEnd() : ""; }
+std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }
 
 }  // namespace hostelry

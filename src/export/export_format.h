@@ -1,14 +1,23 @@
-// The formats that --print writes inns in.
+// The table of the formats that --print writes inns in.
 //
 // text is plain UTF-8, ansi the same page in the screen's colours, markdown a
-// page for notes and wikis, json one object per line for scripts. Each inn
-// is written as soon as it is rolled, with a separator before every inn but
-// the first, so a long --count run streams.
+// page for notes and wikis, json one object per line for scripts, html one
+// page to read and print. Each inn is written as soon as it is rolled, with a
+// separator before every inn but the first, so a long --count run streams.
+//
+// Each row is one format: the word that names it (--format, the page), its
+// file extension and media type, what --help says of it, and the functions
+// that make its text. The command line, --help, the completions and the
+// page all read the table; a new format is a new value of ExportFormat and
+// its row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "inn/inn.h"
 #include "inn/recipe.h"
@@ -18,25 +27,58 @@ namespace hostelry {
 
 enum class ExportFormat { Text, Ansi, Markdown, Json, Html };
 
+// What a format's writer is given: one inn, its recipe and its number in the
+// run (index), and the width to wrap prose at.
+struct ExportInput {
+  const Recipe& recipe;
+  long index;
+  const InnSettings& settings;
+  const Inn& inn;
+  int width;
+};
+
+struct ExportFormatRow {
+  ExportFormat format;
+  std::string_view word;       // "markdown": --format markdown, and the page's name for it
+  std::string_view extension;  // ".md"
+  std::string_view mediaType;  // "text/markdown; charset=utf-8"
+  std::string_view help;       // what --help says after the word, or empty
+  // One inn, ended by a line end; for the inns after the first of a run it
+  // starts with the format's separator (html: the first starts the page).
+  std::string (*writeInn)(const ExportInput& input);
+  // What follows the last inn of a run.
+  std::string (*writeEnd)();
+};
+
+// Every format, in the order --help and the errors list them.
+extern const std::array<ExportFormatRow, 5> kExportFormats;
+
+// The row of a format, and the row a word names (null for an unknown word).
+const ExportFormatRow& exportFormatRow(ExportFormat format);
+const ExportFormatRow* findExportFormat(std::string_view word);
+
 // The format a --format word names, or nothing for an unknown word.
 std::optional<ExportFormat> parseExportFormat(const std::string& word);
+// The words of every format, in table order.
+std::vector<std::string> exportFormatWords();
 
 // When --color lets the ansi format use colours.
 enum class ColourChoice { Auto, Always, Never };
 std::optional<ColourChoice> parseColourChoice(const std::string& word);
+// The words of --color, in order.
+std::vector<std::string> colourChoiceWords();
 
 // The format actually written: ansi falls back to text with --color=never,
 // and with --color=auto when NO_COLOR is set (and not empty) or standard
 // output is not a terminal; --color=always colours whatever NO_COLOR says.
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal);
 
-// One inn in the format, ended by a line end; for the inns after the first
-// of a run it starts with the separator (html: the first starts the page).
-// width is the wrapping width of the prose (json and html ignore it).
+// One inn in the format, as its row writes it; width is the wrapping width
+// of the prose (json and html ignore it).
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
                       const Inn& inn, int width);
 
-// What follows the last inn of a run: the end of the html page, else nothing.
+// What follows the last inn of a run (the end of the html page).
 std::string exportEnd(ExportFormat format);
 
 }  // namespace hostelry

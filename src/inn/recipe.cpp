@@ -5,47 +5,46 @@
 #include <utility>
 
 #include "base/cp437.h"
-#include "inn/setting_words.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<Choice, std::string_view>, 10> kChoiceNames = {{
-    {kEntranceChoice, "entrance"},
-    {kLayoutChoice, "layout"},
-    {kFoodChoice, "food"},
-    {kLodgingChoice, "lodging"},
-    {kGossipChoice, "gossip"},
-    {kInnClassChoice, "class"},
-    {kInnSizeChoice, "size"},
-    {kLocalityChoice, "locality"},
-    {kTimeOfDayChoice, "time"},
-    {kNewInnChoice, "new-inn"},
-}};
-
-constexpr std::string_view kValidChoices =
-    "the choices are entrance, layout, food, lodging, gossip, class, size, locality, time and new-inn, "
-    "each also as NAME*K with K from 1 to 1000";
-
 constexpr std::string_view kShellSafe =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
 
-std::optional<int16_t> choiceOfName(std::string_view name) {
-  const std::string lower = lowerCase(std::string(name));
-  for (const auto& [choice, word] : kChoiceNames)
-    if (lower == word) return choice;
-  return std::nullopt;
-}
-
 }  // namespace
 
-bool isInnChoice(int item) { return !choiceName(item).empty(); }
+const ChoiceRow* findChoice(int choice) {
+  for (const ChoiceRow& row : kChoicesTable)
+    if (row.choice == choice) return &row;
+  return nullptr;
+}
+
+const ChoiceRow* findChoiceNamed(std::string_view name) {
+  const std::string lower = lowerCase(std::string(name));
+  for (const ChoiceRow& row : kChoicesTable)
+    if (lower == row.name) return &row;
+  return nullptr;
+}
+
+std::string validChoicesText() {
+  return "the choices are " + listOfWords(choiceNames(), "and") + ", each also as NAME*K with K from 1 to " +
+         std::to_string(kMostRepeats);
+}
+
+std::vector<std::string> choiceNames() {
+  std::vector<std::string> names;
+  for (const ChoiceRow& row : kChoicesTable) names.emplace_back(row.name);
+  return names;
+}
+
+bool isInnChoice(int item) { return findChoice(item) != nullptr; }
 
 std::string_view choiceName(int choice) {
-  for (const auto& [value, word] : kChoiceNames)
-    if (value == choice) return word;
-  return {};
+  const ChoiceRow* row = findChoice(choice);
+  return row ? row->name : std::string_view();
 }
 
 ChoiceList parseChoiceList(std::string_view list) {
@@ -61,18 +60,19 @@ ChoiceList parseChoiceList(std::string_view list) {
     const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const size_t star = entry.find('*');
     const std::string_view name = entry.substr(0, star);
-    const std::optional<int16_t> choice = choiceOfName(name);
-    if (!choice) return fail("unknown choice '" + std::string(name) + "'; " + std::string(kValidChoices));
+    const ChoiceRow* row = findChoiceNamed(name);
+    if (!row) return fail("unknown choice '" + std::string(name) + "'; " + validChoicesText());
     int64_t repeats = 1;
     if (star != std::string_view::npos) {
       const std::string count(entry.substr(star + 1));
       const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
-      if (!k) return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to 1000");
+      if (!k || !row->repeats)
+        return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to " + std::to_string(kMostRepeats));
       repeats = *k;
     }
     if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
       return fail("more than " + std::to_string(kMostChoices) + " choices in all");
-    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), *choice);
+    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), row->choice);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -106,9 +106,9 @@ std::string recipeCommand(const Recipe& r) {
   const InnSettings& s = r.settings;
   const bool fits = fitsChoiceList(r);
   std::string command = fits ? "hostelry --seed " : "hostelry --print --seed ";
-  command += std::to_string(r.seed) + " --class " + innClassOption(s.innClass) + " --size " +
-             innSizeOption(s.innSize) + " --locality " + localityOption(s.locality) + " --time " +
-             timeOfDayOption(s.timeOfDay);
+  command += std::to_string(r.seed);
+  for (const SettingRow& row : kSettingsTable)
+    command += " --" + std::string(row.key) + " " + settingWord(row, s.*row.field);
   const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
   // A repeat's "*" is a shell pattern: such a list goes in quotes.
   if (!then.empty()) command += " --then " + shellQuoted(choiceListText(then));

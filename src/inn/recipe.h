@@ -16,29 +16,12 @@
 #include <vector>
 
 #include "base/text.h"
+#include "inn/choices_table.h"
 #include "inn/settings.h"
 
 namespace hostelry {
 
-// The menu choices that change the inn, numbered as their menu items.
-enum Choice : int16_t {
-  kEntranceChoice = 1,
-  kLayoutChoice = 2,
-  kFoodChoice = 3,
-  kLodgingChoice = 4,
-  kGossipChoice = 5,
-  kInnClassChoice = 6,
-  kInnSizeChoice = 7,
-  kLocalityChoice = 8,
-  kTimeOfDayChoice = 9,
-  kNewInnChoice = 11,
-};
-
-// A choice list holds at most this many choices; one NAME*K at most kMostRepeats.
-inline constexpr size_t kMostChoices = 10000;
-inline constexpr int kMostRepeats = 1000;
-
-// Whether a menu item number is one of the choices above.
+// Whether a menu item number is one of the choices of the choices table.
 bool isInnChoice(int item);
 // The name of a choice ("entrance", "new-inn"); empty for other numbers.
 std::string_view choiceName(int choice);
@@ -48,7 +31,7 @@ struct ChoiceList {
   std::string error;  // empty when the list is good; otherwise says what is valid
 };
 
-// A comma-separated list of choice names, each optionally NAME*K (K 1..1000),
+// A comma-separated list of choice names, each optionally NAME*K (K 1..kMostRepeats),
 // names in any letter case; at most kMostChoices choices in all.
 ChoiceList parseChoiceList(std::string_view list);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "export/export_format.h"
+#include "inn/choices_table.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 namespace {
@@ -62,6 +65,41 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
            Case{{"--bogus=1"}, "unknown option '--bogus=1' (see hostelry --help)"},
        })
     EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
+}
+
+// --help and the errors list what the tables hold, so a row added to a table
+// shows in both; every line of --help fits an 80-column terminal.
+TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
+  const std::string help = usageText();
+  size_t start = 0;
+  while (start < help.size()) {
+    const size_t end = help.find('\n', start);
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+  auto listedInHelp = [&help](const std::string& option, const std::string& word) {
+    const size_t at = help.find("\n  " + option + " ");
+    const size_t next = help.find("\n  --", at + 1);
+    return at != std::string::npos && help.substr(at, next - at).find(word) != std::string::npos;
+  };
+  for (const SettingRow& row : kSettingsTable) {
+    const std::string option = "--" + std::string(row.key);
+    for (const std::string& word : settingWords(row)) EXPECT_TRUE(listedInHelp(option, word)) << option << " " << word;
+    EXPECT_EQ(parseCommandLine({option, "?"}).error,
+              "bad value for " + option + ": '?' (" + settingValuesText(row) + ")");
+  }
+  for (const ExportFormatRow& row : kExportFormats) {
+    const std::string word(row.word);
+    EXPECT_TRUE(listedInHelp("--format", word)) << word;
+    EXPECT_NE(parseCommandLine({"--format", "?"}).error.find(word), std::string::npos) << word;
+    const ParsedCommandLine p = parseCommandLine({"--print", "--format", word});
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.format, row.format) << word;
+  }
+  for (const ChoiceRow& row : kChoicesTable) {
+    EXPECT_TRUE(listedInHelp("--then", std::string(row.name))) << row.name;
+    EXPECT_EQ(parseCommandLine({"--then", std::string(row.name)}).options.then, std::vector<int16_t>{row.choice});
+  }
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ const jsonRecipes = [
 for (const recipe of jsonRecipes) {
   test(`JSON of ${recipe} equals --print --format json`, async (page) => {
     await open(page, recipe);
-    const fromPage = JSON.parse(await page.evaluate('hostelryPage.exportInn(1)'));
+    const fromPage = JSON.parse(await page.evaluate('hostelryPage.exportInn("json")'));
     const printed = printedJson(recipe);
     assertEqual(Object.keys(fromPage).sort(), Object.keys(printed).sort(), 'the keys');
     for (const key of Object.keys(printed)) assertEqual(fromPage[key], printed[key], `field ${key}`);
@@ -216,7 +216,7 @@ test('the handout button opens the --format html page of the inn', async (page) 
   await open(page, recipe);
   const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'html'],
     { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
-  assertEqual(await page.evaluate('hostelryPage.exportInn(3)'), printed, 'the handout');
+  assertEqual(await page.evaluate('hostelryPage.exportInn("html")'), printed, 'the handout');
   await page.browser.send('Target.setDiscoverTargets', { discover: true });
   const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
     if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
@@ -247,7 +247,7 @@ test('a link with choices opens on the last choice\'s item; choices and undo fol
   await open(page, recipe);
   assertEqual(await page.evaluate('location.hash'), `#${recipe}`, 'the address');
   assertEqual((await page.evaluate('hostelryPage.readScreen()'))[5].background[1], 6, 'the highlight on Lodging');
-  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn(1)')).lodgingText, printedJson(recipe).lodgingText, 'the lodging');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).lodgingText, printedJson(recipe).lodgingText, 'the lodging');
   await act(page, '2');
   assertEqual(await page.evaluate('location.hash'), `#${recipe},layout`, 'the address after 2');
   await act(page, 'u');
@@ -272,7 +272,7 @@ test('a recipe typed into the address of an open page opens that inn', async (pa
   const recipe = 'seed=9&class=high&size=very-large&locality=farhaven&time=prime&then=new-inn';
   await page.evaluate(`location.hash = ${JSON.stringify(recipe)}; 1`);
   await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the new inn');
-  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn(1)')), printedJson(recipe), 'the inn');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')), printedJson(recipe), 'the inn');
 });
 
 test('after Quit a key starts a new inn with a new seed', async (page) => {
@@ -346,7 +346,7 @@ test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, e
     await page.click('#save');
     assertEqual(await page.evaluate('document.querySelector("#saved li:last-child a").textContent'), name, 'the saved inn');
     assertEqual(await page.evaluate('document.querySelectorAll("img, script[src], iframe").length'), 0, 'elements made from the name');
-    const markdown = await page.evaluate('hostelryPage.exportInn(0)');
+    const markdown = await page.evaluate('hostelryPage.exportInn("markdown")');
     assert(markdown.includes('img src=x onerror=alert(1)'), 'the markdown holds the name');
     assertEqual(page.dialogs, [], 'dialogs opened');
   } finally {

@@ -99,13 +99,11 @@ int main(int argc, char** argv) {
   return 0;
 }
 
-// The inn on screen as Markdown (0), JSON (1), plain text (2) or the
-// printable HTML page (3); the string stays the session's until the next
-// export.
-extern "C" const char* hostelry_page_export(WebSession* session, int format) {
-  constexpr ExportFormat kFormats[] = {ExportFormat::Markdown, ExportFormat::Json, ExportFormat::Text,
-                                       ExportFormat::Html};
-  const ExportFormat asked = kFormats[format >= 0 && format <= 3 ? format : 2];
+// The inn on screen in the format a --format word names ("markdown",
+// "json", "html"; plain text for a word that names none); the string stays
+// the session's until the next export.
+extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
+  const ExportFormat asked = parseExportFormat(word).value_or(ExportFormat::Text);
   MainProgram& program = session->program;
   session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth) +
                       exportEnd(asked);

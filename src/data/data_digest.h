@@ -1,0 +1,20 @@
+// The digest of a data file's tables, which a recipe names them by.
+//
+// The digest is SHA-256 over the fields as the reader hands them to the
+// generators, each followed by a line end, up to the "END!" that closes the
+// file: line ends, the encoding and what follows "END!" do not count, so a
+// copy converted to UTF-8 with LF line ends has the digest of the shipped
+// file, while any change to an entry, a count or a key gives another.
+#pragma once
+
+#include <string>
+
+namespace hostelry {
+
+inline constexpr const char* kDigestPrefix = "sha256:";
+
+// "sha256:" and 64 hex digits; a file that cannot be read gives an empty
+// text (the generators report it when they open the file).
+std::string dataFileDigest(const std::string& path);
+
+}  // namespace hostelry

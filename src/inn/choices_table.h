@@ -1,0 +1,72 @@
+// The table of the choices a recipe lists.
+//
+// Each row is one menu choice that changes the inn, as --then names it: its
+// name (a section's name, a setting's key, "new-inn"), its menu item, what
+// it does, and whether NAME*K may repeat it. The list syntax, its errors,
+// --help, the completions and the menu's dispatch of settings all read this
+// table; a new choice is a new row here and its action in the main program.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inn/menu_items.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
+
+namespace hostelry {
+
+enum class ChoiceAction {
+  RollSection,  // rolls its section again
+  StepSetting,  // steps its setting to the next value and rolls a new inn
+  NewInn,       // rolls a new inn with the same settings
+};
+
+struct ChoiceRow {
+  Choice choice;
+  std::string_view name;      // "entrance", "class", "new-inn"
+  ChoiceAction action;
+  const SettingRow* setting;  // the setting a StepSetting steps; else null
+  std::string_view help;      // what it does, for completions
+  bool repeats;               // NAME*K may repeat it
+};
+
+// The repeat syntax: NAME*K with K from 1 to kMostRepeats, and at most
+// kMostChoices choices in one list.
+inline constexpr size_t kMostChoices = 10000;
+inline constexpr int kMostRepeats = 1000;
+
+// In menu order, which is the order --help and the errors list them.
+inline constexpr std::array<ChoiceRow, 10> kChoicesTable = {{
+    {kEntranceChoice, kSections[0].name, ChoiceAction::RollSection, nullptr,
+     "roll a new name, entrance, patrons, host and gossip", true},
+    {kLayoutChoice, kSections[1].name, ChoiceAction::RollSection, nullptr, "roll a new floor plan", true},
+    {kFoodChoice, kSections[2].name, ChoiceAction::RollSection, nullptr, "roll the food and drink again", true},
+    {kLodgingChoice, kSections[3].name, ChoiceAction::RollSection, nullptr, "roll the rooms to let again", true},
+    {kGossipChoice, kSections[4].name, ChoiceAction::RollSection, nullptr, "roll the gossip again", true},
+    {kInnClassChoice, kClassSetting.key, ChoiceAction::StepSetting, &kClassSetting,
+     "step the class and roll a new inn", true},
+    {kInnSizeChoice, kSizeSetting.key, ChoiceAction::StepSetting, &kSizeSetting,
+     "step the size and roll a new inn", true},
+    {kLocalityChoice, kLocalitySetting.key, ChoiceAction::StepSetting, &kLocalitySetting,
+     "step the locality and roll a new inn", true},
+    {kTimeOfDayChoice, kTimeSetting.key, ChoiceAction::StepSetting, &kTimeSetting,
+     "step the time of day and roll a new inn", true},
+    {kNewInnChoice, "new-inn", ChoiceAction::NewInn, nullptr, "roll a new inn with the same options", true},
+}};
+
+// The row of a choice number, or null for a number that is no choice.
+const ChoiceRow* findChoice(int choice);
+// The row a name (any letter case) names, or null.
+const ChoiceRow* findChoiceNamed(std::string_view name);
+
+// The names of every choice, in table order.
+std::vector<std::string> choiceNames();
+
+// "entrance, layout, ... and new-inn, each also as NAME*K with K from 1 to 1000":
+// what a choice list may hold, for its errors.
+std::string validChoicesText();
+
+}  // namespace hostelry

@@ -1,0 +1,127 @@
+// The tables of settings, sections and choices: each row complete and
+// consistent with the others, and every word a row lists read back as the
+// value it names, so a value added to one row works everywhere.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "inn/choices_table.h"
+#include "inn/recipe.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
+
+namespace hostelry {
+namespace {
+
+TEST(SettingsTable, EveryValueHasAWordANameAndALabelThatReadBack) {
+  for (const SettingRow& row : kSettingsTable) {
+    SCOPED_TRACE(std::string(row.key));
+    const size_t values = static_cast<size_t>(row.last) + 1;
+    ASSERT_EQ(row.words.size(), values);
+    ASSERT_EQ(row.names.size(), values);
+    ASSERT_EQ(row.labels.size(), values);
+    std::set<std::string> seen;
+    for (int v = row.first; v <= row.last; ++v) {
+      const std::string word = settingWord(row, v);
+      EXPECT_FALSE(word.empty()) << v;
+      EXPECT_TRUE(seen.insert(word).second) << word;
+      EXPECT_EQ(parseSettingValue(row, word), v) << word;
+      EXPECT_EQ(parseSettingValue(row, upperCase(word)), v) << word;
+      EXPECT_EQ(parseSettingValue(row, std::to_string(v)), v);
+      EXPECT_FALSE(row.names[static_cast<size_t>(v)].empty());
+      EXPECT_FALSE(row.labels[static_cast<size_t>(v)].empty());
+    }
+    EXPECT_EQ(parseSettingValue(row, std::to_string(row.first - 1)), std::nullopt);
+    EXPECT_EQ(parseSettingValue(row, std::to_string(row.last + 1)), std::nullopt);
+    EXPECT_EQ(parseSettingValue(row, ""), std::nullopt);
+    EXPECT_EQ(findSetting(row.key), &row);
+    if (row.startValue != 0) {
+      EXPECT_TRUE(row.startValue >= row.first && row.startValue <= row.last);
+    }
+  }
+}
+
+TEST(SettingsTable, ReadsTheWordsUsersTypeAndSaysWhatIsValid) {
+  struct Case { const SettingRow& row; const char* value; std::optional<int16_t> expected; };
+  for (const Case& c : {Case{kLocalitySetting, "no locale", 0}, Case{kLocalitySetting, "No-Locale", 0},
+                        Case{kLocalitySetting, "0", 0}, Case{kClassSetting, "low class", std::nullopt},
+                        Case{kSizeSetting, "Medium sized", std::nullopt}, Case{kSizeSetting, "very-large", 4},
+                        Case{kTimeSetting, "+7", std::nullopt}, Case{kTimeSetting, " vespers", std::nullopt}})
+    EXPECT_EQ(parseSettingValue(c.row, c.value), c.expected) << c.row.key << " " << c.value;
+  EXPECT_EQ(settingValuesText(kClassSetting), "low, middle, high or 1..3");
+  EXPECT_EQ(settingValuesText(kLocalitySetting),
+            "no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, farhaven, drekmir or 0..8");
+}
+
+TEST(SettingsTable, SteppingVisitsEveryValueAndWrapsToTheFirst) {
+  for (const SettingRow& row : kSettingsTable) {
+    InnSettings settings;
+    settings.*row.field = row.first;
+    for (int v = row.first + 1; v <= row.last; ++v) {
+      stepSetting(settings, row);
+      EXPECT_EQ(settings.*row.field, v) << row.key;
+    }
+    const InnSettings before = settings;
+    stepSetting(settings, row);
+    EXPECT_EQ(settings.*row.field, row.first) << row.key;
+    settings.*row.field = before.*row.field;
+    EXPECT_EQ(settings, before) << row.key << " stepped another setting";
+  }
+}
+
+TEST(ChoicesTable, EveryChoiceReadsBackAndActsOnWhatItsRowNames) {
+  std::set<std::string_view> names;
+  std::set<int> items;
+  for (const ChoiceRow& row : kChoicesTable) {
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_TRUE(names.insert(row.name).second);
+    EXPECT_TRUE(items.insert(row.choice).second);
+    EXPECT_NE(row.choice, kUnusedItem);
+    EXPECT_NE(row.choice, kQuitItem);
+    EXPECT_EQ(findChoiceNamed(upperCase(std::string(row.name))), &row);
+    EXPECT_EQ(choiceName(row.choice), row.name);
+    const ChoiceList list = parseChoiceList(std::string(row.name) + "*2");
+    EXPECT_EQ(list.choices, (std::vector<int16_t>{row.choice, row.choice})) << list.error;
+    EXPECT_NE(validChoicesText().find(row.name), std::string::npos);
+    EXPECT_EQ(row.setting != nullptr, row.action == ChoiceAction::StepSetting);
+    if (row.setting) {
+      EXPECT_EQ(row.setting->item, row.choice);
+    }
+  }
+  // Every section and every setting is rolled again or stepped by its own choice.
+  for (const SectionRow& section : kSections) {
+    const ChoiceRow* row = findChoiceNamed(section.name);
+    ASSERT_NE(row, nullptr) << section.name;
+    EXPECT_EQ(row->choice, section.item);
+    EXPECT_EQ(row->action, ChoiceAction::RollSection);
+  }
+  for (const SettingRow& setting : kSettingsTable) {
+    const ChoiceRow* row = findChoiceNamed(setting.key);
+    ASSERT_NE(row, nullptr) << setting.key;
+    EXPECT_EQ(row->setting, &setting);
+  }
+  EXPECT_FALSE(isInnChoice(kQuitItem));
+  EXPECT_FALSE(isInnChoice(0));
+}
+
+TEST(SectionsTable, ShowsEachTextOfTheInnOnceInMenuOrder) {
+  InnText text;
+  text.entranceText = "E";
+  text.patronsText = "P";
+  text.greetingText = "G";
+  text.layoutText = "L";
+  text.foodText = "F";
+  text.lodgingText = "R";
+  text.gossipText = "S";
+  std::string all;
+  int item = 0;
+  for (const SectionRow& section : kSections) {
+    EXPECT_GT(section.item, item) << section.name;
+    item = section.item;
+    all += sectionText(section, text);
+  }
+  EXPECT_EQ(all, "EPGLFRS");
+}
+
+}  // namespace
+}  // namespace hostelry
