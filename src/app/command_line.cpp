@@ -24,6 +24,9 @@ struct OptionRule {
   ApplyOption apply;
   std::string valid;    // what the value may be, for the error
   std::string help;     // what --help says of it; a line end starts a new line
+  std::string brief;    // a few words on it, for the completions
+  OptionValue value;    // what the completions offer for its value
+  std::vector<std::string> words = {};  // the words its value may be, for OptionValue::Words
   bool valueOptional = false;  // the value may be left out: the next argument is it unless it is an option
   const SettingRow* setting = nullptr;  // the setting it names, for a setting's option
 };
@@ -111,45 +114,57 @@ const std::vector<OptionRule>& options() {
     std::vector<OptionRule> r;
     r.push_back({"--seed", "", "N", true, parsed<&CommandLine::seed, parseSeed>,
                  "a whole number from 0 to 4294967295",
-                 "roll from seed N (0..4294967295), so a run can be repeated"});
+                 "roll from seed N (0..4294967295), so a run can be repeated", "roll from this seed (0..4294967295)",
+                 OptionValue::Number});
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
       r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, settingValuesText(row),
                    words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) + ")",
-                   false, &row});
+                   std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
     for (const std::string& name : choiceNames()) thenWords += (thenWords.empty() ? "" : ", ") + name;
     r.push_back({"--data-dir", "", "DIR", true, nonEmpty<&CommandLine::dataDirectory>, "",
-                 "read innname.txt and Menu.txt from DIR only (see Data files)"});
+                 "read innname.txt and Menu.txt from DIR only (see Data files)",
+                 "read the data files from this directory only", OptionValue::Directory});
     r.push_back({"--then", "", "CHOICES", true, choices, "",
                  "make these menu choices after start-up, in order, as the menu makes them: " + thenWords +
-                     ", comma-separated; NAME*K repeats one K times (new-inn*3)"});
+                     ", comma-separated; NAME*K repeats one K times (new-inn*3)",
+                 "menu choices after start-up", OptionValue::Choices});
     r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
-                 "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)"});
+                 "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)",
+                 "where S appends the inn", OptionValue::File});
     r.push_back({"--print", "", "", false, flag<&CommandLine::print>, "",
-                 "write inns to standard output instead of showing the screen"});
+                 "write inns to standard output instead of showing the screen", "write inns to standard output",
+                 OptionValue::None});
     r.push_back({"--format", "", "F", true, parsed<&CommandLine::format, parseExportFormat>,
-                 listOfWords(exportFormatWords(), "or"), formatHelp()});
+                 listOfWords(exportFormatWords(), "or"), formatHelp(), "with --print: output format",
+                 OptionValue::Words, exportFormatWords()});
     r.push_back({"--front-matter", "", "", false, flag<&CommandLine::frontMatter>, "",
-                 "with --format markdown: start with a YAML front matter\nblock for note vaults"});
+                 "with --format markdown: start with a YAML front matter\nblock for note vaults",
+                 "with --format markdown: a YAML front matter block", OptionValue::None});
     r.push_back({"--color", "", "WHEN", true, parsed<&CommandLine::colour, parseColourChoice>,
                  listOfWords(colourChoiceWords(), "or"),
                  "with --format ansi: auto (colours only on a terminal and\nwithout NO_COLOR in the environment, the "
-                 "default),\nalways (even with NO_COLOR) or never"});
+                 "default),\nalways (even with NO_COLOR) or never",
+                 "with --format ansi: colours", OptionValue::Words, colourChoiceWords()});
     r.push_back({"--count", "", "K", true, parsed<&CommandLine::count, parseCount>,
                  "a whole number from 1 to " + std::to_string(kLargestCount),
-                 "with --print: write K inns, each rolled as New Inn does"});
+                 "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
+                 OptionValue::Number});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
-                 "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file"});
+                 "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
+                 "check the data files", OptionValue::None});
     r.push_back({"--init-data", "", "[DIR]", true, initData, "",
                  "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
                  "files are kept",
-                 true});
-    r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit"});
-    r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit"});
+                 "copy the installed data files for editing", OptionValue::Directory, {}, true});
+    r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit", "show the help",
+                 OptionValue::None});
+    r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit",
+                 "show the version", OptionValue::None});
     return r;
   }();
   return rules;
@@ -279,6 +294,13 @@ std::string usageText() {
          "Exit status: 0 on success, 1 when a data file is missing or faulty (or\n"
          "--check-data found a problem) or output cannot be written, 2 for a bad\n"
          "command line or no terminal.\n";
+}
+
+std::vector<OptionSummary> optionSummaries() {
+  std::vector<OptionSummary> out;
+  for (const OptionRule& rule : options())
+    out.push_back({rule.name, rule.alias, rule.brief, rule.value, rule.valueOptional, rule.words});
+  return out;
 }
 
 }  // namespace hostelry

@@ -43,4 +43,25 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // The text of --help.
 std::string usageText();
 
+// What an option's value is, for the shells' completion.
+enum class OptionValue {
+  None,       // a flag
+  Number,     // a whole number: nothing to offer
+  Words,      // one of its words
+  Choices,    // a comma-separated list of choices, each NAME or NAME*K
+  Directory,  // a directory's name
+  File,       // a file's name
+};
+
+// An option as the completions offer it, in the order --help lists them.
+struct OptionSummary {
+  std::string name;                // "--class"
+  std::string alias;               // "-h", or empty
+  std::string brief;               // a few words on what it does
+  OptionValue value;
+  bool valueOptional;              // the value may be left out (--init-data)
+  std::vector<std::string> words;  // Words: what the value may be, in order
+};
+std::vector<OptionSummary> optionSummaries();
+
 }  // namespace hostelry

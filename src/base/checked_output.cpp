@@ -13,7 +13,8 @@ namespace hostelry {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int error) {
-  throw WriteFailure("cannot write " + what + ": " + std::strerror(error != 0 ? error : EIO));
+  if (error == 0) error = EIO;
+  throw WriteFailure("cannot write " + what + ": " + std::strerror(error), error);
 }
 
 constexpr const char* kStandardOutput = "standard output";
@@ -55,10 +56,13 @@ void finishOutput() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) fail(kStandardOutput, errno);
 }
 
-void writeFileReplacing(const std::string& path, std::string_view contents) {
-  // A fresh name beside the target, created exclusively with the mode a new
-  // file gets (0666 less the umask), so the finished file has the
-  // permissions any file of the user's would.
+namespace {
+
+// A new temporary file beside path holding the contents, complete and on
+// disk; its name. It is created exclusively with the mode a new file gets
+// (0666 less the umask), so the finished file has the permissions any file
+// of the user's would. Throws WriteFailure naming path, leaving nothing.
+std::string writeTemporary(const std::string& path, std::string_view contents) {
   const std::string stem = directoryOf(path) + "/." + baseNameOf(path) + ".";
   std::string temporary;
   int fd = -1;
@@ -68,13 +72,48 @@ void writeFileReplacing(const std::string& path, std::string_view contents) {
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) fail(path, errno);
   }
   int error = writeAll(fd, contents);
+  // fsync: the data is on disk before the name points at it. A file system
+  // that cannot sync (EINVAL) has nothing more to give.
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     fail(path, error);
   }
+  return temporary;
+}
+
+}  // namespace
+
+void writeFileReplacing(const std::string& path, std::string_view contents) {
+  const std::string temporary = writeTemporary(path, contents);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    fail(path, error);
+  }
+}
+
+bool writeNewFile(const std::string& path, std::string_view contents) {
+  const std::string temporary = writeTemporary(path, contents);
+  // A hard link gives the finished file its name only if the name is free.
+  const int linked = ::link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+  ::unlink(temporary.c_str());
+  if (linked == 0) return true;
+  if (linked == EEXIST) return false;
+  if (linked != EPERM && linked != ENOTSUP && linked != EOPNOTSUPP && linked != ENOSYS) fail(path, linked);
+  // A file system without hard links: the name is taken exclusively and the
+  // contents written under it; a failure removes it again.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) return false;
+  if (fd < 0) fail(path, errno);
+  int error = writeAll(fd, contents);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(path.c_str());
+    fail(path, error);
+  }
+  return true;
 }
 
 }  // namespace hostelry

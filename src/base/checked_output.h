@@ -7,6 +7,11 @@
 // naming what could not be written and the system's reason; the program's
 // entry prints it on standard error and exits with status 1.
 //
+// Standard output goes through writeOutput (finishOutput before a good
+// exit; the program's entry does that for every run); a file the program
+// makes whole (a note, a map, a journal entry) through writeFileReplacing,
+// or writeNewFile where an existing file must never be overwritten.
+//
 // A closed pipe needs nothing here: the write raises SIGPIPE, which ends the
 // program as it ends cat (status 141). When SIGPIPE was ignored by whoever
 // started the program, the write's EPIPE is a failure like any other.
@@ -20,7 +25,12 @@ namespace hostelry {
 
 class WriteFailure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  WriteFailure(const std::string& message, int error) : std::runtime_error(message), error_(error) {}
+  // The errno of the failed call (ENOSPC, EIO, EPIPE...).
+  int error() const { return error_; }
+
+ private:
+  int error_;
 };
 
 // Appends text to standard output, buffered as stdio buffers it. Throws
@@ -37,5 +47,11 @@ void finishOutput();
 // on disk. A failure removes the temporary file and leaves whatever was at
 // path (or nothing) as it was. Throws WriteFailure naming path.
 void writeFileReplacing(const std::string& path, std::string_view contents);
+
+// Writes a whole file that must be new, in one piece as above, but never
+// over anything already at path: returns false, leaving both as they were,
+// when path exists (so that the caller can number a name that is taken).
+// Throws WriteFailure naming path on any other failure.
+bool writeNewFile(const std::string& path, std::string_view contents);
 
 }  // namespace hostelry

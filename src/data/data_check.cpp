@@ -3,19 +3,20 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
+#include <deque>
+#include <new>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
+#include <unordered_set>
 
 #include "base/cp437.h"
 #include "base/failure.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
 #include "data/data_file.h"
-#include "data/regular_file.h"
+#include "data/data_format.h"
+#include "data/field_reader.h"
 #include "inn/menu_courses.h"
 #include "inn/settings.h"
 
@@ -23,9 +24,7 @@ namespace hostelry {
 
 namespace {
 
-constexpr const char* kTerminator = "END!";
-constexpr int kLargestCount = 32767;
-constexpr char kCtrlZ = 26;
+const std::string kTerminator(kTerminatorField);
 
 // The course keys of Menu.txt in the order the food step reads them.
 std::vector<Text> courseKeys() {
@@ -46,15 +45,20 @@ std::vector<Text> classKeys() {
 constexpr const char* kColourAdvice =
     "after \"#\" the program expects a colour letter: @, A to Z (Z restores the colour) or one of [ \\ ] ^ _";
 
+// A field as the text reading from the top of the file finds it: its text
+// (in the file's bytes, or in the checker's store of converted texts), and
+// the cursor it is read from.
 struct Field {
-  Text text;
-  long line;
+  std::string_view text;
+  uint32_t pos;
+  uint32_t line;
+  FieldCursor cursor() const { return FieldCursor{pos, line}; }
 };
 
 // A section as it stands in the file: its key, and for a counted list the
 // fields of its entries.
 struct Section {
-  Text key;
+  std::string_view key;
   long line;
   size_t index;  // of the key field
 };
@@ -62,24 +66,17 @@ struct Section {
 // A text of the file as the screen would show it: every byte as its code
 // page 437 glyph in UTF-8, so that no byte of a data file can reach the
 // terminal the report is read on as a control character.
-std::string quoted(const Text& s) { return "\"" + cp437ToUtf8(s) + "\""; }
+std::string quoted(std::string_view s) { return "\"" + cp437ToUtf8(s) + "\""; }
 
 std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// A count as the reader takes it: digits only, optionally led by "-" when
-// the value is 0; from 0 to 32767.
-std::optional<int> parseCount(const Text& text) {
-  const size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
-  if (from == text.size()) return std::nullopt;
-  long n = 0;
-  for (size_t i = from; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    if (n <= kLargestCount) n = n * 10 + (text[i] - '0');
-  }
-  if (n > kLargestCount || (from == 1 && n != 0)) return std::nullopt;
-  return static_cast<int>(n);
+// A field's text as a count, by the reader's rule.
+std::optional<int> parseCount(std::string_view text) {
+  const CountField count = countFromText(text);
+  if (count.result != CountRead::Ok) return std::nullopt;
+  return count.value;
 }
 
 // The colours that make text black on the pane's black: black, and black
@@ -100,6 +97,21 @@ std::string lineEndsText(long crLf, long crAlone, long lfAlone) {
   add(lfAlone, "LF");
   return "mixed line ends (" + parts + ")";
 }
+
+// A place where the program's reads stop it, and what it says there.
+struct ReadFailure {
+  FailingRead read;
+  std::string message;
+};
+
+// Where a read starts: a field of the top-down reading (by index; the
+// number of fields for the end), or a cursor that reading never passes
+// through (after a count line such as "2 3", read as 2 and an entry "3").
+struct Place {
+  bool onChain = true;
+  size_t index = 0;
+  FieldCursor cursor;
+};
 
 class Checker {
  public:
@@ -128,28 +140,43 @@ class Checker {
   void error(long line, std::string message) {
     problems_.push_back({path_, line, std::move(message), Severity::Error});
   }
+  // A file with a fault on every line would give a warning for each; past
+  // the first few thousand they are counted only, so that the check of a
+  // large file stays within a small multiple of its size.
   void warn(long line, std::string message) {
+    if (warningsListed_ == kMostWarningsListed) {
+      ++moreWarnings_;
+      return;
+    }
+    ++warningsListed_;
     problems_.push_back({path_, line, std::move(message), Severity::Warning});
   }
+  static constexpr size_t kMostWarningsListed = 5000;
+  size_t warningsListed_ = 0;
+  size_t moreWarnings_ = 0;
   // A field that is no key, followed by a field that is a count: the
   // opening of a section with a key the program does not know.
   bool opensUnknownSection(size_t i) const {
     return i + 1 < end_ && !isKey(fields_[i].text) && !fields_[i].text.empty() && !parseCount(fields_[i].text) &&
            countAt(i + 1).has_value();
   }
-  bool scanBytes();
-  // The count in fields_[i] as readInteger takes it: the field's text, but
-  // none when the field starts a line whose first character other than a
-  // blank is a tab or a quote (readInteger skips blanks only).
+  // The kinds of line end, and text after a Ctrl-Z.
+  void scanBytes();
+  // The count read where fields_[i] starts, as the program reads a count
+  // there (a tab before it or a quote makes it none).
   std::optional<int> countAt(size_t i) const {
-    const size_t line = static_cast<size_t>(fields_[i].line - 1);
-    const bool startsLine = i == 0 || fields_[i - 1].line != fields_[i].line;
-    if (startsLine && line < notCountLines_.size() && notCountLines_[line]) return std::nullopt;
-    return parseCount(fields_[i].text);
+    FieldCursor c = fields_[i].cursor();
+    const CountField count = reader_.readCount(c);
+    if (count.result != CountRead::Ok) return std::nullopt;
+    return count.value;
   }
-  bool isListKey(const Text& t) const { return std::find(listKeys_.begin(), listKeys_.end(), t) != listKeys_.end(); }
-  bool isPlainKey(const Text& t) const { return std::find(plainKeys_.begin(), plainKeys_.end(), t) != plainKeys_.end(); }
-  bool isKey(const Text& t) const { return isListKey(t) || isPlainKey(t); }
+  bool isListKey(std::string_view t) const {
+    return std::find(listKeys_.begin(), listKeys_.end(), t) != listKeys_.end();
+  }
+  bool isPlainKey(std::string_view t) const {
+    return std::find(plainKeys_.begin(), plainKeys_.end(), t) != plainKeys_.end();
+  }
+  bool isKey(std::string_view t) const { return isListKey(t) || isPlainKey(t); }
   // The first field at or after i that is a key, or a key in the wrong case
   // (so that a misspelt key ends the list before it), or the end.
   size_t nextKey(size_t i) const {
@@ -161,12 +188,53 @@ class Checker {
   // file, or for a class key the place of one of the courses).
   bool searchStopsAt(size_t k) const;
   size_t checkList(size_t keyIndex);
-  void checkEntries(const Text& key, size_t first, size_t last);
+  void checkEntries(std::string_view key, size_t first, size_t last);
   void checkFieldContents();
-  std::string keyHint(const Text& t) const;
+  std::string keyHint(std::string_view t) const;
+  // Runs every search and draw the program can make over the file, and
+  // makes an error of each place one stops the program.
+  void runReads();
+  void reconcile();
+
+  // The reads of runReads.
+  struct Step {
+    enum class Kind { SeekCourse, SeekClass, Pick } kind;
+    int grade = 0;
+    int course = 0;
+    int counter = 0;
+  };
+  Place placeOf(const FieldCursor& c) const;
+  FieldCursor cursorOf(const Place& p) const {
+    if (!p.onChain) return p.cursor;
+    return p.index < fields_.size() ? fields_[p.index].cursor() : endCursor_;
+  }
+  // The index of the first field at or after i that is the key or "END!";
+  // the number of fields when there is none.
+  size_t nextStop(std::string_view key, size_t i) const;
+  // A search for key from a place; fills `after` and returns None when it
+  // finds it, else how it stops and on which line.
+  ReadStop seekFrom(std::string_view key, const Place& from, Place& after, long& line) const;
+  // Reads the count at a place and the places after each entry a draw can
+  // take. Returns None, or how it stops (the line in line) with the draw
+  // that stops it in failingDraw.
+  ReadStop pickFrom(const Place& from, int& count, std::vector<std::pair<int, Place>>& afterDraws, long& line,
+                    int& failingDraw) const;
+  // Records a failure on a line, once per line and kind.
+  void fail(ReadStop stop, long line, int locality, int grade, const std::string& what);
+  void runNameReads();
+  // The food step from a place: the step it is at, the choices that led there.
+  void runMenuStep(const Step& step, const Place& place);
+  // True the first time a step is reached at a place.
+  bool firstVisit(const Step& step, const Place& place);
+  std::vector<ReadChoice> choices_;  // of the run under way
+  std::string lastDraw_;             // the last entry it drew, for messages
+  std::unordered_set<uint64_t> visited_;
   long missingLine() const { return end_ < fields_.size() ? fields_[end_].line : lastLine_; }
 
   std::string path_;
+  FieldReader reader_;
+  std::deque<Text> texts_;  // the texts of fields that are not as they stand in the file
+  FieldCursor endCursor_;   // after the last field
   std::vector<Text> listKeys_;   // keys followed by a counted list
   std::vector<Text> plainKeys_;  // keys followed by other keys (the courses)
   std::string keyNoun_;
@@ -181,106 +249,79 @@ class Checker {
   std::vector<Section> sections_;
   bool uniqueSections_ = false;
   std::vector<DataProblem> problems_;
-  std::vector<bool> notCountLines_;  // by line, from 0: led by a tab or a quote
+  std::vector<ReadFailure> failures_;  // where the program's reads stop it
+  std::vector<std::pair<std::string_view, std::vector<uint32_t>>> occurrences_;  // key: the fields that hold it
+  std::vector<uint32_t> terminators_;  // the fields that hold "END!"
 };
 
 // The raw bytes: the kinds of line end, and text after a Ctrl-Z. Counts
 // lines as the reader does: CR LF, CR alone and LF alone each end a line.
-bool Checker::scanBytes() {
-  // Opened as the reader opens it, so that a named pipe in the file's place
-  // is reported as no regular file instead of hanging the check.
-  const RegularFile file = openRegularFile(path_);
-  if (file.notRegular) {
-    error(0, "is not a regular file");
-    return false;
-  }
-  std::FILE* f = file.fd >= 0 ? fdopen(file.fd, "rb") : nullptr;
-  if (f == nullptr) {
-    const int code = file.fd >= 0 ? errno : file.error;
-    if (file.fd >= 0) ::close(file.fd);
-    error(0, std::string("cannot be opened: ") + std::strerror(code));
-    return false;
-  }
+void Checker::scanBytes() {
+  const std::string& bytes = reader_.bytes();
+  const size_t ctrlZAt = reader_.endsAtCtrlZ() ? reader_.textEnd() : bytes.size();
   long lines = 0;  // line ends seen
   long crLf = 0, crAlone = 0, lfAlone = 0;
-  int previous = -1;
-  long ctrlZLine = 0;
-  bool textAfterCtrlZ = false;
-  bool leading = true;  // only blanks so far on this line
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
-    if (ctrlZLine > 0) {
-      if (c != '\r' && c != '\n' && c != ' ' && c != kCtrlZ) textAfterCtrlZ = true;
-      continue;
-    }
-    if (c == kCtrlZ) {
-      if (previous == '\r') ++lines, ++crAlone;
-      ctrlZLine = lines + 1;
-      continue;
-    }
-    if (previous == '\r') {
-      // A CR is one line end with the LF after it, or alone.
-      ++lines;
-      ++(c == '\n' ? crLf : crAlone);
-      leading = true;
-    } else if (c == '\n') {
+  for (size_t i = 0; i < ctrlZAt; ++i) {
+    const char c = bytes[i];
+    if (c == '\n') {
       ++lines;
       ++lfAlone;
-      leading = true;
-    }
-    if (leading && c != '\r' && c != '\n' && c != ' ') {
-      // A count is read by blanks alone: a tab before it, or a quote, makes
-      // it no number, though the field read as text is one.
-      leading = false;
-      if (c == '\t' || c == '"') {
-        if (notCountLines_.size() <= static_cast<size_t>(lines)) notCountLines_.resize(static_cast<size_t>(lines) + 1);
-        notCountLines_[static_cast<size_t>(lines)] = true;
+    } else if (c == '\r') {
+      // A CR is one line end with the LF after it, or alone (also at the
+      // end of the text).
+      ++lines;
+      if (i + 1 < ctrlZAt && bytes[i + 1] == '\n') {
+        ++crLf;
+        ++i;
+      } else {
+        ++crAlone;
       }
     }
-    previous = c == '\n' && previous == '\r' ? -1 : c;
-  }
-  if (previous == '\r' && ctrlZLine == 0) ++crAlone;
-  const bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError) {
-    error(0, "cannot be read");
-    return false;
   }
   lineEnds_ = lineEndsText(crLf, crAlone, lfAlone);
-  if (textAfterCtrlZ)
-    warn(ctrlZLine, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
-  return true;
+  if (ctrlZAt < bytes.size()) {
+    bool textAfterCtrlZ = false;
+    for (size_t i = ctrlZAt + 1; i < bytes.size() && !textAfterCtrlZ; ++i) {
+      const char c = bytes[i];
+      textAfterCtrlZ = c != '\r' && c != '\n' && c != ' ' && c != kCtrlZ;
+    }
+    if (textAfterCtrlZ)
+      warn(lines + 1, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
+  }
 }
 
 bool Checker::read() {
-  if (!scanBytes()) return false;
-  DataFile file;
-  try {
-    file.open(path_);
-  } catch (const ProgramFailure&) {
-    error(0, "cannot be opened");
+  Result<FieldReader> loaded = FieldReader::load(path_, kLargestCheckedFileSize);
+  if (!loaded.ok()) {
+    error(0, loaded.status().message());
     return false;
   }
+  reader_ = std::move(loaded).value();
+  scanBytes();
   read_ = true;
-  encoding_ = file.encoding();
+  encoding_ = reader_.encoding();
+  FieldCursor c = reader_.start();
+  Text scratch;
+  std::string_view text;
+  std::vector<std::string> replaced;
   for (;;) {
-    const long line = file.lineNumber();
-    const size_t replacedBefore = file.replacedCharacters().size();
-    try {
-      fields_.push_back({file.readLine(), line});
-    } catch (const ProgramFailure&) {
-      break;  // the end of the file
-    }
-    lastLine_ = line;
-    const std::vector<std::string>& replaced = file.replacedCharacters();
-    if (replaced.size() > replacedBefore) {
-      const size_t n = replaced.size() - replacedBefore;
+    const FieldCursor at = c;
+    replaced.clear();
+    if (!reader_.readField(c, scratch, text, nullptr, &replaced)) break;
+    const bool inFile = text.empty() || (text.data() >= reader_.bytes().data() &&
+                                         text.data() < reader_.bytes().data() + reader_.bytes().size());
+    if (!inFile) text = texts_.emplace_back(text);
+    fields_.push_back({text, static_cast<uint32_t>(at.pos), static_cast<uint32_t>(at.line)});
+    lastLine_ = at.line;
+    if (!replaced.empty()) {
+      const size_t n = replaced.size();
       std::string which;
-      for (size_t k = replacedBefore; k < replaced.size(); ++k)
-        which += (k == replacedBefore ? "" : k + 1 == replaced.size() ? " and " : ", ") + replaced[k];
-      warn(line, quoted(fields_.back().text) + ": " + plural(n, "character has", "characters have") +
-                     " no code page 437 glyph and " + (n == 1 ? "shows" : "show") + " as \"?\" (" + which + ")");
+      for (size_t k = 0; k < n; ++k) which += (k == 0 ? "" : k + 1 == n ? " and " : ", ") + replaced[k];
+      warn(at.line, quoted(text) + ": " + plural(n, "character has", "characters have") +
+                        " no code page 437 glyph and " + (n == 1 ? "shows" : "show") + " as \"?\" (" + which + ")");
     }
   }
+  endCursor_ = c;
   end_ = fields_.size();
   for (size_t i = 0; i < fields_.size(); ++i)
     if (fields_[i].text == kTerminator) {
@@ -310,6 +351,8 @@ FileCheck Checker::result() {
     else
       warn(lastLine_, message + "a search for a section the file lacks would run off the end");
   }
+  if (read_) runReads();
+  reconcile();
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const DataProblem& a, const DataProblem& b) { return a.line < b.line; });
   FileCheck check;
@@ -318,7 +361,267 @@ FileCheck Checker::result() {
   check.encoding = encoding_;
   check.lineEnds = lineEnds_;
   check.problems = problems_;
+  check.moreWarnings = moreWarnings_;
+  for (const ReadFailure& f : failures_) check.failingReads.push_back(f.read);
   return check;
+}
+
+Place Checker::placeOf(const FieldCursor& c) const {
+  Place p;
+  if (reader_.atEnd(c)) {
+    p.index = fields_.size();
+    return p;
+  }
+  const auto at = std::lower_bound(fields_.begin(), fields_.end(), c.pos,
+                                   [](const Field& f, size_t pos) { return f.pos < pos; });
+  if (at != fields_.end() && at->pos == c.pos) {
+    p.index = static_cast<size_t>(at - fields_.begin());
+    return p;
+  }
+  p.onChain = false;
+  p.cursor = c;
+  return p;
+}
+
+size_t Checker::nextStop(std::string_view key, size_t i) const {
+  size_t stop = fields_.size();
+  for (const auto& [k, indices] : occurrences_)
+    if (k == key) {
+      const auto at = std::lower_bound(indices.begin(), indices.end(), i);
+      if (at != indices.end()) stop = *at;
+    }
+  const auto end = std::lower_bound(terminators_.begin(), terminators_.end(), i);
+  if (end != terminators_.end()) stop = std::min<size_t>(stop, *end);
+  return stop;
+}
+
+ReadStop Checker::seekFrom(std::string_view key, const Place& from, Place& after, long& line) const {
+  Place p = from;
+  if (!p.onChain) {
+    // Off the top-down reading, field by field until a field joins it.
+    FieldCursor c = p.cursor;
+    Text scratch;
+    std::string_view text;
+    FieldInfo info;
+    for (;;) {
+      if (!reader_.readField(c, scratch, text, &info)) {
+        line = lastLine_;
+        return ReadStop::PastEnd;
+      }
+      if (text == key) {
+        after = placeOf(c);
+        return ReadStop::None;
+      }
+      if (text == kTerminator) {
+        line = info.line;
+        return ReadStop::DataError;
+      }
+      p = placeOf(c);
+      if (p.onChain) break;
+    }
+  }
+  const size_t stop = nextStop(key, p.index);
+  if (stop >= fields_.size()) {
+    line = lastLine_;
+    return ReadStop::PastEnd;
+  }
+  if (fields_[stop].text == kTerminator) {
+    line = fields_[stop].line;
+    return ReadStop::DataError;
+  }
+  after = Place{true, stop + 1, {}};
+  return ReadStop::None;
+}
+
+ReadStop Checker::pickFrom(const Place& from, int& count, std::vector<std::pair<int, Place>>& afterDraws,
+                           long& line, int& failingDraw) const {
+  FieldCursor c = cursorOf(from);
+  line = c.line;
+  const CountField read = reader_.readCount(c);
+  count = read.value;
+  if (read.result == CountRead::End) {
+    line = lastLine_;
+    return ReadStop::PastEnd;
+  }
+  if (read.result == CountRead::NotCount) return ReadStop::DataError;
+  // A count of 0 draws as a count of 1.
+  const int draws = std::max(count, 1);
+  Place p = placeOf(c);
+  int draw = 1;
+  afterDraws.clear();
+  Text scratch;
+  std::string_view text;
+  while (!p.onChain && draw <= draws) {
+    FieldCursor e = p.cursor;
+    if (!reader_.readField(e, scratch, text)) {
+      failingDraw = draw;
+      return ReadStop::PastEnd;
+    }
+    p = placeOf(e);
+    afterDraws.push_back({draw, p});
+    ++draw;
+  }
+  if (draw > draws) return ReadStop::None;
+  // On the top-down reading the entry of a draw is a field of it.
+  const size_t first = p.index;  // the field of this draw
+  const int firstDraw = draw;
+  for (; draw <= draws; ++draw) {
+    const size_t entry = first + static_cast<size_t>(draw - firstDraw);
+    if (entry >= fields_.size()) {
+      failingDraw = draw;
+      return ReadStop::PastEnd;
+    }
+    afterDraws.push_back({draw, Place{true, entry + 1, {}}});
+  }
+  return ReadStop::None;
+}
+
+const char* stopWords(ReadStop stop) {
+  return stop == ReadStop::PastEnd ? "Input past end of file" : "ERROR IN DATA FILE";
+}
+
+void Checker::fail(ReadStop stop, long line, int locality, int grade, const std::string& what) {
+  for (const ReadFailure& f : failures_)
+    if (f.read.line == line && f.read.stop == stop) return;
+  ReadFailure f;
+  f.read.stop = stop;
+  f.read.line = line;
+  f.read.locality = locality;
+  f.read.menuGrade = grade;
+  f.read.choices = choices_;
+  f.message = what + ", which ends the program with " + stopWords(stop);
+  if (locality >= 0) f.message += " for an inn in the locality " + quoted(localityNames[static_cast<size_t>(locality)]);
+  if (!lastDraw_.empty()) f.message += " (after a draw of " + lastDraw_ + ")";
+  failures_.push_back(std::move(f));
+}
+
+bool Checker::firstVisit(const Step& step, const Place& place) {
+  const uint64_t stepId = (static_cast<uint64_t>(step.kind) * 4 + static_cast<uint64_t>(step.grade)) * 64 +
+                          static_cast<uint64_t>(step.course) * 4 + static_cast<uint64_t>(step.counter);
+  const uint64_t where = place.onChain ? place.index : (uint64_t{1} << 40) | place.cursor.pos;
+  return visited_.insert(stepId << 44 | where).second;
+}
+
+// What a read that stops says, by where it stopped.
+std::string seekFailure(std::string_view key, ReadStop stop) {
+  return std::string("a search for ") + quoted(key) +
+         (stop == ReadStop::PastEnd ? " runs off the end of the file" : " meets \"END!\" here");
+}
+
+std::string pickFailure(std::string_view key, ReadStop stop, int draw) {
+  if (stop == ReadStop::DataError)
+    return "the count of section " + quoted(key) + " is no whole number from 0 to 32767 as the program reads it";
+  if (draw == 0) return "the section " + quoted(key) + " has no count before the end of the file";
+  return "a draw of entry " + std::to_string(draw) + " of section " + quoted(key) + " runs past the end of the file";
+}
+
+void Checker::runNameReads() {
+  for (size_t locality = 0; locality < localityNames.size(); ++locality) {
+    const std::string_view key = localityNames[locality];
+    Place found;
+    long line = 0;
+    const int l = static_cast<int>(locality);
+    ReadStop stop = seekFrom(key, placeOf(reader_.start()), found, line);
+    if (stop != ReadStop::None) {
+      fail(stop, line, l, 0, seekFailure(key, stop));
+      continue;
+    }
+    int count = 0, failingDraw = 0;
+    std::vector<std::pair<int, Place>> afterDraws;
+    stop = pickFrom(found, count, afterDraws, line, failingDraw);
+    if (stop != ReadStop::None) {
+      if (failingDraw > 0) choices_.push_back({ReadChoice::Kind::Entry, failingDraw, count});
+      fail(stop, line, l, 0, pickFailure(key, stop, failingDraw));
+      choices_.clear();
+    }
+  }
+}
+
+void Checker::runMenuStep(const Step& step, const Place& place) {
+  constexpr int kDrinkCourse = 2, kDessertCourse = 3;
+  Place found;
+  long line = 0;
+  if (step.kind == Step::Kind::SeekCourse) {
+    const Text key = courseKey(step.course);
+    const ReadStop stop = seekFrom(key, place, found, line);
+    if (stop != ReadStop::None) return fail(stop, line, -1, step.grade, seekFailure(key, stop));
+    if (!firstVisit(step, found)) return;
+    const Step classes{Step::Kind::SeekClass, step.grade, step.course, step.grade};
+    if (step.course != kDrinkCourse && step.course != kDessertCourse) return runMenuStep(classes, found);
+    // The drink and dessert courses may be left out by a draw; the next
+    // course is then sought from here.
+    choices_.push_back({ReadChoice::Kind::SkipCourse, 0, 0});
+    runMenuStep(classes, found);
+    choices_.back().value = 1;
+    runMenuStep(Step{Step::Kind::SeekCourse, step.grade, step.course + 1, 0}, found);
+    choices_.pop_back();
+    return;
+  }
+  const Text key = classKey(step.counter);
+  ReadStop stop = seekFrom(key, place, found, line);
+  if (stop != ReadStop::None) return fail(stop, line, -1, step.grade, seekFailure(key, stop));
+  if (!firstVisit(step, found)) return;
+  int count = 0, failingDraw = 0;
+  std::vector<std::pair<int, Place>> afterDraws;
+  stop = pickFrom(found, count, afterDraws, line, failingDraw);
+  if (stop != ReadStop::None) {
+    if (failingDraw > 0) choices_.push_back({ReadChoice::Kind::Entry, failingDraw, count});
+    fail(stop, line, -1, step.grade, pickFailure(key, stop, failingDraw));
+    if (failingDraw > 0) choices_.pop_back();
+  }
+  const std::string savedDraw = lastDraw_;
+  const long countLine = cursorOf(found).line;
+  for (const auto& [draw, after] : afterDraws) {
+    lastDraw_ = "entry " + std::to_string(draw) + " of " + quoted(key) + " on line " + std::to_string(countLine);
+    choices_.push_back({ReadChoice::Kind::Entry, draw, count});
+    // After each entry a draw either reads the next class's list of the
+    // course or goes on to the next course.
+    choices_.push_back({ReadChoice::Kind::StopClasses, 0, 0});
+    if (step.counter > 1) runMenuStep(Step{Step::Kind::SeekClass, step.grade, step.course, step.counter - 1}, after);
+    choices_.back().value = 1;
+    if (step.course < kCourseCount) runMenuStep(Step{Step::Kind::SeekCourse, step.grade, step.course + 1, 0}, after);
+    choices_.pop_back();
+    choices_.pop_back();
+  }
+  lastDraw_ = savedDraw;
+}
+
+void Checker::runReads() {
+  // The fields each search can stop at, by key.
+  std::vector<Text> keys(listKeys_.begin(), listKeys_.end());
+  keys.insert(keys.end(), plainKeys_.begin(), plainKeys_.end());
+  for (const Text& key : keys) occurrences_.push_back({key, {}});
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const std::string_view text = fields_[i].text;
+    if (text == kTerminator) terminators_.push_back(static_cast<uint32_t>(i));
+    for (auto& [key, indices] : occurrences_)
+      if (key == text) indices.push_back(static_cast<uint32_t>(i));
+  }
+  if (plainKeys_.empty()) {
+    runNameReads();
+    return;
+  }
+  for (int grade = 1; grade < static_cast<int>(innClassNames.size()); ++grade) {
+    choices_.clear();
+    lastDraw_.clear();
+    runMenuStep(Step{Step::Kind::SeekCourse, grade, 1, 0}, placeOf(reader_.start()));
+  }
+}
+
+// Only what runReads finds stops the program: without a read that stops,
+// an error of the layout is a warning; with one, the layout's errors stand
+// (they name the cause, where the read stops at its consequence), and when
+// the layout saw nothing wrong, each place a read stops is an error of its
+// own.
+void Checker::reconcile() {
+  if (!read_) return;
+  const auto isError = [](const DataProblem& p) { return p.severity == Severity::Error; };
+  if (failures_.empty()) {
+    for (DataProblem& p : problems_) p.severity = Severity::Warning;
+    return;
+  }
+  if (std::any_of(problems_.begin(), problems_.end(), isError)) return;
+  for (const ReadFailure& f : failures_) error(f.read.line, f.message);
 }
 
 // Problems of single lines, wherever they stand: a line read as several
@@ -337,12 +640,12 @@ void Checker::checkFieldContents() {
     }
     for (size_t k = 0; k < f.text.size(); ++k) {
       if (f.text[k] != kColourCode) continue;
-      const int colour = colourOfCode(f.text, k, kPaneColour);
+      const int colour = colourOfCode(Text(f.text), k, kPaneColour);
       if (isInvisibleColour(colour)) {
         warn(f.line, quoted(f.text.substr(k, 2)) + " makes the text after it black on the black screen, so it "
                      "cannot be read; use another colour letter (A to O for the plain colours)");
       } else if (colour < 0) {
-        const std::string code = k + 1 < f.text.size() ? f.text.substr(k, 2) : "#";
+        const std::string code = k + 1 < f.text.size() ? std::string(f.text.substr(k, 2)) : "#";
         warn(f.line, quoted(code) + " is not a colour code" +
                            (k + 1 < f.text.size() ? "" : " (a \"#\" at the end of the line)") + ": " + kColourAdvice +
                            "; the screen drops the \"#\" and the character after it");
@@ -352,8 +655,10 @@ void Checker::checkFieldContents() {
   }
 }
 
-std::string Checker::keyHint(const Text& t) const {
-  const Text lower = lowerCase(trimRight(t));
+std::string Checker::keyHint(std::string_view t) const {
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (t.size() < 3 || t.size() > 9) return "";  // no key is shorter or longer
+  const Text lower = lowerCase(Text(t));
   for (const Text& k : listKeys_)
     if (lowerCase(k) == lower) return " (did you mean " + quoted(k) + "? keys must be written exactly so)";
   for (const Text& k : plainKeys_)
@@ -394,7 +699,7 @@ void Checker::checkLayout(bool uniqueSections) {
 
 // The counted list behind a key; returns the index of the field after it.
 size_t Checker::checkList(size_t keyIndex) {
-  const Text& key = fields_[keyIndex].text;
+  const std::string_view key = fields_[keyIndex].text;
   const size_t countIndex = keyIndex + 1;
   if (countIndex >= end_) {
     error(fields_[keyIndex].line, "the section " + quoted(key) + " has no count line and no entries after it");
@@ -514,8 +819,8 @@ size_t Checker::checkList(size_t keyIndex) {
 }
 
 bool Checker::searchStopsAt(size_t k) const {
-  const Text& key = fields_[k].text;
-  const auto firstFrom = [this](const Text& wanted, size_t from) {
+  const std::string_view key = fields_[k].text;
+  const auto firstFrom = [this](std::string_view wanted, size_t from) {
     size_t i = from;
     while (i < end_ && fields_[i].text != wanted) ++i;
     return i;
@@ -528,7 +833,7 @@ bool Checker::searchStopsAt(size_t k) const {
   return false;
 }
 
-void Checker::checkEntries(const Text& key, size_t first, size_t last) {
+void Checker::checkEntries(std::string_view key, size_t first, size_t last) {
   for (size_t k = first; k < last; ++k)
     if (fields_[k].text.empty())
       warn(fields_[k].line, "an empty line inside the list of section " + quoted(key) +
@@ -555,7 +860,7 @@ void Checker::checkMenuOrder() {
   };
   const std::vector<Text> courses = courseKeys();
   const std::vector<Text> classes = classKeys();
-  auto isCourse = [&courses](const Text& key) {
+  auto isCourse = [&courses](std::string_view key) {
     return std::find(courses.begin(), courses.end(), key) != courses.end();
   };
   std::string order;
@@ -611,9 +916,9 @@ bool FileCheck::hasErrors() const {
 std::string FileCheck::summary() const {
   const size_t errors = static_cast<size_t>(std::count_if(
       problems.begin(), problems.end(), [](const DataProblem& p) { return p.severity == Severity::Error; }));
-  const size_t warnings = problems.size() - errors;
+  const size_t warnings = problems.size() - errors + moreWarnings;
   std::string text = path + ": ";
-  if (problems.empty()) {
+  if (errors + warnings == 0) {
     text += "ok";
   } else {
     if (errors > 0) text += plural(errors, "error", "errors");
@@ -678,6 +983,8 @@ std::vector<std::string> checkReportLines(const std::vector<FileCheck>& checks) 
   std::vector<std::string> lines;
   for (const FileCheck& c : checks) {
     for (const DataProblem& p : c.problems) lines.push_back(problemText(p));
+    if (c.moreWarnings > 0)
+      lines.push_back(c.path + ": " + plural(c.moreWarnings, "more warning", "more warnings") + " not listed");
     lines.push_back(c.summary());
   }
   return lines;

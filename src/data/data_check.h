@@ -1,17 +1,22 @@
 // The checker of the data files a game master writes.
 //
-// It reads innname.txt and Menu.txt field by field with the program's own
-// reader, lays them out as the name and food steps read them (section keys,
-// counts, entries) and lists every problem it finds, each with the file and
-// line it is on, marked as compilers mark theirs, and in words that say what
-// the program would do with it. An error is what would end the program on
-// some setting the menu can reach: a file missing or unreadable, a section
-// or class list that file lacks, a count that is no whole number from 0 to
-// 32767, a list that runs past the end of the file, no "END!" where a search
-// would run off the end. Everything else is a warning: counts that do not
-// match their entries or are 0, entries the reader would split, unknown keys,
-// colour codes the screen cannot show or that make text invisible, and
-// characters of a UTF-8 file that code page 437 lacks (shown as "?").
+// It reads innname.txt and Menu.txt with the program's own field reader,
+// lays them out as the name and food steps read them (section keys, counts,
+// entries) and lists every problem it finds, each with the file and line it
+// is on, marked as compilers mark theirs, and in words that say what the
+// program would do with it.
+//
+// Which problems are errors is decided by running the program's own searches
+// and draws (data_file.h) over the file: every key a search can look for,
+// from every place a search can start (the top of the file, or after any
+// entry a draw can take), and every entry a draw can reach. A place where one
+// of them stops the program is an error, and an error is nothing else: a
+// file without errors never stops the program on any setting and draw, and a
+// file with one stops it on the setting and draws its failing read names.
+// Everything else is a warning: counts that do not match their entries or
+// are 0, entries the reader would split, unknown keys, colour codes the
+// screen cannot show or that make text invisible, and characters of a UTF-8
+// file that code page 437 lacks (shown as "?").
 //
 // The program runs the same check before it opens its screen, and stops on
 // an error there, so that a session is never lost to a fault it could see.
@@ -20,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file.h"
 #include "data/data_files.h"
 #include "data/text_encoding.h"
 
@@ -38,6 +44,28 @@ struct DataProblem {
 // without a line; "warning:" for a warning.
 std::string problemText(const DataProblem& problem);
 
+// One choice the name or food step makes by a draw, in the order it draws.
+struct ReadChoice {
+  enum class Kind {
+    Entry,         // which entry of a list: value of count (count 0 draws as 1)
+    SkipCourse,    // the drink or dessert course left out (value 1) or kept (0)
+    StopClasses,   // after an entry, the next class's list left out (1) or read (0)
+  };
+  Kind kind;
+  int value = 0;
+  int count = 0;
+};
+
+// A run of the program's reads that the file stops: the setting and the
+// draws that lead there, and how and where it stops.
+struct FailingRead {
+  ReadStop stop = ReadStop::None;
+  long line = 0;
+  int locality = -1;  // innname.txt: the locality sought
+  int menuGrade = 0;  // Menu.txt: the grade of the menu (1 to 3) the food step reads
+  std::vector<ReadChoice> choices;
+};
+
 // One file's check: where it was read from, how it is written, and its
 // problems in line order.
 struct FileCheck {
@@ -46,6 +74,12 @@ struct FileCheck {
   TextEncoding encoding = TextEncoding::CodePage437;
   std::string lineEnds;  // "CR LF line ends", "LF line ends", "mixed line ends (...)", "no line ends"
   std::vector<DataProblem> problems;
+  // Warnings past the most a check lists, counted only.
+  size_t moreWarnings = 0;
+  // Runs of the program's reads that this file stops, one for each place
+  // where one stops; for a file that was read, empty exactly when it has no
+  // error.
+  std::vector<FailingRead> failingReads;
 
   bool hasErrors() const;
   // "PATH: ok (UTF-8, LF line ends)" or "PATH: 1 error, 2 warnings (...)".

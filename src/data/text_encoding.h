@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace hostelry {
 
@@ -21,25 +22,12 @@ std::string encodingName(TextEncoding encoding);
 
 inline constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
-// True when the bytes begin with the UTF-8 byte-order mark.
-bool startsWithByteOrderMark(const unsigned char* bytes, size_t size);
+// True when the text begins with the UTF-8 byte-order mark.
+bool startsWithByteOrderMark(std::string_view text);
 
-// Decides the encoding of a file fed to it in parts, in order.
-class EncodingScan {
- public:
-  // Looks at the next part of the file; false once the rest cannot change
-  // the answer (a malformed sequence, or a Ctrl-Z).
-  bool feed(const unsigned char* bytes, size_t size);
-  // The encoding of the bytes fed so far, taken as the whole file.
-  TextEncoding result() const;
-
- private:
-  unsigned char pending_[4] = {};
-  size_t pendingLength_ = 0;
-  size_t sequenceLength_ = 0;
-  bool malformed_ = false;
-  bool multiByte_ = false;
-  bool ended_ = false;
-};
+// The encoding of a file's text (its bytes up to the first Ctrl-Z): UTF-8
+// when it is all well-formed UTF-8 with at least one multi-byte sequence, a
+// sequence cut off by the end included; else code page 437.
+TextEncoding detectEncoding(std::string_view text);
 
 }  // namespace hostelry

@@ -78,9 +78,30 @@ TEST(WriteFileReplacing, AFailureNamesThePathAndLeavesNothingBehind) {
   EXPECT_EQ(names(dir), std::vector<std::string>{"taken"});
 }
 
+TEST(WriteNewFile, WritesOnlyANameThatIsFree) {
+  TempDir dir;
+  const std::string path = dir.file("the-bell.md");
+  EXPECT_TRUE(writeNewFile(path, "first\n"));
+  EXPECT_FALSE(writeNewFile(path, "second\n"));
+  EXPECT_EQ(contents(path), "first\n");
+  // A dangling link is a name that is taken too: nothing is written through it.
+  std::filesystem::create_symlink(dir.file("elsewhere.md"), dir.file("link.md"));
+  EXPECT_FALSE(writeNewFile(dir.file("link.md"), "x"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.md")));
+  EXPECT_EQ(names(dir), (std::vector<std::string>{"link.md", "the-bell.md"}));
+  const std::string missing = dir.file("no/such/inn.md");
+  try {
+    writeNewFile(missing, "x");
+    ADD_FAILURE() << "no failure for a missing directory";
+  } catch (const WriteFailure& failure) {
+    EXPECT_EQ(std::string(failure.what()), "cannot write " + missing + ": No such file or directory");
+    EXPECT_EQ(failure.error(), ENOENT);
+  }
+}
+
 // A file-size limit makes the write fail part-way, as a full disk does: in a
 // child process, so the limit and the ignored SIGXFSZ stay there.
-TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFile) {
+TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoNewOne) {
   TempDir dir;
   const std::string path = dir.write("inn.md", "the old inn\n");
   const pid_t child = fork();
@@ -89,8 +110,12 @@ TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFile) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message = failureOf([&] { writeFileReplacing(path, std::string(100000, 'x')); });
-    _exit(message == "cannot write " + path + ": File too large" ? 0 : 1);
+    const std::string replacing = failureOf([&] { writeFileReplacing(path, std::string(100000, 'x')); });
+    const std::string fresh = failureOf([&] { writeNewFile(path + ".new", std::string(100000, 'x')); });
+    _exit(replacing == "cannot write " + path + ": File too large" &&
+                  fresh == "cannot write " + path + ".new: File too large"
+              ? 0
+              : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

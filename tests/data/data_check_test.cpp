@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "inn/settings.h"
+#include "support/read_replay.h"
 
 namespace hostelry {
 namespace {
@@ -74,6 +75,16 @@ class DataCheck : public ::testing::Test {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+  }
+
+  // A file with errors names the runs of the program's reads that stop
+  // it, and each of them does stop the step there; a file without has none.
+  void expectErrorsStopTheProgram(const std::string& what, const FileCheck& check) {
+    ASSERT_TRUE(check.read) << what;
+    EXPECT_EQ(check.hasErrors(), !check.failingReads.empty()) << what;
+    for (const FailingRead& read : check.failingReads)
+      EXPECT_EQ(testing::replayFailingRead(read, DataFiles(dir_.string())), testing::failureOf(read.stop))
+          << what << ": the read stopping on line " << read.line << " does not stop the program";
   }
 
   fs::path dir_;
@@ -201,6 +212,51 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       return p.line == c.line && p.message.find(c.words) != std::string::npos && p.severity == c.severity;
     });
     EXPECT_TRUE(found) << c.what << ": expected line " << c.line << ": " << c.words << "\n" << all;
+    expectErrorsStopTheProgram(c.what, c.menuFile ? inspectMenuFile(path) : inspectInnNameFile(path));
+  }
+}
+
+TEST_F(DataCheck, AgreesWithTheReaderOnHowACountIsRead) {
+  // The count is read up to a blank: "2 3" is the count 2, and "3" its first
+  // entry. A tab or a quote before a count makes it none.
+  struct Agreement {
+    const char* what;
+    Lines volokon;
+    bool error;
+  };
+  const Agreement cases[] = {
+      {"a count and an entry on one line", {"Volokon", "2 3", "The Boar"}, false},
+      {"a count followed by a comma", {"Volokon", "1,The Boar"}, false},
+      {"a count with blanks around it", {"Volokon", "  1  ", "The Boar"}, false},
+      {"a count led by a tab", {"Volokon", "\t1", "The Boar"}, true},
+      {"a count in quotes", {"Volokon", "\"1\"", "The Boar"}, true},
+      {"a count beyond the largest", {"Volokon", "32768", "The Boar"}, true},
+      {"a count that runs past the end", {"Volokon", "9", "The Boar"}, true},
+  };
+  for (const Agreement& c : cases) {
+    Lines lines = innNames("Volokon", c.volokon);
+    if (std::string(c.what).find("past the end") != std::string::npos) {
+      // The list is the file's last, without "END!": nothing but its one
+      // entry follows.
+      lines = innNames("Volokon", {});
+      lines.pop_back();
+      lines.insert(lines.end(), c.volokon.begin(), c.volokon.end());
+    }
+    const FileCheck check = inspectInnNameFile(write("innname.txt", join(lines)));
+    std::string all;
+    for (const DataProblem& p : check.problems) all += problemText(p) + "\n";
+    EXPECT_EQ(check.hasErrors(), c.error) << c.what << "\n" << all;
+    expectErrorsStopTheProgram(c.what, check);
+    if (c.error) continue;
+    // Every draw of every locality rolls.
+    for (int locality = 0; locality < static_cast<int>(localityNames.size()); ++locality)
+      for (double u : {0.0, 0.5, 0.999}) {
+        FailingRead read;
+        read.locality = locality;
+        read.choices.push_back({ReadChoice::Kind::Entry, static_cast<int>(u * 2) + 1, 2});
+        EXPECT_EQ(testing::replayFailingRead(read, DataFiles(dir_.string())), std::nullopt)
+            << c.what << ": locality " << locality << ", draw " << u;
+      }
   }
 }
 

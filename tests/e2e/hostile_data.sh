@@ -2,7 +2,8 @@
 # huge or strange file either gives an inn or ends the run with one message
 # report line and a plain line on standard error, exit status 1 and nothing on standard output; no
 # byte of the data reaches the output as a control character; a 100 MB name
-# file is streamed in little memory.
+# file is read whole in memory within twice its size, and checked within
+# three times its size.
 #
 # Usage: bash hostile_data.sh PATH_TO_HOSTELRY SOURCE_DIR
 # HOSTELRY_SANITIZED, when set, names the sanitizers the binary was built
@@ -251,9 +252,10 @@ expect_name "bytes 128..255" "$dir" "$(printf "$high" | iconv -f CP437 -t UTF-8)
 no_control_bytes "bytes 128..255" "$work/out"
 
 # --- A 100 MB name file ------------------------------------------------------
-# The wanted section stands behind a million names: the reader streams the
-# whole file. A limit check, with generous room: peak memory under 64 MB and
-# a run under 10 s.
+# The wanted section stands behind a million names: the reader takes in the
+# whole file. A limit check, with generous room: peak memory under twice the
+# file's size and a run under 10 s; the check of the same file under three
+# times its size and 10 s.
 dir=$(fixture huge)
 {
   printf 'Volokon\r\n32767\r\n'
@@ -293,8 +295,29 @@ peak_run "$dir"
 [[ "$(jq -r .innName "$work/out")" == "The Crown" ]] || fail "huge: the name behind the million is not found"
 echo "huge: $size bytes read, peak ${peak_kb} kB, ${seconds} s"
 if [[ -z "${HOSTELRY_SANITIZED:-}" ]]; then
-  [[ $peak_kb -lt 65536 ]] || fail "huge: peak memory ${peak_kb} kB, wanted under 64 MB"
+  ((peak_kb < size * 2 / 1024)) || fail "huge: peak memory ${peak_kb} kB, wanted under twice the file's size"
   awk "BEGIN{exit !($seconds < 10)}" || fail "huge: ${seconds} s, wanted under 10 s"
+fi
+start=$(date +%s.%N)
+if [[ -x /usr/bin/time ]]; then
+  /usr/bin/time -f '%M' -o "$work/time" "$binary" --check-data --data-dir "$dir" >"$work/out" 2>"$work/err"
+  status=$?
+  peak_kb=$(tail -1 "$work/time")
+else
+  "$binary" --check-data --data-dir "$dir" >"$work/out" 2>"$work/err"
+  status=$?
+  peak_kb=0
+fi
+seconds=$(awk "BEGIN{printf \"%.2f\", $(date +%s.%N) - $start}")
+echo "huge check: peak ${peak_kb} kB, ${seconds} s, status $status"
+# The file lacks seven localities (errors), and each of its million lines
+# is read as two fields (warnings, past the first few thousand only counted).
+grep -q "innname.txt: 7 errors, 1100001 warnings" "$work/out" ||
+  fail "huge check: not the summary wanted: $(tail -c 300 "$work/out")"
+[[ $(wc -l <"$work/out") -lt 10000 ]] || fail "huge check: every warning listed"
+if [[ -z "${HOSTELRY_SANITIZED:-}" ]]; then
+  ((peak_kb < size * 3 / 1024)) || fail "huge check: peak memory ${peak_kb} kB, wanted under three times the file's size"
+  awk "BEGIN{exit !($seconds < 10)}" || fail "huge check: ${seconds} s, wanted under 10 s"
 fi
 rm -rf "$dir"
 

@@ -36,8 +36,8 @@ for completion in bash-completion/completions/hostelry zsh/site-functions/_hoste
   fish/vendor_completions.d/hostelry.fish; do
   [[ -f "$prefix/share/$completion" ]] || fail "no shell completion in share/$completion"
 done
-cmp -s "$source_dir/completion/hostelry.bash" "$prefix/share/bash-completion/completions/hostelry" ||
-  fail "the bash completion installed is not completion/hostelry.bash"
+cmp -s "$build_dir/completion/hostelry.bash" "$prefix/share/bash-completion/completions/hostelry" ||
+  fail "the bash completion installed is not the one the build wrote"
 
 # Started from another directory, with no user or system data directory,
 # the installed program and the build tree's program each find their data

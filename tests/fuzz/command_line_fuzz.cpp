@@ -42,9 +42,18 @@ bool sameOptions(const CommandLine& a, const CommandLine& b) {
          a.checkData == b.checkData && a.help == b.help && a.version == b.version;
 }
 
+// The value of a hex digit, or -1.
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // The words of a command line as a POSIX shell splits them, for the quoting
-// recipeCommand writes: plain characters, single-quoted runs and backslash
-// escapes; words are parted by blanks. Anything else is a finding.
+// recipeCommand writes: plain characters, single-quoted runs, $'...' runs
+// (with \xHH, \\ and \' escapes) and backslash escapes; words are parted
+// by blanks. Anything else is a finding.
 std::vector<std::string> shellWords(const std::string& command) {
   std::vector<std::string> words;
   size_t i = 0;
@@ -57,6 +66,26 @@ std::vector<std::string> shellWords(const std::string& command) {
       if (c == '\\') {
         if (i >= command.size()) finding("a backslash ends the command: " + command);
         word += command[i++];
+      } else if (c == '$' && i < command.size() && command[i] == '\'') {
+        for (++i;; ++i) {
+          if (i >= command.size()) finding("a $' quote is not closed: " + command);
+          if (command[i] == '\'') break;
+          if (command[i] != '\\') {
+            word += command[i];
+            continue;
+          }
+          if (++i >= command.size()) finding("a $' quote ends in a backslash: " + command);
+          if (command[i] == '\\' || command[i] == '\'') {
+            word += command[i];
+          } else if (command[i] == 'x' && i + 1 < command.size() && hexValue(command[i + 1]) >= 0) {
+            int value = hexValue(command[++i]);
+            if (i + 1 < command.size() && hexValue(command[i + 1]) >= 0) value = value * 16 + hexValue(command[++i]);
+            word += static_cast<char>(value);
+          } else {
+            finding(std::string("an escape the recipe never writes in $'...': \\") + command[i] + " in " + command);
+          }
+        }
+        ++i;
       } else if (c == '\'') {
         const size_t close = command.find('\'', i);
         if (close == std::string::npos) finding("a quote is not closed: " + command);

@@ -21,11 +21,13 @@ namespace fs = std::filesystem;
 
 // The floors, lowest first; screen and export stand side by side on one
 // floor and do not include each other, and so do the front ends, each a
-// folder of its own under frontends/ on the top floor.
+// folder of its own under frontends/ on the top floor (shell/ writes the
+// shells' completion from the program's tables).
 const std::map<std::string, int> kFloors = {
     {"base", 0},   {"inn", 1}, {"data", 2},
     {"generators", 3}, {"screen", 4}, {"export", 4},
     {"app", 5},    {"frontends/terminal", 6}, {"frontends/web", 6},
+    {"frontends/shell", 6},
 };
 
 // Source files by their path below src/ ("screen/menu.h"), with their text.
