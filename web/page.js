@@ -188,7 +188,8 @@
     return Module._hostelry_page_item_at(page.session, Math.floor(index / COLUMNS) + 1, (index % COLUMNS) + 1);
   }
   // A click or tap on an item highlights it and shows its text, as the
-  // arrow keys do; only a roll control rolls.
+  // arrow keys do; only a roll control rolls. Quit, which rolls nothing,
+  // quits.
   screenEl.addEventListener('click', (event) => {
     frameEl.focus({ preventScroll: true });
     if (page.finished) {
@@ -197,7 +198,8 @@
     }
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
     const item = span ? itemAt(Number(span.dataset.cell)) : 0;
-    if (item) act(`Item ${item}`);
+    // Quit rolls nothing: a click on it quits.
+    if (item) act(item === QUIT ? `F${QUIT}` : `Item ${item}`);
   });
   screenEl.addEventListener('mousemove', (event) => {
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
@@ -294,7 +296,7 @@
     for (const item of twin.items) {
       const row = element('li', null, { 'data-item': String(item.item) });
       const look = element('button', `${item.item}. ${item.label}`, { type: 'button', class: 'look' });
-      look.addEventListener('click', () => act(`Item ${item.item}`));
+      look.addEventListener('click', () => act(item.item === QUIT ? `F${QUIT}` : `Item ${item.item}`));
       row.append(look);
       if (ROLLED.has(item.item)) {
         const roll = element('button', item.item === 11 ? 'Roll' : 'Roll again',

@@ -434,11 +434,13 @@ test('own data files over the page\'s limit are refused with their size', async 
   }
 });
 
-test('a recipe the program does not understand rolls a fresh inn and says why', async (page) => {
-  await open(page, 'seed=42&class=royal');
+test('an address part the program does not understand is named and the rest of the recipe kept', async (page) => {
+  await open(page, 'seed=42&class=royal&time=matins&x=1');
   const notice = await page.evaluate('document.getElementById("notice").textContent');
-  assert(/bad value for --class: 'royal'/.test(notice), `notice: ${notice}`);
-  assert(/^#seed=\d+&class=(low|middle)&/.test(await page.evaluate('location.hash')), 'a fresh recipe');
+  assert(/'class=royal' \(bad value for --class: 'royal'/.test(notice), `notice: ${notice}`);
+  assert(/'x=1' \(the parts of a recipe are /.test(notice), `notice: ${notice}`);
+  assert(/^#seed=42&class=(low|middle)&size=[a-z-]+&locality=kaledia&time=matins$/.test(
+    await page.evaluate('location.hash')), 'the good parts kept');
 });
 
 // A tap shows, a roll control rolls: on the desktop, a tablet and a phone,
@@ -603,13 +605,13 @@ test('a click on item 12 quits, and the key that starts the next inn keeps the o
 
 test('Tab moves the focus from the screen to the page\'s controls, and the program gets no key', async (page) => {
   await open(page, 'seed=42');
-  assertEqual(await page.evaluate('document.activeElement.id'), 'screen', 'the focus at the start');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'screen-frame', 'the focus at the start');
   const screen = await page.evaluate('hostelryPage.readScreen()');
   const waits = await page.evaluate('hostelryPage.waits');
   await page.press('Tab');
   assertEqual(await page.evaluate('document.activeElement.id'), 'recipe-link', 'the focus after Tab');
   await page.press('Tab');
-  assertEqual(await page.evaluate('document.activeElement.id'), 'save', 'the focus after a second Tab');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'key-undo', 'the focus after a second Tab');
   await new Promise((resolve) => setTimeout(resolve, 200));
   assertEqual(await page.evaluate('hostelryPage.waits'), waits, 'the waits for a key');
   assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');
