@@ -3,6 +3,7 @@
 
 #include "base/build_config.h"
 #include "base/text.h"
+#include "data/data_digest.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
 
@@ -67,6 +68,8 @@ std::optional<uint32_t> parseSeed(const std::string& v) {
 // The largest --count: far more inns than anyone reads, small enough that
 // the run ends in minutes. The option's error text below names it.
 constexpr long kLargestCount = 100000000;
+constexpr int kNarrowestWrap = 20;
+constexpr int kWidestWrap = 1000;
 
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
@@ -109,6 +112,32 @@ std::string formatHelp() {
   return "with --print: " + listOfWords(words, "or");
 }
 
+std::optional<int> parseWrap(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kNarrowestWrap, kWidestWrap)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The handout a game master prints: theirs (the html page) or the players'.
+std::optional<std::string> handout(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (v == "gm")
+    o.format = ExportFormat::Html;
+  else if (v == "players")
+    o.format = ExportFormat::PlayersHandout;
+  else
+    return rule.valid;
+  return kGood;
+}
+
+// Two data digests, as the front matter and the JSON give them.
+std::optional<std::string> expectData(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  const size_t comma = v.find(',');
+  if (comma == std::string::npos || v.find(',', comma + 1) != std::string::npos) return rule.valid;
+  o.expectData = {v.substr(0, comma), v.substr(comma + 1)};
+  for (const std::string& digest : o.expectData)
+    if (!isDataDigest(digest)) return rule.valid;
+  return kGood;
+}
+
 // Every option of the command line, in the order --help lists them.
 const std::vector<OptionRule>& options() {
   static const std::vector<OptionRule> rules = [] {
@@ -136,15 +165,31 @@ const std::vector<OptionRule>& options() {
     r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
                  "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)",
                  "where S appends the inn", OptionValue::File});
+    r.push_back({"--save-dir", "", "DIR", true, nonEmpty<&CommandLine::saveDirectory>, "",
+                 "make the S key write each inn to a new note of its own in\nDIR instead",
+                 "where S writes a note per inn", OptionValue::Directory});
     r.push_back({"--print", "", "", false, flag<&CommandLine::print>, "",
                  "write inns to standard output instead of showing the screen", "write inns to standard output",
                  OptionValue::None});
     r.push_back({"--format", "", "F", true, parsed<&CommandLine::format, parseExportFormat>,
                  listOfWords(exportFormatWords(), "or"), formatHelp(), "with --print: output format",
                  OptionValue::Words, exportFormatWords()});
+    r.push_back({"--handout", "", "WHO", true, handout, "gm or players",
+                 "with --print: gm (the same as --format html) or players\n(the players' page: no settings, "
+                 "recipe or gossip)",
+                 "with --print: the game master's or the players' page", OptionValue::Words, {"gm", "players"}});
     r.push_back({"--front-matter", "", "", false, flag<&CommandLine::frontMatter>, "",
                  "with --format markdown: start with a YAML front matter\nblock for note vaults",
                  "with --format markdown: a YAML front matter block", OptionValue::None});
+    r.push_back({"--wrap", "", "N", true, parsed<&CommandLine::wrap, parseWrap>,
+                 "a whole number from " + std::to_string(kNarrowestWrap) + " to " + std::to_string(kWidestWrap),
+                 "with --print: hard-wrap prose at N columns (text and ansi\nwrap at the terminal's width or 78 "
+                 "without it; markdown\nkeeps each paragraph on one line)",
+                 "with --print: hard-wrap prose at N columns", OptionValue::Number});
+    r.push_back({"--out", "", "DIR", true, nonEmpty<&CommandLine::outDirectory>, "",
+                 "with --print: write each inn to a new file of its own in\nDIR, named from the inn, and list "
+                 "the files written",
+                 "with --print: a new file per inn in this directory", OptionValue::Directory});
     r.push_back({"--color", "", "WHEN", true, parsed<&CommandLine::colour, parseColourChoice>,
                  listOfWords(colourChoiceWords(), "or"),
                  "with --format ansi: auto (colours only on a terminal and\nwithout NO_COLOR in the environment, the "
@@ -162,6 +207,13 @@ const std::vector<OptionRule>& options() {
                  "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
                  "files are kept",
                  "copy the installed data files for editing", OptionValue::Directory, {}, true});
+    r.push_back({"--expect-data", "", "D,D", true, expectData,
+                 "two sha256:... digests (at least 16 hex digits each), comma-separated",
+                 "warn when the data files' digests are not these (the\nrecipe was rolled on other tables)",
+                 "warn when the data files are not these", OptionValue::Number});
+    r.push_back({"--expect-version", "", "V", true, nonEmpty<&CommandLine::expectVersion>, "",
+                 "warn when this program's version is not V", "warn when this is another version",
+                 OptionValue::Number});
     r.push_back({"--help", "-h", "", false, flag<&CommandLine::help>, "", "show this help and exit", "show the help",
                  OptionValue::None});
     r.push_back({"--version", "", "", false, flag<&CommandLine::version>, "", "show the version and exit",
@@ -213,7 +265,7 @@ std::string helpLines(const std::string& lead, const std::string& help) {
 namespace {
 
 // Options that only mean something when inns are printed.
-constexpr const char* kPrintOnly[] = {"--format", "--color"};
+constexpr const char* kPrintOnly[] = {"--format", "--color", "--handout", "--wrap", "--out"};
 
 }  // namespace
 
@@ -265,8 +317,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
   if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))
     return fail("option --front-matter goes with --print --format markdown");
-  if (o.frontMatter && o.count != 1) return fail("option --front-matter heads a single inn; leave out --count");
+  if (o.frontMatter && o.count != 1 && o.outDirectory.empty())
+    return fail("option --front-matter heads a single inn; leave out --count, or give --out DIR for a note per inn");
   if (wasGiven("--save-to") && o.print) return fail("option --save-to goes with the menu screen, not --print");
+  if (wasGiven("--save-dir") && o.print) return fail("option --save-dir goes with the menu screen, not --print");
+  if (wasGiven("--save-dir") && wasGiven("--save-to"))
+    return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
+  if (wasGiven("--handout") && wasGiven("--format"))
+    return fail("options --handout and --format do not go together (a handout is an html page)");
   return parsed;
 }
 

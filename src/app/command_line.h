@@ -26,6 +26,11 @@ struct CommandLine {
   std::vector<int16_t> then;  // --then: menu choices made after start-up
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block
+  std::optional<int> wrap;    // --wrap N: the width prose is hard-wrapped at
+  std::string outDirectory;   // --out: one file per printed inn in this directory
+  std::string saveDirectory;  // --save-dir: S writes one note per inn in this directory
+  std::vector<std::string> expectData;  // --expect-data: the digests the recipe was rolled on
+  std::string expectVersion;            // --expect-version: the version it was rolled by
   bool checkData = false;
   bool initData = false;          // --init-data: copy the installed data files
   std::string initDataDirectory;  // its DIR; empty: the user's data directory

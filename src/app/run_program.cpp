@@ -17,14 +17,18 @@
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
+#include "app/note_files.h"
 #include "app/roll_again.h"
 #include "app/save_file.h"
 #include "app/session.h"
 #include "base/checked_output.h"
+#include "base/cp437.h"
 #include "data/data_check.h"
+#include "data/data_digest.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
+#include "export/note_names.h"
 #include "inn/recipe.h"
 
 namespace hostelry {
@@ -66,36 +70,114 @@ void printFailure(const ProgramFailure& failure, const DataFiles& files, const C
 }
 
 // The width prose is wrapped to: the terminal's when standard output is one.
-int outputWidth() {
+int terminalWidth() {
   struct winsize size {};
   if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kNarrowestOutput)
     return size.ws_col;
   return kDefaultOutputWidth;
 }
 
+// The width a format's prose is wrapped at: --wrap's; else Markdown and the
+// journal keep each paragraph on one line, the text pages the terminal's.
+int outputWidth(const CommandLine& options, ExportFormat format) {
+  if (options.wrap) return *options.wrap;
+  if (format == ExportFormat::Markdown || format == ExportFormat::Foundry) return kNoWrap;
+  return terminalWidth();
+}
+
+// The digests of this run's data files, as a recipe names them.
+struct DataDigests {
+  std::string innNames;
+  std::string menu;
+};
+
+DataDigests dataDigests(const DataFiles& files) {
+  return DataDigests{dataFileDigest(files.innNames()), dataFileDigest(files.menu())};
+}
+
+// Whether the files are the user's own rather than the installed ones, so
+// that a recipe from them rolls the same inn only on the same tables.
+bool usesOwnData(const DataFiles& files) {
+  for (const char* name : {kInnNameFileName, kMenuFileName}) {
+    const FoundDataFile found = files.locate(name);
+    if (found.found && found.origin != DataOrigin::SystemDataDirectory && found.origin != DataOrigin::BesideProgram &&
+        found.origin != DataOrigin::InstallPrefix)
+      return true;
+  }
+  return false;
+}
+
+// What --expect-data and --expect-version say, on standard error before
+// anything else: the inn may differ from the one the recipe was made from.
+void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
+  if (!options.expectVersion.empty() && options.expectVersion != HOSTELRY_VERSION)
+    std::fprintf(stderr,
+                 "hostelry: warning: this recipe was rolled by version %s and this is version %s; the inn may "
+                 "differ\n",
+                 terminalSafe(options.expectVersion).c_str(), HOSTELRY_VERSION);
+  if (options.expectData.size() != 2) return;
+  const DataDigests digests = dataDigests(files);
+  const std::pair<const char*, const std::string*> found[] = {{kInnNameFileName, &digests.innNames},
+                                                              {kMenuFileName, &digests.menu}};
+  for (size_t i = 0; i < 2; ++i) {
+    if (digestMatches(options.expectData[i], *found[i].second)) continue;
+    std::fprintf(stderr,
+                 "hostelry: warning: this recipe was rolled on another %s (%s; this one is %s); the inn may "
+                 "differ\n",
+                 found[i].first, options.expectData[i].c_str(),
+                 found[i].second->empty() ? "not readable" : found[i].second->c_str());
+  }
+}
+
+// Writes one inn to a new file in the --out directory and lists its path.
+Status writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
+                  const MainProgram& program, int width) {
+  const InnDocument document = innDocument(recipe, index, program.settings(), program.inn());
+  std::string content;
+  if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
+  // Each file stands alone: written as the first inn of a run.
+  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width) + exportEnd(format);
+  std::string extension(exportFormatRow(format).extension);
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
+  if (!written.ok()) return written.status();
+  writeOutput(terminalSafe(*written) + "\n");
+  return Status::okStatus();
+}
+
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
-  const int width = outputWidth();
+  const int width = outputWidth(options, format);
   Console console;
   const DataFiles files = dataFilesFor(options);
+  warnOfOtherMakers(options, files);
   Session session(console, options, files, true);
   MainProgram& program = session.program();
   program.keepUndoHistory(false);
   try {
     session.open();
     Recipe recipe = program.recipe();
-    if (options.frontMatter)
-      writeOutput(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn()), recipe,
-                                   program.settings()));
+    const bool toFiles = !options.outDirectory.empty();
+    if (options.frontMatter && !toFiles)
+      writeOutput(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn())));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does; its recipe counts it.
       if (i > 1) program.generateInn();
       recipe.countIndex = i;
-      writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+      if (toFiles) {
+        const Status status = writeOutFile(options, format, recipe, i, program, width);
+        if (!status.ok()) {
+          std::fflush(stdout);
+          std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+          return kExitFailure;
+        }
+      } else {
+        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+      }
     }
-    writeOutput(exportEnd(format));
+    if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
     printFailure(failure, files, options);
     return kExitFailure;
@@ -106,6 +188,12 @@ int runPrint(const CommandLine& options) {
 int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
   for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
+  // The digests a recipe rolled on these files names them by.
+  for (const FileCheck& check : checks) {
+    if (!check.read) continue;
+    const std::string digest = dataFileDigest(check.path);
+    if (!digest.empty()) writeOutput(terminalSafe(check.path) + ": " + digest + "\n");
+  }
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
@@ -120,6 +208,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   // some setting on the menu would meet ends the run here, with the
   // checker's lines, instead of ending a session later.
   const DataFiles files = dataFilesFor(options);
+  warnOfOtherMakers(options, files);
   const std::vector<FileCheck> checks = checkDataFiles(files);
   if (hasErrors(checks)) {
     for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", line.c_str());
@@ -139,9 +228,15 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   Session session(console, options, files, true);
   SaveFile saveFile(options.saveTo);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile](const MainProgram& p) {
-    return saveFile.save(
-        exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kDefaultOutputWidth));
+  hooks.saver = [&saveFile, &options](const MainProgram& p) -> Text {
+    const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
+    if (options.saveDirectory.empty()) return saveFile.save(markdown);
+    // One note per inn, as --out writes them.
+    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
+    const Result<std::string> written =
+        writeNewNote(options.saveDirectory, noteStem(document), "md", markdownFrontMatter(document) + markdown);
+    const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
+    return utf8ToCp437WithFolds(message);
   };
   const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
@@ -156,7 +251,15 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  writeOutput(rollAgainLines(recipeCommand(session.program().recipe()), name, outputWidth()));
+  std::string command = recipeCommand(session.program().recipe());
+  // On the user's own tables the recipe says which: rolled on others, it
+  // warns that the inn may differ.
+  if (usesOwnData(files)) {
+    const Recipe& recipe = session.program().recipe();
+    if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
+      command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
+  }
+  writeOutput(rollAgainLines(command, name, terminalWidth()));
   return 0;
 }
 

@@ -183,4 +183,26 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
+std::string terminalSafe(std::string_view utf8) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  while (!utf8.empty()) {
+    const Utf8Char c = decodeUtf8(utf8);
+    const bool control = c.length > 0 && (c.codePoint < 0x20 || (c.codePoint >= 0x7F && c.codePoint < 0xA0));
+    const size_t length = c.length > 0 ? c.length : 1;
+    if (c.length == 0 || control) {
+      for (size_t i = 0; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+      }
+    } else {
+      out.append(utf8.substr(0, length));
+    }
+    utf8.remove_prefix(length);
+  }
+  return out;
+}
+
 }  // namespace hostelry

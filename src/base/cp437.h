@@ -52,4 +52,9 @@ struct Utf8Char {
 };
 Utf8Char decodeUtf8(std::string_view text);
 
+// The text for a message line: each control character (C0, DEL, C1) and
+// each byte of a malformed sequence as \xNN, the rest as it is, so that a
+// path a user's system gave shows on a terminal without acting on it.
+std::string terminalSafe(std::string_view utf8);
+
 }  // namespace hostelry

@@ -52,7 +52,7 @@ struct Field {
   std::string_view text;
   uint32_t pos;
   uint32_t line;
-  FieldCursor cursor() const { return FieldCursor{pos, line}; }
+  FieldCursor cursor() const { return FieldCursor{pos, static_cast<long>(line)}; }
 };
 
 // A section as it stands in the file: its key, and for a counted list the
@@ -692,7 +692,7 @@ void Checker::checkLayout(bool uniqueSections) {
                            "); the program only ever reads the first");
         break;
       }
-    sections_.push_back({f.text, f.line, i});
+    sections_.push_back({f.text, static_cast<long>(f.line), i});
     i = isListKey(f.text) ? checkList(i) : i + 1;
   }
 }

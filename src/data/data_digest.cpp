@@ -32,4 +32,22 @@ std::string dataFileDigest(const std::string& path) {
   return kDigestPrefix + hash.hexDigest();
 }
 
+std::string shortDigest(const std::string& digest) {
+  return digest.substr(0, std::string(kDigestPrefix).size() + kShortDigestDigits);
+}
+
+bool digestMatches(const std::string& expected, const std::string& actual) {
+  return !actual.empty() && actual.compare(0, expected.size(), expected) == 0;
+}
+
+bool isDataDigest(const std::string& text) {
+  const std::string prefix = kDigestPrefix;
+  if (text.size() < prefix.size() + kShortDigestDigits || text.size() > prefix.size() + 64 ||
+      text.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  for (size_t i = prefix.size(); i < text.size(); ++i)
+    if (!((text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f'))) return false;
+  return true;
+}
+
 }  // namespace hostelry

@@ -17,4 +17,15 @@ inline constexpr const char* kDigestPrefix = "sha256:";
 // text (the generators report it when they open the file).
 std::string dataFileDigest(const std::string& path);
 
+// A digest cut to its first kShortDigestDigits hex digits, as the roll-again
+// line names the tables: short enough to fit a terminal's line, and still
+// no edit's digest by chance.
+inline constexpr size_t kShortDigestDigits = 16;
+std::string shortDigest(const std::string& digest);
+
+// Whether a text is such a digest, or one cut to at least kShortDigestDigits.
+bool isDataDigest(const std::string& text);
+// Whether an expected digest (whole or cut) names the file whose digest is actual.
+bool digestMatches(const std::string& expected, const std::string& actual);
+
 }  // namespace hostelry

@@ -71,6 +71,7 @@ std::string lineText(const StyledLine& line) {
 }
 
 std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
+  if (width <= kNoWrap) return {trimLineRight(line)};
   const size_t limit = static_cast<size_t>(width > 1 ? width : 1);
   size_t indent = hangingIndent(line);
   if (indent * 2 > limit) indent = 0;
@@ -241,7 +242,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   for (size_t i = 0; i < kSections.size(); ++i) {
     const SectionRow& section = kSections[i];
     const MarkupText text = sectionText(section, inn.text);
-    d.sections[i] = {section.heading, section.name.data(), section.isPicture,
+    d.sections[i] = {section.heading, section.name.data(), section.isPicture, section.forPlayers,
                      section.isPicture ? pictureLines(text) : proseParagraphs(text)};
   }
 

@@ -46,10 +46,14 @@ inline constexpr const char* kNoName = "(no name)";
 // invalid one is dropped with its letter and changes nothing, as on screen.
 std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour);
 
+// The width that asks for no wrapping: each paragraph stays one line.
+inline constexpr int kNoWrap = 0;
+
 // One line wrapped at blanks to lines of at most width characters (a word
 // longer than that keeps a line of its own). Continuation lines lose their
 // leading blanks; a line that starts with a label ("Drink:   ...") continues
-// under the text after the label.
+// under the text after the label. A width of kNoWrap or less keeps the line
+// whole.
 std::vector<StyledLine> wrapLine(const StyledLine& line, int width);
 
 // The line's characters without colours, trailing blanks removed (UTF-8).
@@ -86,6 +90,7 @@ struct DocumentSection {
   const char* heading;  // "Entrance", "Layout", ...
   const char* key;      // "entrance", "layout", ...: the section's name in JSON
   bool isPicture;       // the floor plan: shown line for line, never wrapped
+  bool forPlayers;      // what the party sees on arriving; the gossip is the game master's
   std::vector<DocumentParagraph> paragraphs;  // a picture's lines all kept, empty ones too
 };
 

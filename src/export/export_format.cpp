@@ -6,6 +6,7 @@
 
 #include "export/ansi_export.h"
 #include "export/export_document.h"
+#include "export/foundry_export.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
 #include "export/markdown_export.h"
@@ -39,6 +40,15 @@ std::string htmlInn(const ExportInput& in) {
   return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document);
 }
 
+std::string playersInn(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document, HtmlAudience::Players);
+}
+
+std::string foundryInn(const ExportInput& in) {
+  return innAsFoundryJournal(innDocument(in.recipe, in.index, in.settings, in.inn)) + "\n";
+}
+
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},
     {"always", ColourChoice::Always},
@@ -47,7 +57,7 @@ constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
 
 }  // namespace
 
-const std::array<ExportFormatRow, 5> kExportFormats = {{
+const std::array<ExportFormatRow, kExportFormatCount> kExportFormats = {{
     {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing},
     {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
     {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
@@ -55,6 +65,10 @@ const std::array<ExportFormatRow, 5> kExportFormats = {{
     {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
     {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
      htmlPageEnd},
+    {ExportFormat::PlayersHandout, "players-handout", ".html", "text/html; charset=utf-8",
+     "the players' page: html without settings, recipe or gossip", playersInn, htmlPageEnd},
+    {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
+     foundryInn, nothing},
 }};
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {

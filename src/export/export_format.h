@@ -2,7 +2,8 @@
 //
 // text is plain UTF-8, ansi the same page in the screen's colours, markdown a
 // page for notes and wikis, json one object per line for scripts, html one
-// page to read and print. Each inn is written as soon as it is rolled, with a
+// page to read and print (the game master's), players-handout the same page
+// for the players, foundry a journal entry per line for Foundry VTT. Each inn is written as soon as it is rolled, with a
 // separator before every inn but the first, so a long --count run streams.
 //
 // Each row is one format: the word that names it (--format, the page), its
@@ -25,7 +26,8 @@
 
 namespace hostelry {
 
-enum class ExportFormat { Text, Ansi, Markdown, Json, Html };
+enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry };
+inline constexpr size_t kExportFormatCount = 7;
 
 // What a format's writer is given: one inn, its recipe and its number in the
 // run (index), and the width to wrap prose at.
@@ -51,7 +53,7 @@ struct ExportFormatRow {
 };
 
 // Every format, in the order --help and the errors list them.
-extern const std::array<ExportFormatRow, 5> kExportFormats;
+extern const std::array<ExportFormatRow, kExportFormatCount> kExportFormats;
 
 // The row of a format, and the row a word names (null for an unknown word).
 const ExportFormatRow& exportFormatRow(ExportFormat format);

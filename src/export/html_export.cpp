@@ -118,12 +118,16 @@ std::string htmlPageStart(const InnDocument& first) {
          "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
-std::string innAsHtml(const InnDocument& d) {
+std::string innAsHtml(const InnDocument& d, HtmlAudience audience) {
+  const bool players = audience == HtmlAudience::Players;
   std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
-  out += "<p class=\"settings\">" + htmlEscape(d.settingsWords) + "</p>\n";
-  out += "<p class=\"recipe\">" + htmlEscape(rollAgainWords(d)) + "<code>" + htmlEscape(d.rollCommand) +
-         "</code></p>\n";
+  if (!players) {
+    out += "<p class=\"settings\">" + htmlEscape(d.settingsWords) + "</p>\n";
+    out += "<p class=\"recipe\">" + htmlEscape(rollAgainWords(d)) + "<code>" + htmlEscape(d.rollCommand) +
+           "</code></p>\n";
+  }
   for (const DocumentSection& section : d.sections) {
+    if (players && !section.forPlayers) continue;
     out += "<section>\n<h2>" + std::string(section.heading) + "</h2>\n";
     if (section.isPicture) {
       const std::vector<StyledLine> lines = sectionLines(section, 0);

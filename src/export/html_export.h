@@ -12,6 +12,11 @@
 // floor plan whole on one page and sets a typical inn on one or two pages;
 // the inns of a --count run each start a page. Every text is escaped, so a
 // data file's "<script>" or "&amp;" shows as written.
+//
+// The same page comes in two kinds: the game master's, with everything, and
+// the players' handout, which holds only what the party sees on arriving
+// (the name, the entrance, the layout, the food and the lodging): no
+// settings, no recipe and no gossip, left out of the file, not hidden.
 #pragma once
 
 #include <string>
@@ -28,8 +33,11 @@ const char* paperColour(int pcColour);
 
 // The start of the page, up to the body, titled with the first inn's name.
 std::string htmlPageStart(const InnDocument& first);
+// Who a page is for.
+enum class HtmlAudience { GameMaster, Players };
+
 // One inn, an article of the page.
-std::string innAsHtml(const InnDocument& document);
+std::string innAsHtml(const InnDocument& document, HtmlAudience audience = HtmlAudience::GameMaster);
 // The end of the page.
 std::string htmlPageEnd();
 

@@ -1,6 +1,7 @@
 // The Markdown page of an inn.
 #include "export/markdown_export.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "inn/menu_courses.h"
@@ -9,7 +10,9 @@ namespace hostelry {
 
 namespace {
 
-constexpr std::string_view kInlineMarkup = "\\`*_[]<>|";
+// "$" opens mathematics in note apps; "[[" (a wiki link) and "|" (a table)
+// are escaped with the brackets.
+constexpr std::string_view kInlineMarkup = "\\`*_[]<>|$";
 constexpr std::string_view kLineStartMarkup = "#+-=>";
 constexpr const char* kFence = "```";
 constexpr int kListIndent = 2;
@@ -20,10 +23,28 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // The line's text as escaped UTF-8, leading blanks dropped.
 std::string escapedLine(const StyledLine& line) { return markdownEscape(lineText(trimLineLeft(line))); }
 
-// Inline code; a text holding a backtick goes between double ones.
+// Inline code. A text holding backticks goes between a longer run of them
+// than any inside it, with a blank inside each end, so no backtick of the
+// text can close the span.
 std::string codeSpan(const std::string& text) {
-  if (text.find('`') == std::string::npos) return "`" + text + "`";
-  return "`` " + text + " ``";
+  size_t longest = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t run = 0;
+    while (i + run < text.size() && text[i + run] == '`') ++run;
+    longest = std::max(longest, run);
+    i += run > 0 ? run : 1;
+  }
+  if (longest == 0) return "`" + text + "`";
+  const std::string fence(longest + 1, '`');
+  return fence + " " + text + " " + fence;
+}
+
+// Characters that note apps read as their own syntax when doubled: "%%"
+// comments, "==" highlights.
+bool isDoubledSyntax(const std::string& text, size_t i) {
+  const char c = text[i];
+  if (c != '%' && c != '=') return false;
+  return (i > 0 && text[i - 1] == c) || (i + 1 < text.size() && text[i + 1] == c);
 }
 
 }  // namespace
@@ -39,7 +60,7 @@ std::string markdownEscape(const std::string& text) {
     const char c = text[i];
     const bool escape = kInlineMarkup.find(c) != std::string_view::npos ||
                         (i == 0 && kLineStartMarkup.find(c) != std::string_view::npos) ||
-                        (orderedList && i == digits) ||
+                        (orderedList && i == digits) || isDoubledSyntax(text, i) ||
                         (c == '&' && i + 1 < text.size() && (isLetter(text[i + 1]) || text[i + 1] == '#'));
     if (escape) out += '\\';
     out += c;
@@ -114,18 +135,28 @@ std::string yamlString(const std::string& utf8) {
   return out + "\"";
 }
 
-std::string markdownFrontMatter(const InnDocument& d, const Recipe& recipe, const InnSettings& s) {
-  (void)s;
+std::string markdownFrontMatter(const InnDocument& d) {
   const DocumentSettings& w = d.settings;
+  auto list = [](const std::vector<std::string>& entries) {
+    if (entries.empty()) return std::string(" []\n");
+    std::string out = "\n";
+    for (const std::string& entry : entries) out += "  - " + yamlString(entry) + "\n";
+    return out;
+  };
   std::string out = "---\n";
   out += "title: " + yamlString(d.title) + "\n";
+  out += "type: location\n";
   out += "class: " + yamlString(w.innClass) + "\n";
   out += "size: " + yamlString(w.innSize) + "\n";
   out += "locality: " + yamlString(w.locality) + "\n";
   out += "time_of_day: " + yamlString(w.timeOfDay) + "\n";
-  out += "seed: " + std::to_string(recipe.seed) + "\n";
+  out += "seed: " + std::to_string(d.seed) + "\n";
   out += "recipe: " + yamlString(d.rollCommand) + "\n";
-  out += "tags:\n  - \"inn\"\n  - " + yamlString(w.localityOption) + "\n";
+  if (!d.version.empty()) out += "version: " + yamlString(d.version) + "\n";
+  if (!d.innNamesDigest.empty() || !d.menuDigest.empty())
+    out += "data:\n  innname: " + yamlString(d.innNamesDigest) + "\n  menu: " + yamlString(d.menuDigest) + "\n";
+  out += "tags:" + list({"inn", w.innClassOption, w.innSizeOption, w.localityOption});
+  out += "aliases:" + list(d.name ? std::vector<std::string>{*d.name} : std::vector<std::string>{});
   return out + "---\n\n";
 }
 

@@ -20,16 +20,19 @@ namespace hostelry {
 // heading, list, rule or quote.
 std::string markdownEscape(const std::string& text);
 
-// One inn as Markdown.
+// One inn as Markdown: each paragraph one line, or hard-wrapped at width
+// (kNoWrap: not wrapped).
 std::string innAsMarkdown(const InnDocument& document, int width);
 
 // What stands between two inns of a --count run: a thematic break.
 std::string markdownSeparator();
 
-// A YAML front matter block for note vaults, to go before the page: title,
-// class, size, locality, time_of_day, seed, recipe and the tags "inn" and
-// the locality's word, every string double-quoted.
-std::string markdownFrontMatter(const InnDocument& document, const Recipe& recipe, const InnSettings& settings);
+// A YAML front matter block for note vaults, to go before the page, as
+// TTRPG vaults keep a place: title, type "location", the settings in words,
+// seed, recipe, the version and data digests that rolled it, tags ("inn"
+// and the command line's words for class, size and locality) and aliases
+// (the inn's name; none for a nameless inn); every string double-quoted.
+std::string markdownFrontMatter(const InnDocument& document);
 
 // A YAML double-quoted string of a UTF-8 text.
 std::string yamlString(const std::string& utf8);

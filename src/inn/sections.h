@@ -20,15 +20,16 @@ struct SectionRow {
   const char* heading;    // "Entrance": the menu label and the exports' heading
   std::array<MarkupText InnText::*, 3> fields;  // the texts it shows, in order; unused ones null
   bool isPicture;         // the floor plan: shown line for line, never wrapped
+  bool forPlayers;        // on the players' handout: what the party sees on arriving
 };
 
 inline constexpr std::array<SectionRow, 5> kSections = {{
     {"entrance", kEntranceChoice, "Entrance",
-     {&InnText::entranceText, &InnText::patronsText, &InnText::greetingText}, false},
-    {"layout", kLayoutChoice, "Layout", {&InnText::layoutText, nullptr, nullptr}, true},
-    {"food", kFoodChoice, "Food", {&InnText::foodText, nullptr, nullptr}, false},
-    {"lodging", kLodgingChoice, "Lodging", {&InnText::lodgingText, nullptr, nullptr}, false},
-    {"gossip", kGossipChoice, "Gossip", {&InnText::gossipText, nullptr, nullptr}, false},
+     {&InnText::entranceText, &InnText::patronsText, &InnText::greetingText}, false, true},
+    {"layout", kLayoutChoice, "Layout", {&InnText::layoutText, nullptr, nullptr}, true, true},
+    {"food", kFoodChoice, "Food", {&InnText::foodText, nullptr, nullptr}, false, true},
+    {"lodging", kLodgingChoice, "Lodging", {&InnText::lodgingText, nullptr, nullptr}, false, true},
+    {"gossip", kGossipChoice, "Gossip", {&InnText::gossipText, nullptr, nullptr}, false, false},
 }};
 
 // The section's text: its fields one after the other.

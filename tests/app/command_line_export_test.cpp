@@ -27,11 +27,22 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
 TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
-           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json or html)"},
+           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout or foundry)"},
            Case{{"--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--format=markdown", "--front-matter", "--count", "2"},
-                "option --front-matter heads a single inn; leave out --count"},
+                "option --front-matter heads a single inn; leave out --count, or give --out DIR for a note per inn"},
+           Case{{"--save-to", "a.md", "--save-dir", "notes"},
+                "options --save-to and --save-dir do not go together (S writes to one file or one note per inn)"},
+           Case{{"--print", "--save-dir", "notes"}, "option --save-dir goes with the menu screen, not --print"},
+           Case{{"--out", "notes"}, "option --out goes with --print"},
+           Case{{"--print", "--handout", "players", "--format", "html"},
+                "options --handout and --format do not go together (a handout is an html page)"},
+           Case{{"--print", "--handout", "everyone"}, "bad value for --handout: 'everyone' (gm or players)"},
+           Case{{"--print", "--wrap", "5"}, "bad value for --wrap: '5' (a whole number from 20 to 1000)"},
+           Case{{"--expect-data", "sha256:0123"},
+                "bad value for --expect-data: 'sha256:0123' (two sha256:... digests (at least 16 hex digits each), "
+                "comma-separated)"},
            Case{{"--print", "--save-to", "inns.md"}, "option --save-to goes with the menu screen, not --print"},
            Case{{"--save-to="}, "bad value for --save-to: ''"},
            Case{{"--then", "food*2000"}, "bad value for --then: 'food*2000' (bad repeat 'food*2000'; K in NAME*K runs from 1 to 1000)"},
@@ -42,6 +53,21 @@ TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
            Case{{"--check-data=yes"}, "option --check-data takes no value"},
        })
     EXPECT_EQ(parse(c.args).error, c.error);
+}
+
+TEST(CommandLineExport, NotesHandoutsAndExpectations) {
+  const ParsedCommandLine p = parse({"--print", "--handout", "players", "--out", "notes", "--count", "3", "--wrap",
+                                     "60", "--expect-version", "0.9", "--expect-data",
+                                     "sha256:0123456789abcdef,sha256:" + std::string(64, 'f')});
+  EXPECT_EQ(p.error, "");
+  EXPECT_EQ(p.options.format, ExportFormat::PlayersHandout);
+  EXPECT_EQ(p.options.outDirectory, "notes");
+  EXPECT_EQ(p.options.wrap, 60);
+  EXPECT_EQ(p.options.expectVersion, "0.9");
+  EXPECT_EQ(p.options.expectData, (std::vector<std::string>{"sha256:0123456789abcdef", "sha256:" + std::string(64, 'f')}));
+  // A note per inn may carry its front matter.
+  EXPECT_EQ(parse({"--print", "--format", "markdown", "--front-matter", "--count", "2", "--out", "n"}).error, "");
+  EXPECT_EQ(parse({"--save-dir", "notes"}).options.saveDirectory, "notes");
 }
 
 TEST(CommandLineExport, CheckDataTakesTheDataDirectory) {

@@ -88,7 +88,7 @@ print(d["title"], d["class"], d["size"], d["locality"], d["time_of_day"], d["see
 print(d["recipe"])' <<<"$yaml") || fail "the front matter is no YAML: $yaml"
 name=$(head -n1 <<<"$plain")
 size=$(sed -n 3p <<<"$plain" | awk -F ' · ' '{print $2}')
-[[ "$(head -n1 <<<"$facts")" == "${name#\# }|"*"|$size|No Locale|Vespers|77|['inn', 'no-locale']" ]] ||
+[[ "$(head -n1 <<<"$facts")" == "${name#\# }|"*"|$size|No Locale|Vespers|77|['inn', '"*"', '"*"', 'no-locale']" ]] ||
   fail "front matter facts: $(head -n1 <<<"$facts")"
 [[ "$(sed -n 2p <<<"$facts")" == "hostelry --seed 77 "*"--locality no-locale --time vespers --data-dir "* ]] ||
   fail "front matter recipe: $(sed -n 2p <<<"$facts")"

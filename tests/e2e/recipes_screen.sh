@@ -57,7 +57,9 @@ expect_eq "$status" 0 "exit status after Quit"
 # the program as started when the PATH has no hostelry.
 recipe=$(tmux_roll_again)
 [[ -n "$recipe" ]] || fail "no recipe below the screen"
-expected="hostelry --seed 42 --class low --size large --locality tarkhe --time vespers --then layout,food,gossip,new-inn --data-dir $(cd "$data" && pwd)"
+# The data directory is the user's own, so the recipe names its tables too.
+short_digests=$("$bin" --check-data --data-dir "$data" | sed -n 's/.*: \(sha256:[0-9a-f]\{16\}\).*/\1/p' | paste -sd,)
+expected="hostelry --seed 42 --class low --size large --locality tarkhe --time vespers --then layout,food,gossip,new-inn --data-dir $(cd "$data" && pwd) --expect-data $short_digests"
 program=hostelry
 [[ "$(command -v hostelry)" -ef "$bin" ]] || program=$bin
 expect_eq "$recipe" "$program ${expected#hostelry }" "recipe after Quit"
@@ -81,7 +83,7 @@ entries=$(grep -c '^# ' hostelry-inns.md)
 expect_eq "$entries" 2 "inns in the save file"
 [[ $(grep -c -x -- '---' hostelry-inns.md) -eq 1 ]] || fail "the saved inns are not parted by one rule"
 saved_recipe=$(grep -m1 -o 'roll again: `[^`]*`' hostelry-inns.md | sed 's/^roll again: `//; s/`$//')
-expect_eq "$saved_recipe" "$expected" "the saved recipe"
+expect_eq "$saved_recipe" "${expected% --expect-data *}" "the saved recipe (its page holds the digests)"
 read -r -a words <<<"$saved_recipe"
 again=$("$bin" --print --format markdown "${words[@]:1}") || fail "the saved recipe does not run"
 first=$(awk '/^---$/{exit} {print}' hostelry-inns.md)

@@ -10,6 +10,7 @@
 #include "export/export_format.h"
 #include "export/html_export.h"
 #include "export/markdown_export.h"
+#include "export/note_names.h"
 #include "export/text_export.h"
 
 namespace hostelry {
@@ -345,24 +346,86 @@ TEST(HtmlExport, EveryTextIsEscapedAndEveryLaterInnStartsAPage) {
   EXPECT_EQ(std::string(paperColour(7)), paperColour(23));  // blinking prints as its colour
 }
 
-TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFacts) {
+TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
   Inn inn = sampleInn();
   inn.text.innName = "The \"Goat\" \\ Co";
-  const Recipe recipe = recipeOf(123, 1);
-  const std::string yaml =
-      markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn), recipe, sampleSettings());
+  inn.namePhrase = "by the name of " + inn.text.innName + " ";
+  Recipe recipe = recipeOf(123, 1);
+  recipe.version = "1.2.3";
+  recipe.innNamesDigest = "sha256:" + std::string(64, 'a');
+  recipe.menuDigest = "sha256:" + std::string(64, 'b');
+  const std::string yaml = markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn));
   EXPECT_EQ(yaml,
             "---\n"
             "title: \"The \\\"Goat\\\" \\\\ Co\"\n"
+            "type: location\n"
             "class: \"Middle class\"\n"
             "size: \"Large\"\n"
             "locality: \"Kaledia\"\n"
             "time_of_day: \"Vespers\"\n"
             "seed: 123\n"
             "recipe: \"hostelry --seed 123 --class middle --size large --locality kaledia --time vespers\"\n"
-            "tags:\n  - \"inn\"\n  - \"kaledia\"\n"
+            "version: \"1.2.3\"\n"
+            "data:\n  innname: \"sha256:" + std::string(64, 'a') + "\"\n  menu: \"sha256:" + std::string(64, 'b') + "\"\n"
+            "tags:\n  - \"inn\"\n  - \"middle\"\n  - \"large\"\n  - \"kaledia\"\n"
+            "aliases:\n  - \"The \\\"Goat\\\" \\\\ Co\"\n"
             "---\n\n");
   EXPECT_EQ(yamlString("a\tb"), "\"a\\x09b\"");
+  // A nameless inn has no alias.
+  inn.namePhrase.clear();
+  EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn)).find("aliases: []\n"),
+            std::string::npos);
+}
+
+TEST(MarkdownExport, NoteSyntaxIsEscapedInTextAndCodeSpansCannotBeClosedFromInside) {
+  struct Case { const char* text; const char* escaped; };
+  for (const Case& c : {Case{"50% off, 100%% sure", "50% off, 100\\%\\% sure"},
+                        Case{"a == b = c", "a \\=\\= b = c"},
+                        Case{"costs $5", "costs \\$5"},
+                        Case{"[[Link]] | x", "\\[\\[Link\\]\\] \\| x"}})
+    EXPECT_EQ(markdownEscape(c.text), c.escaped) << c.text;
+
+  // A data directory whose name holds backtick runs stays inside its span.
+  Recipe recipe = recipeOf(1, 1);
+  recipe.dataDirectory = "bt``<img src=x onerror=alert(1)>``x";
+  const std::string md = innAsMarkdown(innDocument(recipe, 1, sampleSettings(), sampleInn()), kNoWrap);
+  EXPECT_NE(md.find("``` hostelry --seed 1 --class middle --size large --locality kaledia --time vespers "
+                    "--data-dir 'bt``<img src=x onerror=alert(1)>``x' ```\n"),
+            std::string::npos)
+      << md;
+  // The plan's fence is left as it is, escapes and all.
+  EXPECT_NE(md.find("\n```\n[]=5'\n"), std::string::npos);
+}
+
+TEST(MarkdownExport, EachParagraphOneLineUnlessWrapped) {
+  const InnDocument d = innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn());
+  const std::string whole = innAsMarkdown(d, kNoWrap);
+  EXPECT_NE(whole.find("\nYou enter a large, tidy establishment by the name of The Prancing Goat with walls of plain "
+                       "wood and a hound sleeping beneath a long table at the middle of the room.\n"),
+            std::string::npos);
+  const std::string wrapped = innAsMarkdown(d, 40);
+  EXPECT_GT(splitLines(wrapped).size(), splitLines(whole).size() + 3);
+  for (const std::string& line : splitLines(wrapped)) {
+    // Wrapped as the text reads; the escapes come after.
+    const size_t escapes = static_cast<size_t>(std::count(line.begin(), line.end(), '\\'));
+    if (line.find("roll again") == std::string::npos) {
+      EXPECT_LE(columns(line) - escapes, 40u) << line;
+    }
+  }
+}
+
+TEST(NoteNames, WordsOfTheNameInLowerCase) {
+  struct Case { const char* name; const char* stem; };
+  for (const Case& c : {Case{"The Bell and Barrow", "the-bell-and-barrow"},
+                        Case{"Zum Gr\u00fcnen Baum", "zum-gr\u00fcnen-baum"},
+                        Case{"\u00c9TOILE D'OR", "\u00e9toile-d-or"},
+                        Case{"  The King's  Arms! ", "the-king-s-arms"},
+                        Case{"No. 7 -- Inn", "no-7-inn"},
+                        Case{"<>!?", ""}})
+    EXPECT_EQ(noteWords(c.name), c.stem) << c.name;
+  Inn nameless = sampleInn();
+  nameless.namePhrase.clear();
+  EXPECT_EQ(noteStem(innDocument(recipeOf(42, 3), 3, sampleSettings(), nameless)), "inn-42-3");
 }
 
 }  // namespace

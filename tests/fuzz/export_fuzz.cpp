@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkText("text", exportInn(ExportFormat::Text, recipe, index, settings, inn, width));
     checkText("markdown", exportInn(ExportFormat::Markdown, recipe, index, settings, inn, width));
     checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, recipe, index, settings, inn, width)));
-    checkText("front matter", markdownFrontMatter(innDocument(recipe, 1, settings, inn), recipe, settings));
+    checkText("front matter", markdownFrontMatter(innDocument(recipe, 1, settings, inn)));
     const auto page = [&](const Inn& i) {
       return exportInn(ExportFormat::Html, recipe, index, settings, i, width) + exportEnd(ExportFormat::Html);
     };

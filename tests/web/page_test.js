@@ -147,6 +147,23 @@ function namesWithSection(locality, entries) {
   return `${text.slice(0, start)}${locality}\r\n${entries.length}\r\n${entries.map((e) => `${e}\r\n`).join('')}${text.slice(end)}`;
 }
 
+// Picks the user's own data files in the page and waits for the page to
+// roll the inn again from them.
+async function useOwnFiles(page, files) {
+  const loaded = await page.evaluate('performance.timeOrigin');
+  await page.setFiles('#data-files', files);
+  await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+}
+
+// The lines of --check-data on a directory, as the user would see them.
+function checkerLines(dir) {
+  try {
+    return execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' }).split('\n').filter(Boolean);
+  } catch (error) {
+    return error.stdout.split('\n').filter(Boolean);
+  }
+}
+
 // --- Tests ---------------------------------------------------------------
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
@@ -309,13 +326,7 @@ test('faulty data files are refused with the checker\'s lines, keeping the inn o
     const menu = fs.readFileSync(path.join(dataDir, 'Menu.txt'), 'latin1').replace('SOUP\r\nhigh class', 'SOUP\r\nhigh klass');
     fs.writeFileSync(path.join(dir, 'Menu.txt'), menu, 'latin1');
     fs.copyFileSync(path.join(dataDir, 'innname.txt'), path.join(dir, 'innname.txt'));
-    let expected = '';
-    try {
-      execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' });
-    } catch (error) {
-      expected = error.stdout;
-    }
-    expected = expected.split('\n').filter(Boolean);
+    const expected = checkerLines(dir);
     assert(expected.length > 0, 'the checker finds the fault');
     await open(page, 'seed=42');
     const hash = await page.evaluate('location.hash');
@@ -338,9 +349,7 @@ test('a name <img src=x onerror=alert(1)> from the user\'s data shows as text, e
   try {
     fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', [name]), 'latin1');
     await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
-    const loaded = await page.evaluate('performance.timeOrigin');
-    await page.setFiles('#data-files', [path.join(dir, 'innname.txt')]);
-    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+    await useOwnFiles(page, [path.join(dir, 'innname.txt')]);
     assert(/&data=own$/.test(await page.evaluate('location.hash')), 'the address says data=own');
     assertEqual((await page.evaluate('hostelryPage.readScreen()[0].text')).trim(), name, 'the title');
     await page.click('#save');
@@ -360,9 +369,7 @@ test('a colour code of 16 or more blinks on the page as on the screen', async (p
     // "#Q" is colour 17: blue, blinking.
     fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', ['#QBlinking#Z Barrel']), 'latin1');
     await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
-    const loaded = await page.evaluate('performance.timeOrigin');
-    await page.setFiles('#data-files', [path.join(dir, 'innname.txt')]);
-    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page with the own files');
+    await useOwnFiles(page, [path.join(dir, 'innname.txt')]);
     const title = (await page.evaluate('hostelryPage.readScreen()'))[0];
     const at = title.text.indexOf('Blinking');
     assert(at > 0, `the title: ${title.text}`);
@@ -392,12 +399,113 @@ test('the content security policy allows no outside connection', async (page) =>
   assertEqual(blocked, 'connect-src', 'the blocked directive');
 });
 
+test('a picked menu.txt with warnings only is taken, as the terminal takes it, and its warnings are shown', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    // Text after a Ctrl-Z is never read: a warning, no error.
+    const menu = `${fs.readFileSync(path.join(dataDir, 'Menu.txt'), 'latin1')}\x1aleft over\r\n`;
+    fs.writeFileSync(path.join(dir, 'menu.txt'), menu, 'latin1');
+    fs.writeFileSync(path.join(dir, 'Menu.txt'), menu, 'latin1');
+    fs.copyFileSync(path.join(dataDir, 'innname.txt'), path.join(dir, 'innname.txt'));
+    const expected = checkerLines(dir);
+    assert(expected.some((line) => /: warning: /.test(line)) && !expected.some((line) => /: error: /.test(line)),
+      `the checker finds warnings only: ${expected.join(' | ')}`);
+    await open(page, 'seed=42&class=middle&size=medium&locality=kaledia&time=vespers');
+    await useOwnFiles(page, [path.join(dir, 'menu.txt')]);
+    assertEqual(await page.evaluate('location.hash'), '#seed=42&class=middle&size=medium&locality=kaledia&time=vespers&data=own', 'the address');
+    assert(/own data files are in use \(Menu\.txt;/.test(await page.evaluate('document.getElementById("data-in-use").textContent')),
+      'the panel names the own Menu.txt');
+    const items = await page.evaluate('[...document.querySelectorAll("#data-problems li")].map((li) => li.textContent)');
+    assertEqual(items, expected, 'the checker\'s lines, with no refusal');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a click on item 12 quits, and the key that starts the next inn keeps the own data files', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    fs.writeFileSync(path.join(dir, 'innname.txt'), namesWithSection('Kaledia', ['The Own Lantern']), 'latin1');
+    await open(page, 'seed=5&class=high&size=very-large&locality=kaledia&time=vespers');
+    await useOwnFiles(page, [path.join(dir, 'innname.txt')]);
+    await page.click(`#screen span[data-cell="${13 * 80 + 3}"]`);
+    await page.waitFor('hostelryPage.finished', 10000, 'the end after the click on Quit');
+    const loaded = await page.evaluate('performance.timeOrigin');
+    await page.press('Enter');
+    await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the new inn');
+    const address = await page.evaluate('location.hash');
+    assert(/^#seed=\d+&.*&data=own$/.test(address) && !address.startsWith('#seed=5&'), `a new seed with data=own: ${address}`);
+    assert(/own data files are in use \(innname\.txt;/.test(await page.evaluate('document.getElementById("data-in-use").textContent')),
+      'the panel says the own innname.txt is in use');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('Tab moves the focus from the screen to the page\'s controls, and the program gets no key', async (page) => {
+  await open(page, 'seed=42');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'screen', 'the focus at the start');
+  const screen = await page.evaluate('hostelryPage.readScreen()');
+  const waits = await page.evaluate('hostelryPage.waits');
+  await page.press('Tab');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'recipe-link', 'the focus after Tab');
+  await page.press('Tab');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'save', 'the focus after a second Tab');
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  assertEqual(await page.evaluate('hostelryPage.waits'), waits, 'the waits for a key');
+  assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');
+});
+
+test('removing one of three saved inns removes that one only', async (page) => {
+  await open(page, 'seed=42');
+  const inns = ['seed=1', 'seed=2', 'seed=3'].map((address, i) => ({ name: `Inn ${i + 1}`, address, saved: '2026-01-01T00:00:00.000Z' }));
+  try {
+    // As another tab of the page would have saved them.
+    await page.evaluate(`localStorage.setItem('hostelry-saved-inns', ${JSON.stringify(JSON.stringify(inns))});
+      window.dispatchEvent(new StorageEvent('storage')); 1`);
+    assertEqual(await page.evaluate('[...document.querySelectorAll("#saved a")].map((a) => a.textContent)'), ['Inn 1', 'Inn 2', 'Inn 3'], 'the list');
+    await page.click('#saved li:nth-child(2) button');
+    assertEqual(await page.evaluate('[...document.querySelectorAll("#saved a")].map((a) => a.getAttribute("href"))'), ['#seed=1', '#seed=3'], 'the list after the removal');
+    assertEqual(await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns")).map((inn) => inn.name)'), ['Inn 1', 'Inn 3'], 'the stored inns');
+  } finally {
+    await page.evaluate('localStorage.removeItem("hostelry-saved-inns"); 1');
+  }
+});
+
+test('text printed after the page sat idle is typed letter by letter, not shown at once', async (page) => {
+  await open(page, 'seed=42');
+  // The speed keys print their message letter by letter: how much of it
+  // each look at row 3 finds, until the program waits again.
+  const typedLengths = async (key, text) => {
+    const before = await page.evaluate('hostelryPage.waits');
+    await page.press(key);
+    const typed = new Set();
+    for (;;) {
+      const [done, row] = await page.evaluate(`[hostelryPage.waiting && hostelryPage.waits > ${before}, hostelryPage.readScreen()[2].text]`);
+      if (done) return typed;
+      let n = 0;
+      while (n < text.length && row[n] === text[n]) n++;
+      if (n > 0) typed.add(n);
+    }
+  };
+  const letterByLetter = (typed, text) => [...typed].some((n) => n < text.length / 2) && [...typed].some((n) => n >= text.length / 2);
+  const shownAs = (typed, text) => [...typed].sort((a, b) => a - b).map((n) => text.slice(0, n)).join(' | ') || 'none';
+  const slower = await typedLengths('-', 'decreasing speed');
+  assert(letterByLetter(slower, 'decreasing speed'), `the first text while it printed: ${shownAs(slower, 'decreasing speed')}`);
+  // The time spent waiting for the next key is no typing time waited for.
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const faster = await typedLengths('+', 'increasing speed...');
+  assert(letterByLetter(faster, 'increasing speed...'), `the text after the pause while it printed: ${shownAs(faster, 'increasing speed...')}`);
+});
+
 // --- Run -------------------------------------------------------------------
+// HOSTELRY_PAGE_TESTS=REGEX runs only the tests whose names it matches.
+const only = process.env.HOSTELRY_PAGE_TESTS ? new RegExp(process.env.HOSTELRY_PAGE_TESTS) : null;
 (async () => {
   const browser = Browser.launch();
   const pages = [];
   let failed = 0;
-  for (const t of tests) {
+  for (const t of tests.filter((t) => !only || only.test(t.name))) {
     const page = await browser.newPage();
     pages.push(page);
     try {

@@ -1,0 +1,129 @@
+// Fuzz target: the keys of both front ends, as the menu gets them.
+//
+// The terminal hands the program a character it read from the terminal;
+// the page hands it the DOM name of a key ("ArrowUp", "F5", "é"). Both come
+// out as the program's keys (backend.h): one character, or NUL and a scan
+// code. The input's first byte says which way the rest goes:
+//
+//   even: the rest is a DOM key name, through pcKeyOfDomKey;
+//   odd:  the rest, read as up to four bytes of a code point, is a character
+//         typed on the terminal, through pcKeyOfCharacter.
+//
+// A finding: a crash, a sanitizer report, an exception; a key that is no key
+// of the program's (more than two bytes, a lone NUL, NUL and a scan code no
+// PC key has); and any key that differs from the one this target works out
+// on its own: a named key's scan code from the PC keyboard's table below, a
+// character's from its code page 437 glyph (Enter, Backspace and NUL aside),
+// no key for a name that is neither one of those names nor exactly one
+// well-formed UTF-8 character, nor for a character code page 437 cannot show.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/cp437.h"
+#include "output_checks.h"
+#include "frontends/web/dom_keys.h"
+#include "screen/pc_keys.h"
+
+using namespace hostelry;
+using hostelry::fuzz::finding;
+
+namespace {
+
+Key scan(int code) { return Key{'\0', static_cast<char>(code)}; }
+
+// The PC keyboard's keys by their DOM names, with the scan codes the menu
+// reads: arrows, the editing keys, F1 to F12, and the keys that are one
+// character.
+struct NamedPcKey {
+  std::string_view domName;
+  Key key;
+};
+const NamedPcKey kPcKeys[] = {
+    {"ArrowUp", scan(72)},   {"ArrowDown", scan(80)}, {"ArrowLeft", scan(75)}, {"ArrowRight", scan(77)},
+    {"Up", scan(72)},        {"Down", scan(80)},      {"Left", scan(75)},      {"Right", scan(77)},
+    {"Home", scan(71)},      {"End", scan(79)},       {"PageUp", scan(73)},    {"PageDown", scan(81)},
+    {"Insert", scan(82)},    {"Delete", scan(83)},    {"F1", scan(59)},        {"F2", scan(60)},
+    {"F3", scan(61)},        {"F4", scan(62)},        {"F5", scan(63)},        {"F6", scan(64)},
+    {"F7", scan(65)},        {"F8", scan(66)},        {"F9", scan(67)},        {"F10", scan(68)},
+    {"F11", scan(133)},      {"F12", scan(134)},      {"Enter", "\r"},         {"Backspace", "\b"},
+    {"Tab", "\t"},           {"Escape", "\x1b"},      {"Esc", "\x1b"},
+};
+
+bool isPcScanCode(unsigned char code) {
+  if (code == 15) return true;  // Shift-Tab
+  for (const NamedPcKey& k : kPcKeys) {
+    if (k.key.size() == 2 && static_cast<unsigned char>(k.key[1]) == code) return true;
+  }
+  return false;
+}
+
+std::string shown(const Key& key) {
+  std::string out;
+  for (unsigned char c : key) out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+  return out.empty() ? "(no key)" : out;
+}
+
+void checkWellFormed(const Key& key, const std::string& what) {
+  if (key.size() > 2) finding(what + " gives a key of " + std::to_string(key.size()) + " bytes: " + shown(key));
+  if (key.size() == 1 && key[0] == '\0') finding(what + " gives a lone NUL");
+  if (key.size() == 2 && (key[0] != '\0' || !isPcScanCode(static_cast<unsigned char>(key[1]))))
+    finding(what + " gives no PC key: " + shown(key));
+}
+
+// The key of a typed character, worked out from the glyph table by search.
+Key expectedOfCharacter(long cp) {
+  if (cp == '\n' || cp == '\r') return "\r";
+  if (cp == 8 || cp == 127) return "\b";
+  if (cp == 0) return "";
+  if (cp < 128) return Key(1, static_cast<char>(cp));
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte >= 32 && byte < 127) continue;  // printable ASCII stands for itself
+    if (static_cast<long>(cp437ToUnicode(static_cast<uint8_t>(byte))) == cp) return Key(1, static_cast<char>(byte));
+  }
+  return "";
+}
+
+void checkDomName(std::string_view name) {
+  const Key key = pcKeyOfDomKey(name);
+  const std::string what = "the DOM key \"" + std::string(name) + "\"";
+  checkWellFormed(key, what);
+  Key expected;
+  bool named = false;
+  for (const NamedPcKey& k : kPcKeys) {
+    if (k.domName == name) {
+      expected = k.key;
+      named = true;
+    }
+  }
+  if (!named && !name.empty()) {
+    size_t i = 0;
+    const long cp = fuzz::readUtf8(name, i);
+    if (cp >= 0 && i == name.size()) expected = expectedOfCharacter(cp);
+  }
+  if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
+}
+
+void checkCharacter(const uint8_t* data, size_t size) {
+  uint32_t cp = 0;
+  std::memcpy(&cp, data, size < 4 ? size : 4);
+  cp %= 0x110000;
+  const Key key = pcKeyOfCharacter(static_cast<char32_t>(cp));
+  const std::string what = "the typed character U+" + std::to_string(cp);
+  checkWellFormed(key, what);
+  if (key.size() == 2) finding(what + " gives an extended key: " + shown(key));
+  const Key expected = expectedOfCharacter(cp);
+  if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  if ((data[0] & 1) == 0)
+    checkDomName(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  else
+    checkCharacter(data + 1, size - 1);
+  return 0;
+}
