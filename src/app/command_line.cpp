@@ -3,6 +3,7 @@
 
 #include "base/build_config.h"
 #include "base/text.h"
+#include "export/map_image.h"
 #include "data/data_digest.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
@@ -65,6 +66,12 @@ std::optional<uint32_t> parseSeed(const std::string& v) {
   return std::nullopt;
 }
 
+std::optional<uint64_t> parseDraws(const std::string& v) {
+  if (auto n = parseWholeNumber(v, static_cast<int64_t>(kStartUpDraws), static_cast<int64_t>(kMostDraws)))
+    return static_cast<uint64_t>(*n);
+  return std::nullopt;
+}
+
 // The largest --count: far more inns than anyone reads, small enough that
 // the run ends in minutes. The option's error text below names it.
 constexpr long kLargestCount = 100000000;
@@ -74,6 +81,19 @@ constexpr int kWidestWrap = 1000;
 std::optional<long> parseCount(const std::string& v) {
   if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
   return std::nullopt;
+}
+
+std::optional<int> parseGridPixels(const std::string& v) {
+  if (auto n = parseWholeNumber(v, kMinGridPixels, kMaxGridPixels)) return static_cast<int>(*n);
+  return std::nullopt;
+}
+
+// The words of the formats that a row's flag picks out, "png or uvtt".
+std::string formatsWhere(bool ExportFormatRow::*flag) {
+  std::vector<std::string> words;
+  for (const ExportFormatRow& row : kExportFormats)
+    if (row.*flag) words.emplace_back(row.word);
+  return listOfWords(words, "or");
 }
 
 // Stores a setting word or number, or names the words it may be.
@@ -146,6 +166,11 @@ const std::vector<OptionRule>& options() {
                  "a whole number from 0 to 4294967295",
                  "roll from seed N (0..4294967295), so a run can be repeated", "roll from this seed (0..4294967295)",
                  OptionValue::Number});
+    r.push_back({"--draws", "", "D", true, parsed<&CommandLine::draws, parseDraws>,
+                 "a whole number from " + std::to_string(kStartUpDraws) + " to " + std::to_string(kMostDraws),
+                 "with --seed: roll the first inn from draw D (" + std::to_string(kStartUpDraws) + ".." +
+                     std::to_string(kMostDraws) + ")\nof that seed, where a New Inn of a recipe began it",
+                 "with --seed: roll the first inn from this draw", OptionValue::Number});
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
@@ -154,13 +179,20 @@ const std::vector<OptionRule>& options() {
                    std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
-    for (const std::string& name : choiceNames()) thenWords += (thenWords.empty() ? "" : ", ") + name;
+    std::vector<std::string> setWords;
+    for (const ChoiceRow& row : kChoicesTable) {
+      if (row.action == ChoiceAction::SetSetting)
+        setWords.push_back(std::string(row.name) + std::string(row.setting->metavar));
+      else
+        thenWords += (thenWords.empty() ? "" : ", ") + std::string(row.name);
+    }
     r.push_back({"--data-dir", "", "DIR", true, nonEmpty<&CommandLine::dataDirectory>, "",
                  "read innname.txt and Menu.txt from DIR only (see Data files)",
                  "read the data files from this directory only", OptionValue::Directory});
     r.push_back({"--then", "", "CHOICES", true, choices, "",
                  "make these menu choices after start-up, in order, as the menu makes them: " + thenWords +
-                     ", comma-separated; NAME*K repeats one K times (new-inn*3)",
+                     ", comma-separated; NAME*K repeats one K times (new-inn*3); " + listOfWords(setWords, "and") +
+                     " set an option and roll a new inn (class=high, locality=tarkhe)",
                  "menu choices after start-up", OptionValue::Choices});
     r.push_back({"--save-to", "", "FILE", true, nonEmpty<&CommandLine::saveTo>, "",
                  "where the S key appends the inn on screen (default:\nhostelry-inns.md in the current directory)",
@@ -199,6 +231,12 @@ const std::vector<OptionRule>& options() {
                  "a whole number from 1 to " + std::to_string(kLargestCount),
                  "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
                  OptionValue::Number});
+    r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,
+                 "a whole number from " + std::to_string(kMinGridPixels) + " to " + std::to_string(kMaxGridPixels),
+                 "with --format " + formatsWhere(&ExportFormatRow::takesMapPixels) + ": N pixels to the 5-foot\nsquare (" +
+                     std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
+                     std::to_string(kDefaultMapPixels) + ")",
+                 "with --format png or uvtt: pixels to the square", OptionValue::Number});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
                  "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
@@ -310,6 +348,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return false;
   };
   if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  if (o.draws && !o.seed) return fail("option --draws goes with --seed (it counts the draws from that seed)");
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
@@ -325,6 +364,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
   if (wasGiven("--handout") && wasGiven("--format"))
     return fail("options --handout and --format do not go together (a handout is an html page)");
+  const ExportFormatRow& format = exportFormatRow(o.format);
+  if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
+    return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
+  if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
+    return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return parsed;
 }
 

@@ -17,12 +17,14 @@ namespace hostelry {
 
 struct CommandLine {
   std::optional<uint32_t> seed;
+  std::optional<uint64_t> draws;  // --draws: where the first inn begins (with --seed)
   SettingOverrides settings;
   std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;
   ExportFormat format = ExportFormat::Text;
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
+  int gridPixels = kDefaultMapPixels;  // --grid-px: a battle map's pixels to the square
   std::vector<int16_t> then;  // --then: menu choices made after start-up
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block

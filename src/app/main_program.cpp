@@ -9,11 +9,13 @@
 
 namespace hostelry {
 
-MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides)
+MainProgram::MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides,
+                         std::optional<uint64_t> startDraws)
     : console_(console),
       random_(random),
       files_(std::move(files)),
       overrides_(overrides),
+      startDraws_(startDraws),
       printer_(console, markupState_) {
   menu_.actions = this;
 }
@@ -40,18 +42,26 @@ void MainProgram::startUp() {
   settings_.innClass = static_cast<int16_t>(floorValue(2 * random_.randomUnit()) + 1);
   for (const SettingRow& row : kSettingsTable)
     if (const std::optional<int16_t>& given = overrides_.*row.override) settings_.*row.field = *given;
+  // A recipe's first inn may begin later in the random sequence: where a
+  // New Inn of some earlier session began it.
+  if (startDraws_ && *startDraws_ > random_.state().draws)
+    random_.restore(RandomState{random_.currentSeed(), *startDraws_});
+  const uint64_t draws = random_.state().draws;
 
   generateInn();
   console_.clearScreen();
 
+  const std::string dataDirectory = recipe_.dataDirectory;
+  recipe_ = Recipe{};
   recipe_.seed = random_.currentSeed();
+  recipe_.draws = draws;
   recipe_.settings = settings_;
+  recipe_.dataDirectory = dataDirectory;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
   recipe_.innNamesDigest = dataFileDigest(files_.innNames());
   recipe_.menuDigest = dataFileDigest(files_.menu());
-  recipe_.choices.clear();
   history_.clear();
 }
 
@@ -94,16 +104,39 @@ bool MainProgram::runTurn() {
 }
 
 bool MainProgram::choose(int choice) {
-  menu_.previousChoice = static_cast<int16_t>(choice);
-  if (isInnChoice(choice)) {
-    if (keepHistory_) history_.push_back(Before{inn_, settings_, random_.state()});
-    recipe_.choices.push_back(static_cast<int16_t>(choice));
+  menu_.previousChoice = static_cast<int16_t>(choiceItem(choice));
+  if (!isInnChoice(choice)) return dispatch(choice);
+  const auto recorded = static_cast<int16_t>(choice);
+  const RandomState random = random_.state();
+  // A whole new inn depends only on its settings and the draw count it
+  // begins at (an option is stepped or set without a draw), so its recipe
+  // starts afresh and the choices before it are no longer needed.
+  const bool afresh = rollsNewInn(choice) && canStartAfresh(random.draws);
+  std::optional<Before> before;
+  if (keepHistory_) before = Before{recorded, inn_, settings_, random, std::nullopt};
+  const bool going = dispatch(choice);
+  if (afresh) {
+    Recipe fresh = freshRecipe(recipe_, random.draws, settings_);
+    if (before) before->recipe = std::move(recipe_);
+    recipe_ = std::move(fresh);
+  } else {
+    recipe_.choices.push_back(recorded);
   }
-  return dispatch(choice);
+  if (before) history_.push_back(std::move(*before));
+  return going;
 }
 
 void MainProgram::replay(const std::vector<int16_t>& choices) {
   for (int16_t choice : choices) choose(choice);
+}
+
+void MainProgram::rollNextOfRun() {
+  const uint64_t draws = random_.state().draws;
+  generateInn();
+  if (canStartAfresh(draws))
+    recipe_ = freshRecipe(recipe_, draws, settings_);
+  else
+    ++recipe_.countIndex;
 }
 
 bool MainProgram::undo() {
@@ -112,9 +145,12 @@ bool MainProgram::undo() {
   inn_ = std::move(before.inn);
   settings_ = before.settings;
   random_.restore(before.random);
+  menu_.previousChoice = static_cast<int16_t>(choiceItem(before.choice));
+  if (before.recipe)
+    recipe_ = std::move(*before.recipe);
+  else
+    recipe_.choices.pop_back();
   history_.pop_back();
-  menu_.previousChoice = recipe_.choices.back();
-  recipe_.choices.pop_back();
   return true;
 }
 
@@ -129,6 +165,11 @@ bool MainProgram::dispatch(int choice) {
       generateInn();
       break;
     case ChoiceAction::NewInn: generateInn(); break;
+    case ChoiceAction::SetSetting:
+      // Even to the value it has: the choice rolls a new inn all the same.
+      settings_.*row->setting->field = *directSettingValue(choice);
+      generateInn();
+      break;
   }
   return true;
 }

@@ -8,13 +8,16 @@
 // section, stepping an option (and rolling a new inn), rolling a new inn, or
 // ending the program.
 //
-// It also keeps the inn's recipe (the seed, the settings after start-up and
-// the choices made since), so that the inn can be rolled again, and, before
-// every choice that changes the inn, what the choice changes, so that the
-// choice can be undone: the inn, the settings and the random source's state.
+// It also keeps the inn's recipe (the seed, the draws before the inn began,
+// its settings and the choices made since), so that the inn can be rolled
+// again, and, before every choice that changes the inn, what the choice
+// changes, so that the choice can be undone: the inn, the settings, the
+// random source's state and, when the choice rolled a whole new inn and so
+// started the recipe afresh, the recipe it replaced.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +35,15 @@ class MainProgram : public MenuActions {
   // What the save key does with the inn on screen; returns the message for row 25.
   using InnSaver = std::function<Text(const MainProgram&)>;
 
-  MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides = {});
+  // startDraws: where the random source stands when the first inn begins
+  // (--draws); start-up runs on to it after its own draws. None: at once.
+  MainProgram(Console& console, SeededRandom& random, DataFiles files, SettingOverrides overrides = {},
+              std::optional<uint64_t> startDraws = std::nullopt);
   MainProgram(const MainProgram&) = delete;
   MainProgram& operator=(const MainProgram&) = delete;
 
-  // Start-up: pacing and colours, seeding, text mode, settings, first inn.
+  // Start-up: pacing and colours, seeding, text mode, settings, the random
+  // source run on to the start draws, first inn.
   void startUp();
   // One turn of the main loop; false when the user chose Quit.
   bool runTurn();
@@ -53,6 +60,9 @@ class MainProgram : public MenuActions {
   bool choose(int choice);
   // Each choice in turn, as choose makes it (--then).
   void replay(const std::vector<int16_t>& choices);
+  // The next inn of a --count run, rolled as New Inn does; the recipe
+  // becomes that inn's own (or, past the draws a recipe can name, counts it).
+  void rollNextOfRun();
   // Takes back the last choice that changed the inn: the inn, the settings
   // and the random source as they were before it; the next menu opens on
   // the undone choice's item. False, changing nothing, when there is none.
@@ -86,6 +96,7 @@ class MainProgram : public MenuActions {
   SeededRandom& random_;
   DataFiles files_;
   SettingOverrides overrides_;
+  std::optional<uint64_t> startDraws_;
   InnSettings settings_;
   Inn inn_;
   MarkupState markupState_;
@@ -94,9 +105,11 @@ class MainProgram : public MenuActions {
 
   // What an inn choice changes, kept from before it for undo.
   struct Before {
+    int16_t choice;
     Inn inn;
     InnSettings settings;
     RandomState random;
+    std::optional<Recipe> recipe;  // when the choice started the recipe afresh
   };
   Recipe recipe_;
   std::vector<Before> history_;

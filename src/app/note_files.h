@@ -4,9 +4,10 @@
 // --save-dir DIR writes the inn on screen the same way. A file is named from
 // the inn (note_names.h) with the format's extension, in the directory
 // (made when missing, with its parents); when that name is
-// taken, "-2", "-3", ... is added before the extension. A file is created
-// only where nothing stands (a file already there, even a link, is never
-// opened), written whole, or removed again when the write fails.
+// taken, "-2", "-3", ... is added before the extension. A file is given
+// only a name where nothing stands (a file already there, even a link, is
+// never opened) and only once it is written whole (writeNewFile), so a
+// failed write leaves nothing behind.
 #pragma once
 
 #include <string>

@@ -1,35 +1,63 @@
 // The recipe of an inn as the web page's address holds it.
 //
 // The page keeps the recipe of the inn on screen in its address, after the
-// "#": "seed=42&class=high&size=large&locality=kaledia&time=vespers&then=
-// layout,food", each part the value of the command-line option of that
-// name, so that a link opens exactly that inn and the terminal program rolls
-// it again from the same words. "data=own" marks an inn rolled from the
-// user's own data files.
-// The page hands the address to the program, which reads it into command-line
-// arguments here and parses them as the terminal program does.
+// "#": "seed=42&draws=1297&class=high&size=large&locality=kaledia&time=
+// vespers&then=layout,food", each part the value of the command-line option
+// of that name, so that a link opens exactly that inn and the terminal
+// program rolls it again from the same words. "data=own" marks an inn rolled
+// from the user's own data files.
+// The page hands the address to the program, which reads it into the
+// options of the command line here, part by part, as the terminal program
+// reads its arguments: a part it does not understand is left out and named
+// in a notice, and the rest of the recipe is used.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "inn/recipe.h"
 
 namespace hostelry {
 
 // The address part after "#" for a recipe (its data directory is not part
-// of it: the page reads either its own files or the user's).
+// of it: the page reads either its own files or the user's). Empty when the
+// recipe is one the address could not carry back (more choices than --then
+// takes): the page then keeps the address it has.
 std::string pageAddress(const Recipe& recipe, bool ownData);
 
 struct ParsedPageAddress {
   std::vector<std::string> arguments;  // "--seed", "42", "--class", "high" ...
+  std::vector<std::string> parts;      // each option's part as the address holds it
   bool ownData = false;
-  std::string error;  // empty when every part was understood
+  // The parts that are no recipe part (as they stand in the address), each
+  // with why; empty when every part was understood.
+  struct LeftOut {
+    std::string part;
+    std::string why;
+  };
+  std::vector<LeftOut> leftOut;
 };
 
 // Reads an address part (with or without its "#"): each "name=value" part,
-// its value percent-decoded, becomes the option --name with that value.
+// its value percent-decoded ("%2C", "%2c" and "+" for a blank), becomes the
+// option --name with that value; "data=own" sets ownData.
 ParsedPageAddress parsePageAddress(std::string_view fragment);
+
+// What the page opens for an address.
+struct PageStart {
+  CommandLine options;  // of the parts the command line accepts
+  bool ownData = false;
+  // Empty when every part was used; otherwise one line for the page that
+  // names each part left out and why, each cut to kMostNoticeCharacters
+  // with control characters shown as "?".
+  std::string notice;
+};
+inline constexpr size_t kMostNoticeCharacters = 120;
+
+// Reads an address as the page opens it: every part the command line
+// accepts on its own and beside the others is kept.
+PageStart readPageAddress(std::string_view fragment);
 
 }  // namespace hostelry

@@ -46,6 +46,16 @@ DataFiles dataFilesFor(const CommandLine& options) {
       options.dataDirectory.empty() ? std::nullopt : std::optional<std::string>(options.dataDirectory)));
 }
 
+// A message for the terminal: every control character and stray byte of the
+// names and arguments in it as \xNN, its line ends kept.
+std::string shownLines(const std::string& text) {
+  std::string out;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    out += terminalSafe(text.substr(start, end - start)) + "\n";
+  return out + terminalSafe(text.substr(start));
+}
+
 // The command that checks this run's data files, as the user would type it.
 std::string checkCommand(const CommandLine& options) {
   std::string command = "hostelry --check-data";
@@ -56,7 +66,7 @@ std::string checkCommand(const CommandLine& options) {
 // The plain line after a failure, when a data file caused it.
 void printAdvice(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
   const std::string advice = failureAdvice(failure, files, checkCommand(options));
-  if (!advice.empty()) std::fprintf(stderr, "%s\n", advice.c_str());
+  if (!advice.empty()) std::fprintf(stderr, "%s\n", shownLines(advice).c_str());
 }
 
 void printFailure(const ProgramFailure& failure, const DataFiles& files, const CommandLine& options) {
@@ -65,7 +75,7 @@ void printFailure(const ProgramFailure& failure, const DataFiles& files, const C
                      (failure.kind() == FailureKind::DataFileError ? failureMessage(failure.kind())
                                                                    : failureReportLine(failure.kind()));
   if (!failure.detail().empty()) line += " (" + failure.detail() + ")";
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", shownLines(line).c_str());
   printAdvice(failure, files, options);
 }
 
@@ -136,7 +146,8 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const Recip
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width) + exportEnd(format);
+  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width, options.gridPixels) +
+             exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
@@ -150,6 +161,14 @@ int runPrint(const CommandLine& options) {
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
   const int width = outputWidth(options, format);
+  const ExportFormatRow& row = exportFormatRow(format);
+  if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
+                 "(> inn%s) or write it with --out DIR\n",
+                 std::string(row.word).c_str(), std::string(row.extension).c_str());
+    return kExitUsage;
+  }
   Console console;
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
@@ -158,14 +177,13 @@ int runPrint(const CommandLine& options) {
   program.keepUndoHistory(false);
   try {
     session.open();
-    Recipe recipe = program.recipe();
     const bool toFiles = !options.outDirectory.empty();
     if (options.frontMatter && !toFiles)
-      writeOutput(markdownFrontMatter(innDocument(recipe, 1, program.settings(), program.inn())));
+      writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn())));
     for (long i = 1; i <= options.count; ++i) {
-      // Each later inn is rolled as New Inn does; its recipe counts it.
-      if (i > 1) program.generateInn();
-      recipe.countIndex = i;
+      // Each later inn is rolled as New Inn does, with a recipe of its own.
+      if (i > 1) program.rollNextOfRun();
+      const Recipe& recipe = program.recipe();
       if (toFiles) {
         const Status status = writeOutFile(options, format, recipe, i, program, width);
         if (!status.ok()) {
@@ -174,7 +192,7 @@ int runPrint(const CommandLine& options) {
           return kExitFailure;
         }
       } else {
-        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width));
+        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width, options.gridPixels));
       }
     }
     if (!toFiles) writeOutput(exportEnd(format));
@@ -187,13 +205,9 @@ int runPrint(const CommandLine& options) {
 
 int runCheckData(const CommandLine& options) {
   const std::vector<FileCheck> checks = checkDataFiles(dataFilesFor(options));
-  for (const std::string& line : checkReportLines(checks)) writeOutput(line + "\n");
+  for (const std::string& line : checkReportLines(checks)) writeOutput(shownLines(line) + "\n");
   // The digests a recipe rolled on these files names them by.
-  for (const FileCheck& check : checks) {
-    if (!check.read) continue;
-    const std::string digest = dataFileDigest(check.path);
-    if (!digest.empty()) writeOutput(terminalSafe(check.path) + ": " + digest + "\n");
-  }
+  for (const std::string& line : digestReportLines(checks)) writeOutput(line + "\n");
   return allProblems(checks).empty() ? 0 : kExitFailure;
 }
 
@@ -211,7 +225,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   warnOfOtherMakers(options, files);
   const std::vector<FileCheck> checks = checkDataFiles(files);
   if (hasErrors(checks)) {
-    for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : checkReportLines(checks)) std::fprintf(stderr, "%s\n", shownLines(line).c_str());
     std::fprintf(stderr,
                  "hostelry: the data files have errors that would end the program; fix them (%s lists them), or "
                  "run hostelry --init-data for a fresh copy of the installed ones, or name another directory with "
@@ -266,7 +280,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
 int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
   const ParsedCommandLine parsed = parseCommandLine(arguments);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "hostelry: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "hostelry: %s\n", shownLines(parsed.error).c_str());
     return kExitUsage;
   }
   const CommandLine& options = parsed.options;
@@ -281,7 +295,7 @@ int run(const std::string& invokedAs, const std::vector<std::string>& arguments,
   if (options.checkData) return runCheckData(options);
   if (options.initData) {
     const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
-    for (const std::string& line : report.lines) writeOutput(line + "\n");
+    for (const std::string& line : report.lines) writeOutput(shownLines(line) + "\n");
     return report.ok ? 0 : kExitFailure;
   }
   return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
@@ -296,7 +310,7 @@ int runProgram(int argc, char** argv, const ScreenOpener& openScreen) {
     finishOutput();
     return status;
   } catch (const WriteFailure& failure) {
-    std::fprintf(stderr, "hostelry: %s\n", failure.what());
+    std::fprintf(stderr, "hostelry: %s\n", shownLines(failure.what()).c_str());
     return kExitFailure;
   }
 }

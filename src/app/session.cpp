@@ -12,7 +12,7 @@ Session::Session(Console& console, const CommandLine& options, DataFiles files, 
     : console_(console),
       options_(options),
       random_(options.seed),
-      program_(console, random_, std::move(files), options.settings),
+      program_(console, random_, std::move(files), options.settings, options.draws),
       recipeNamesData_(recipeNamesData) {}
 
 void Session::open() {

@@ -11,12 +11,21 @@ namespace hostelry {
 
 namespace {
 
+// The entries a choice row offers: a direct setting each of its values
+// ("class=high"), another choice its name.
+std::vector<std::string> rowEntries(const ChoiceRow& row) {
+  if (row.action != ChoiceAction::SetSetting) return {std::string(row.name)};
+  std::vector<std::string> out;
+  for (const std::string& word : settingWords(*row.setting)) out.push_back(std::string(row.name) + word);
+  return out;
+}
+
 // What --then offers for one entry of its list: each name, and NAME* for a
 // choice that repeats (the count is the user's to type).
 std::vector<std::string> choiceCandidates() {
   std::vector<std::string> out;
   for (const ChoiceRow& row : kChoicesTable) {
-    out.emplace_back(row.name);
+    for (const std::string& entry : rowEntries(row)) out.push_back(entry);
     if (row.repeats) out.push_back(std::string(row.name) + "*");
   }
   return out;
@@ -152,7 +161,7 @@ std::string fishCompletion() {
                     "    set -l done (string match -r -- '^.*,' $token)\n"
                     "    for choice in";
   for (const ChoiceRow& row : kChoicesTable) {
-    out += " " + quoted(std::string(row.name) + "\t" + std::string(row.help));
+    for (const std::string& entry : rowEntries(row)) out += " " + quoted(entry + "\t" + std::string(row.help));
     if (row.repeats) out += " " + quoted(std::string(row.name) + "*\t" + std::string(row.help) + ", K times");
   }
   out += "\n        printf '%s%s\\n' \"$done\" $choice\n"

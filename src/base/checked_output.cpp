@@ -12,10 +12,7 @@ namespace hostelry {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, int error) {
-  if (error == 0) error = EIO;
-  throw WriteFailure("cannot write " + what + ": " + std::strerror(error), error);
-}
+[[noreturn]] void fail(const std::string& what, int error) { throw WriteFailure(what, error != 0 ? error : EIO); }
 
 constexpr const char* kStandardOutput = "standard output";
 
@@ -45,6 +42,9 @@ std::string baseNameOf(const std::string& path) {
 }
 
 }  // namespace
+
+WriteFailure::WriteFailure(std::string path, int error)
+    : std::runtime_error("cannot write " + path + ": " + std::strerror(error)), path_(std::move(path)), error_(error) {}
 
 void writeOutput(std::string_view text) {
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size())

@@ -25,11 +25,16 @@ namespace hostelry {
 
 class WriteFailure : public std::runtime_error {
  public:
-  WriteFailure(const std::string& message, int error) : std::runtime_error(message), error_(error) {}
+  // what(): "cannot write PATH: REASON".
+  WriteFailure(std::string path, int error);
+  // What could not be written: a file's path as given, or "standard output".
+  // (A caller that shows it on a terminal makes it safe to show first.)
+  const std::string& path() const { return path_; }
   // The errno of the failed call (ENOSPC, EIO, EPIPE...).
   int error() const { return error_; }
 
  private:
+  std::string path_;
   int error_;
 };
 

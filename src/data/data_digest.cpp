@@ -1,6 +1,7 @@
 // Reading a data file's fields into its digest.
 #include "data/data_digest.h"
 
+#include "base/cp437.h"
 #include "base/failure.h"
 #include "base/sha256.h"
 #include "data/data_file.h"
@@ -34,6 +35,16 @@ std::string dataFileDigest(const std::string& path) {
 
 std::string shortDigest(const std::string& digest) {
   return digest.substr(0, std::string(kDigestPrefix).size() + kShortDigestDigits);
+}
+
+std::vector<std::string> digestReportLines(const std::vector<FileCheck>& checks) {
+  std::vector<std::string> lines;
+  for (const FileCheck& check : checks) {
+    if (!check.read) continue;
+    const std::string digest = dataFileDigest(check.path);
+    if (!digest.empty()) lines.push_back(terminalSafe(check.path) + ": " + digest);
+  }
+  return lines;
 }
 
 bool digestMatches(const std::string& expected, const std::string& actual) {

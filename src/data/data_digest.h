@@ -8,6 +8,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "data/data_check.h"
 
 namespace hostelry {
 
@@ -22,6 +25,10 @@ std::string dataFileDigest(const std::string& path);
 // no edit's digest by chance.
 inline constexpr size_t kShortDigestDigits = 16;
 std::string shortDigest(const std::string& digest);
+
+// The lines --check-data ends with, one per file it could read:
+// "PATH: sha256:...", the path made safe to show on a terminal.
+std::vector<std::string> digestReportLines(const std::vector<FileCheck>& checks);
 
 // Whether a text is such a digest, or one cut to at least kShortDigestDigits.
 bool isDataDigest(const std::string& text);

@@ -262,6 +262,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     else
       d.plan.rows.push_back(plan[i].text());
   }
+  d.plan.cells = inn.plan;
   return d;
 }
 

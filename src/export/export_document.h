@@ -114,6 +114,7 @@ struct DocumentCourse {
 struct DocumentPlan {
   std::string legend;
   std::vector<std::string> rows;
+  PlanCells cells;  // the plan as drawn, each cell with its feature: what the maps are made of
 };
 
 // The settings an inn was rolled with, in the menu's words ("Middle class")

@@ -9,6 +9,9 @@
 #include "export/foundry_export.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
+#include "export/map_image.h"
+#include "export/map_svg.h"
+#include "export/map_uvtt.h"
 #include "export/markdown_export.h"
 #include "export/text_export.h"
 
@@ -40,6 +43,18 @@ std::string htmlInn(const ExportInput& in) {
   return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document);
 }
 
+// The maps: the floor plan alone, drawn from its features.
+std::string mapTitle(const ExportInput& in) {
+  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
+  return "Floor plan of " + document.title;
+}
+
+std::string svgInn(const ExportInput& in) { return mapSvg(floorMap(in.inn.plan), mapTitle(in)); }
+
+std::string pngInn(const ExportInput& in) { return mapPng(floorMap(in.inn.plan), in.mapPixels); }
+
+std::string uvttInn(const ExportInput& in) { return mapUvtt(floorMap(in.inn.plan), in.mapPixels); }
+
 std::string playersInn(const ExportInput& in) {
   const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
   return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document, HtmlAudience::Players);
@@ -69,6 +84,13 @@ const std::array<ExportFormatRow, kExportFormatCount> kExportFormats = {{
      "the players' page: html without settings, recipe or gossip", playersInn, htmlPageEnd},
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      foundryInn, nothing},
+    {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
+     false, true},
+    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, true,
+     true, true},
+    {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
+     "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
+     true, true},
 }};
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {
@@ -116,8 +138,8 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
 }
 
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
-                      const Inn& inn, int width) {
-  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width});
+                      const Inn& inn, int width, int mapPixels) {
+  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width, mapPixels});
 }
 
 std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }

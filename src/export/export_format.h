@@ -26,17 +26,22 @@
 
 namespace hostelry {
 
-enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry };
-inline constexpr size_t kExportFormatCount = 7;
+enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry, Svg, Png, Uvtt };
+inline constexpr size_t kExportFormatCount = 10;
+
+// Pixels to the square of a battle map image, when nothing asks another.
+inline constexpr int kDefaultMapPixels = 100;
 
 // What a format's writer is given: one inn, its recipe and its number in the
-// run (index), and the width to wrap prose at.
+// run (index), the width to wrap prose at, and the pixels to a square of a
+// battle map image.
 struct ExportInput {
   const Recipe& recipe;
   long index;
   const InnSettings& settings;
   const Inn& inn;
   int width;
+  int mapPixels = kDefaultMapPixels;
 };
 
 struct ExportFormatRow {
@@ -50,6 +55,13 @@ struct ExportFormatRow {
   std::string (*writeInn)(const ExportInput& input);
   // What follows the last inn of a run.
   std::string (*writeEnd)();
+  // Bytes for a file, not text for a terminal (png).
+  bool binary = false;
+  // One whole file per inn, which inns cannot follow on the same output
+  // (the maps: an image, one SVG document, one JSON object).
+  bool oneInnPerFile = false;
+  // Its pixels to the square can be chosen (--grid-px).
+  bool takesMapPixels = false;
 };
 
 // Every format, in the order --help and the errors list them.
@@ -76,9 +88,10 @@ std::vector<std::string> colourChoiceWords();
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal);
 
 // One inn in the format, as its row writes it; width is the wrapping width
-// of the prose (json and html ignore it).
+// of the prose (json and html ignore it), mapPixels the pixels to a square
+// of a battle map image.
 std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
-                      const Inn& inn, int width);
+                      const Inn& inn, int width, int mapPixels = kDefaultMapPixels);
 
 // What follows the last inn of a run (the end of the html page).
 std::string exportEnd(ExportFormat format);

@@ -5,6 +5,8 @@
 
 #include "base/cp437.h"
 #include "base/part_colours.h"
+#include "export/floor_map.h"
+#include "export/map_svg.h"
 #include "inn/menu_courses.h"
 
 namespace hostelry {
@@ -35,6 +37,8 @@ p { margin: 0 0 .3em; }
 pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace; font-size: 10pt;
   line-height: 1.15; margin: .3em 0; white-space: pre; break-inside: avoid; page-break-inside: avoid; }
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
+section.map { break-inside: avoid; page-break-inside: avoid; }
+section.map svg { display: block; width: 100%; max-width: 13cm; height: auto; margin: .3em 0; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
 @media print { body { max-width: none; margin: 0; padding: 0; } }
@@ -134,6 +138,11 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience) {
       out += "<pre class=\"plan\">";
       for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lineHtml(lines[i], kPaneColour, true);
       out += "</pre>\n";
+      // The same plan drawn as a map, in a section of its own (when it has
+      // been drawn: an inn made by hand may have no plan).
+      if (d.plan.cells.halfWidth > 0)
+        out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
+               mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(d.index));
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }

@@ -3,7 +3,8 @@
 // The page stands alone: no script, no outside file, no web font, and a
 // content security policy that allows nothing but its own style. It holds
 // the name, the settings and the recipe, and the five sections under their
-// headings. Prose flows with the page's width; a line of the floor plan is
+// headings, the floor plan followed by its map (an inline SVG drawing that
+// refers to nothing outside itself). Prose flows with the page's width; a line of the floor plan is
 // set in a block where every character takes exactly one cell: ASCII in the
 // block's monospace font, every other glyph (line drawing, arrows) in a box
 // one character wide, so the plan's columns line up whatever monospace font

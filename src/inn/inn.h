@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "inn/plan_cells.h"
 
 namespace hostelry {
 
@@ -45,6 +46,7 @@ struct Inn {
   Text establishmentWord = "inn";   // "inn" or "tavern"
   int16_t crowdModifier = 0;        // -2..+2
   int16_t patronLevel = 0;          // -1..5
+  PlanCells plan;                   // the floor plan's glyphs and features, for the maps
   bool operator==(const Inn&) const = default;
 };
 

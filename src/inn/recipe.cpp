@@ -17,8 +17,17 @@ constexpr std::string_view kShellSafe =
 }  // namespace
 
 const ChoiceRow* findChoice(int choice) {
+  if (choice >= kDirectSettingFactor) {
+    const int item = choice / kDirectSettingFactor;
+    const int value = choice % kDirectSettingFactor;
+    for (const ChoiceRow& row : kChoicesTable)
+      if (row.action == ChoiceAction::SetSetting && row.choice == item && value >= row.setting->first &&
+          value <= row.setting->last)
+        return &row;
+    return nullptr;
+  }
   for (const ChoiceRow& row : kChoicesTable)
-    if (row.choice == choice) return &row;
+    if (row.choice == choice && row.action != ChoiceAction::SetSetting) return &row;
   return nullptr;
 }
 
@@ -29,9 +38,28 @@ const ChoiceRow* findChoiceNamed(std::string_view name) {
   return nullptr;
 }
 
+int16_t directSettingChoice(int item, int value) {
+  return static_cast<int16_t>(item * kDirectSettingFactor + value);
+}
+
+std::optional<int16_t> directSettingValue(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  if (!row || row->action != ChoiceAction::SetSetting) return std::nullopt;
+  return static_cast<int16_t>(choice % kDirectSettingFactor);
+}
+
 std::string validChoicesText() {
-  return "the choices are " + listOfWords(choiceNames(), "and") + ", each also as NAME*K with K from 1 to " +
-         std::to_string(kMostRepeats);
+  std::vector<std::string> repeated;
+  std::vector<std::string> set;
+  for (const ChoiceRow& row : kChoicesTable) {
+    if (row.action == ChoiceAction::SetSetting)
+      set.push_back(std::string(row.name) + std::string(row.setting->metavar));
+    else
+      repeated.emplace_back(row.name);
+  }
+  return "the choices are " + listOfWords(repeated, "and") + ", each also as NAME*K with K from 1 to " +
+         std::to_string(kMostRepeats) + ", and " + listOfWords(set, "or") +
+         " to set an option to a value as its option takes it";
 }
 
 std::vector<std::string> choiceNames() {
@@ -40,11 +68,61 @@ std::vector<std::string> choiceNames() {
   return names;
 }
 
-bool isInnChoice(int item) { return findChoice(item) != nullptr; }
+bool isInnChoice(int choice) { return findChoice(choice) != nullptr; }
 
-std::string_view choiceName(int choice) {
+bool rollsNewInn(int choice) {
   const ChoiceRow* row = findChoice(choice);
-  return row ? row->name : std::string_view();
+  return row && row->action != ChoiceAction::RollSection;
+}
+
+int choiceItem(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  return row ? row->choice : choice;
+}
+
+std::string choiceName(int choice) {
+  const ChoiceRow* row = findChoice(choice);
+  if (!row) return {};
+  if (row->action == ChoiceAction::SetSetting)
+    return std::string(row->name) + settingWord(*row->setting, choice % kDirectSettingFactor);
+  return std::string(row->name);
+}
+
+namespace {
+
+// One entry of a list without its repeat: a name, or OPTION=VALUE. The error
+// says what is wrong with it.
+const ChoiceRow* parseEntry(std::string_view entry, int16_t& choice, std::string& error) {
+  const size_t eq = entry.find('=');
+  const std::string_view name = entry.substr(0, eq == std::string_view::npos ? eq : eq + 1);
+  const ChoiceRow* row = findChoiceNamed(name);
+  if (!row) {
+    const std::string_view shown = entry.substr(0, eq);
+    error = findChoiceNamed(shown) ? "'" + std::string(entry) + "' sets nothing; " + validChoicesText()
+                                   : "unknown choice '" + std::string(shown) + "'; " + validChoicesText();
+    return nullptr;
+  }
+  if (row->action != ChoiceAction::SetSetting) {
+    choice = row->choice;
+    return row;
+  }
+  const std::optional<int16_t> value = parseSettingValue(*row->setting, std::string(entry.substr(eq + 1)));
+  if (!value) {
+    error = "bad setting '" + std::string(entry) + "'; " + std::string(row->name) + " takes " +
+            settingValuesText(*row->setting);
+    return nullptr;
+  }
+  choice = directSettingChoice(row->choice, *value);
+  return row;
+}
+
+}  // namespace
+
+std::optional<int16_t> parseChoice(std::string_view name) {
+  int16_t choice = 0;
+  std::string error;
+  if (!parseEntry(name, choice, error)) return std::nullopt;
+  return choice;
 }
 
 ChoiceList parseChoiceList(std::string_view list) {
@@ -59,20 +137,24 @@ ChoiceList parseChoiceList(std::string_view list) {
     const size_t comma = list.find(',', start);
     const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
     const size_t star = entry.find('*');
-    const std::string_view name = entry.substr(0, star);
-    const ChoiceRow* row = findChoiceNamed(name);
-    if (!row) return fail("unknown choice '" + std::string(name) + "'; " + validChoicesText());
+    int16_t choice = 0;
+    std::string error;
+    const ChoiceRow* row = parseEntry(entry.substr(0, star), choice, error);
+    if (!row) return fail(error);
     int64_t repeats = 1;
     if (star != std::string_view::npos) {
+      if (!row->repeats)
+        return fail("bad repeat '" + std::string(entry) + "'; a setting is made once (it rolls a new inn each time)");
       const std::string count(entry.substr(star + 1));
       const std::optional<int64_t> k = parseWholeNumber(count, 1, kMostRepeats);
-      if (!k || !row->repeats)
-        return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to " + std::to_string(kMostRepeats));
+      if (!k)
+        return fail("bad repeat '" + std::string(entry) + "'; K in NAME*K runs from 1 to " +
+                    std::to_string(kMostRepeats));
       repeats = *k;
     }
     if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
       return fail("more than " + std::to_string(kMostChoices) + " choices in all");
-    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), row->choice);
+    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), choice);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -83,13 +165,32 @@ std::string choiceListText(const std::vector<int16_t>& choices, std::string_view
   std::string out;
   for (size_t i = 0; i < choices.size();) {
     size_t run = 1;
-    while (i + run < choices.size() && choices[i + run] == choices[i] && run < kMostRepeats) ++run;
+    // A direct setting is written once per choice: it takes no repeat.
+    const ChoiceRow* row = findChoice(choices[i]);
+    const size_t most = row && !row->repeats ? 1 : static_cast<size_t>(kMostRepeats);
+    while (i + run < choices.size() && choices[i + run] == choices[i] && run < most) ++run;
     if (!out.empty()) out += separator;
     out += choiceName(choices[i]);
     if (run > 1) out += "*" + std::to_string(run);
     i += run;
   }
   return out;
+}
+
+bool canStartAfresh(uint64_t draws) { return draws >= kStartUpDraws && draws <= kMostDraws; }
+
+Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& settings) {
+  // Everything that is not about where the inn began stays (the seed, the
+  // data directory, what rolled it): copied without the choices.
+  Recipe fresh;
+  fresh.seed = before.seed;
+  fresh.dataDirectory = before.dataDirectory;
+  fresh.version = before.version;
+  fresh.innNamesDigest = before.innNamesDigest;
+  fresh.menuDigest = before.menuDigest;
+  fresh.draws = draws;
+  fresh.settings = settings;
+  return fresh;
 }
 
 std::vector<int16_t> allChoices(const Recipe& r) {
@@ -107,6 +208,7 @@ std::string recipeCommand(const Recipe& r) {
   const bool fits = fitsChoiceList(r);
   std::string command = fits ? "hostelry --seed " : "hostelry --print --seed ";
   command += std::to_string(r.seed);
+  if (r.draws != kStartUpDraws) command += " --draws " + std::to_string(r.draws);
   for (const SettingRow& row : kSettingsTable)
     command += " --" + std::string(row.key) + " " + settingWord(row, s.*row.field);
   const std::vector<int16_t> then = fits ? allChoices(r) : r.choices;
@@ -119,6 +221,7 @@ std::string recipeCommand(const Recipe& r) {
 
 Text recipeSummary(const Recipe& r) {
   Text summary = "seed " + std::to_string(r.seed);
+  if (r.draws != kStartUpDraws) summary += std::string(kWordsSeparator) + "draws " + std::to_string(r.draws);
   if (!r.choices.empty()) summary += kWordsSeparator + choiceListText(r.choices, ", ");
   return summary;
 }

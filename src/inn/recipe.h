@@ -3,10 +3,15 @@
 // The random source is the only chance in the program and the menu choices
 // are the only thing a user does to an inn, so the seed, the settings as they
 // stood after start-up and the list of choices made since give back exactly
-// the inn on screen. This file names the choices, reads and writes a list of
-// them ("layout,food,new-inn*3"), and writes a recipe as the command line
-// that rolls its inn alone. It does no input or output of its own, so every
-// front end (the terminal program, print mode, the web page) can use it.
+// the inn on screen. A whole new inn (New Inn, a stepped or set option)
+// depends only on the settings and on where the random source stands, so a
+// recipe starts afresh at each one: the seed, the number of draws made
+// before the new inn began (--draws), the settings it was rolled with, and
+// only the choices made after it. This file names the choices, reads and
+// writes a list of them ("layout,food,new-inn*3,class=high"), and writes a
+// recipe as the command line that rolls its inn alone. It does no input or
+// output of its own, so every front end (the terminal program, print mode,
+// the web page) can use it.
 #pragma once
 
 #include <cstdint>
@@ -21,18 +26,33 @@
 
 namespace hostelry {
 
-// Whether a menu item number is one of the choices of the choices table.
-bool isInnChoice(int item);
-// The name of a choice ("entrance", "new-inn"); empty for other numbers.
-std::string_view choiceName(int choice);
+// Start-up draws the size and the class before the first inn: the draw count
+// at which a first inn begins. A recipe's draws run from it to kMostDraws
+// (skipping to a draw count takes time in proportion to it).
+inline constexpr uint64_t kStartUpDraws = 2;
+inline constexpr uint64_t kMostDraws = 100000000;
+
+// Whether a number is one of the choices of the choices table (a direct
+// setting of a value included).
+bool isInnChoice(int choice);
+// Whether the choice rolls a whole new inn: New Inn, an option stepped or set.
+bool rollsNewInn(int choice);
+// The menu item a choice is made on: its own number, or a direct setting's option.
+int choiceItem(int choice);
+// The name of a choice ("entrance", "new-inn", "class=high"); empty for other numbers.
+std::string choiceName(int choice);
+// One choice by its name (any letter case, a setting's value as a word or a
+// number), without a repeat.
+std::optional<int16_t> parseChoice(std::string_view name);
 
 struct ChoiceList {
   std::vector<int16_t> choices;
   std::string error;  // empty when the list is good; otherwise says what is valid
 };
 
-// A comma-separated list of choice names, each optionally NAME*K (K 1..kMostRepeats),
-// names in any letter case; at most kMostChoices choices in all.
+// A comma-separated list of choice names, each optionally NAME*K (K 1..kMostRepeats)
+// or a direct setting OPTION=VALUE (no repeat), names in any letter case; at
+// most kMostChoices choices in all.
 ChoiceList parseChoiceList(std::string_view list);
 
 // The choices as names, runs of one choice written NAME*K (split so that no
@@ -41,7 +61,9 @@ std::string choiceListText(const std::vector<int16_t>& choices, std::string_view
 
 struct Recipe {
   uint32_t seed = 0;
-  InnSettings settings;          // as they stood after start-up
+  // The draws made since the seeding when the inn began to be rolled.
+  uint64_t draws = kStartUpDraws;
+  InnSettings settings;          // as the inn was rolled with them
   std::vector<int16_t> choices;  // the choices made since, in order
   // Named in the command as --data-dir when not empty: the data files were
   // read from a directory the command would not find on its own.
@@ -57,14 +79,23 @@ struct Recipe {
   std::string menuDigest;
 };
 
+// The recipe of a whole new inn rolled with these settings after `draws`
+// draws: the seed, the data directory and what rolled it stay, the choices
+// start empty. A draw count past kMostDraws cannot be named, so the recipe is
+// then kept and the new inn's choice added to it (for a --count run: counted
+// in countIndex).
+bool canStartAfresh(uint64_t draws);
+Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& settings);
+
 // All the recipe's choices, the New Inns of its count included.
 std::vector<int16_t> allChoices(const Recipe& recipe);
 // Whether they fit one --then list.
 bool fitsChoiceList(const Recipe& recipe);
 
 // The command that rolls the recipe's inn alone, quoted for a POSIX shell:
-// "hostelry --seed 42 --class middle --size large --locality kaledia
-// --time vespers --then layout,food --data-dir /srv/inns"; a list with a
+// "hostelry --seed 42 --draws 1297 --class middle --size large --locality
+// kaledia --time vespers --then layout,food --data-dir /srv/inns" (--draws
+// only after a new inn: a first inn begins at kStartUpDraws); a list with a
 // repeat is quoted ('food*2,layout'). The settings are named whole, so the
 // start-up draws do not matter.
 //
@@ -73,8 +104,9 @@ bool fitsChoiceList(const Recipe& recipe);
 // with --then and --count K ("hostelry --print --seed 42 ... --count 20001").
 std::string recipeCommand(const Recipe& recipe);
 
-// The seed and the choices, for the screen: "seed 42 · layout, food"
-// (code page 437, the dot is 250).
+// The seed, the draws after a new inn and the choices, for the screen:
+// "seed 42 · layout, food", "seed 42 · draws 1297 · food" (code page 437,
+// the dot is 250).
 Text recipeSummary(const Recipe& recipe);
 
 // A word for a POSIX shell: as it is when it holds only characters the shell

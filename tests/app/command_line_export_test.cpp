@@ -27,7 +27,7 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
 TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
-           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout or foundry)"},
+           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout, foundry, svg, png or uvtt)"},
            Case{{"--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--format=markdown", "--front-matter", "--count", "2"},
@@ -45,12 +45,37 @@ TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
                 "comma-separated)"},
            Case{{"--print", "--save-to", "inns.md"}, "option --save-to goes with the menu screen, not --print"},
            Case{{"--save-to="}, "bad value for --save-to: ''"},
-           Case{{"--then", "food*2000"}, "bad value for --then: 'food*2000' (bad repeat 'food*2000'; K in NAME*K runs from 1 to 1000)"},
+           Case{{"--then", "food*1000001"},
+                "bad value for --then: 'food*1000001' (bad repeat 'food*1000001'; K in NAME*K runs from 1 to 1000000)"},
            Case{{"--print", "--color=sometimes"}, "bad value for --color: 'sometimes' (auto, always or never)"},
            Case{{"--format", "text"}, "option --format goes with --print"},
            Case{{"--color", "always"}, "option --color goes with --print"},
            Case{{"--check-data", "--print"}, "options --check-data and --print do not go together"},
            Case{{"--check-data=yes"}, "option --check-data takes no value"},
+       })
+    EXPECT_EQ(parse(c.args).error, c.error);
+}
+
+TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
+  EXPECT_EQ(parse({"--print", "--format", "png"}).options.gridPixels, 100);
+  const ParsedCommandLine uvtt = parse({"--print", "--format=uvtt", "--grid-px", "300"});
+  EXPECT_EQ(uvtt.error, "");
+  EXPECT_EQ(uvtt.options.format, ExportFormat::Uvtt);
+  EXPECT_EQ(uvtt.options.gridPixels, 300);
+  EXPECT_EQ(parse({"--print", "--format=svg"}).options.format, ExportFormat::Svg);
+  struct Case { std::vector<std::string> args; const char* error; };
+  for (const Case& c : {
+           Case{{"--print", "--format", "png", "--grid-px", "49"},
+                "bad value for --grid-px: '49' (a whole number from 50 to 300)"},
+           Case{{"--print", "--format", "png", "--grid-px=301"},
+                "bad value for --grid-px: '301' (a whole number from 50 to 300)"},
+           Case{{"--print", "--format", "svg", "--grid-px", "100"},
+                "option --grid-px goes with --print --format png or uvtt"},
+           Case{{"--grid-px", "100"}, "option --grid-px goes with --print --format png or uvtt"},
+           Case{{"--print", "--format", "png", "--count", "2"},
+                "--format png writes one file per inn; with --count, write them with --out DIR"},
+           Case{{"--print", "--format", "uvtt", "--count", "3"},
+                "--format uvtt writes one file per inn; with --count, write them with --out DIR"},
        })
     EXPECT_EQ(parse(c.args).error, c.error);
 }
@@ -78,9 +103,12 @@ TEST(CommandLineExport, CheckDataTakesTheDataDirectory) {
 }
 
 TEST(CommandLineRecipes, ThenSaveToAndFrontMatter) {
-  const ParsedCommandLine p = parse({"--seed", "4", "--then", "layout,new-inn*2", "--save-to=my inns.md"});
+  const ParsedCommandLine p =
+      parse({"--seed", "4", "--then", "layout,new-inn*2,Time=Matins,class=2", "--save-to=my inns.md"});
   EXPECT_EQ(p.error, "");
-  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice}));
+  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice,
+                                                  directSettingChoice(kTimeOfDayChoice, 7),
+                                                  directSettingChoice(kInnClassChoice, 2)}));
   EXPECT_EQ(p.options.saveTo, "my inns.md");
   EXPECT_TRUE(parse({}).options.saveTo.empty());
   const ParsedCommandLine md = parse({"--print", "--format", "markdown", "--front-matter", "--then", "food"});

@@ -11,11 +11,12 @@ namespace hostelry {
 namespace {
 
 TEST(CommandLine, EachOptionStoresItsValue) {
-  const ParsedCommandLine p = parseCommandLine({"--seed", "4294967295", "--class=high", "--size", "very-large",
+  const ParsedCommandLine p = parseCommandLine({"--seed", "4294967295", "--draws", "100000000", "--class=high", "--size", "very-large",
                                                 "--locality", "Tarkhe", "--time", "7", "--data-dir", "inns",
                                                 "--print", "--format", "json", "--count=3"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.seed, 4294967295u);
+  EXPECT_EQ(p.options.draws, 100000000u);
   EXPECT_EQ(p.options.settings.innClass, 3);
   EXPECT_EQ(p.options.settings.innSize, 4);
   EXPECT_EQ(p.options.settings.locality, 6);
@@ -48,6 +49,10 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
   for (const Case& c : {
            Case{{"--seed", "-1"}, "bad value for --seed: '-1' (a whole number from 0 to 4294967295)"},
            Case{{"--seed=4294967296"}, "bad value for --seed: '4294967296' (a whole number from 0 to 4294967295)"},
+           Case{{"--seed", "1", "--draws", "1"}, "bad value for --draws: '1' (a whole number from 2 to 100000000)"},
+           Case{{"--seed", "1", "--draws=100000001"},
+                "bad value for --draws: '100000001' (a whole number from 2 to 100000000)"},
+           Case{{"--draws", "40"}, "option --draws goes with --seed (it counts the draws from that seed)"},
            Case{{"--class", "posh"}, "bad value for --class: 'posh' (low, middle, high or 1..3)"},
            Case{{"--size", "5"}, "bad value for --size: '5' (small, medium, large, very-large or 1..4)"},
            Case{{"--locality", "atlantis"},
@@ -98,7 +103,13 @@ TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
   }
   for (const ChoiceRow& row : kChoicesTable) {
     EXPECT_TRUE(listedInHelp("--then", std::string(row.name))) << row.name;
-    EXPECT_EQ(parseCommandLine({"--then", std::string(row.name)}).options.then, std::vector<int16_t>{row.choice});
+    if (row.action == ChoiceAction::SetSetting) {
+      const std::string first = settingWord(*row.setting, row.setting->first);
+      EXPECT_EQ(parseCommandLine({"--then", std::string(row.name) + first}).options.then,
+                std::vector<int16_t>{directSettingChoice(row.choice, row.setting->first)});
+    } else {
+      EXPECT_EQ(parseCommandLine({"--then", std::string(row.name)}).options.then, std::vector<int16_t>{row.choice});
+    }
   }
 }
 

@@ -135,7 +135,7 @@ TEST(MainLoop, QuitEndsTheLoop) {
 // Choices made with keys on the menu and the same choices replayed, from
 // the same seed, give the same inn, settings, random state and recipe.
 TEST(Recipe, ReplayingChoicesGivesWhatTheMenuGives) {
-  const std::vector<int16_t> choices = {2, 3, 6, 1, 5, 11, 8, 4, 9, 7};
+  const std::vector<int16_t> choices = {2, 3, 6, 1, 5, 11, 8, 4, 9, 7, 4, 2};
   ScriptedBackend keys;
   for (int16_t c : choices) keys.press(functionKey(c));
   Console console(&keys);
@@ -153,16 +153,15 @@ TEST(Recipe, ReplayingChoicesGivesWhatTheMenuGives) {
   EXPECT_EQ(replayed.inn(), keyed.inn());
   EXPECT_EQ(replayed.settings(), keyed.settings());
   EXPECT_EQ(replayRandom.state(), random.state());
-  EXPECT_EQ(replayed.recipe().choices, choices);
-  EXPECT_EQ(keyed.recipe().choices, choices);
-  EXPECT_EQ(replayed.menu().previousChoice, 7);
+  // The size step (7) rolled a whole new inn: the recipe starts there.
+  const std::vector<int16_t> afterNewInn = {4, 2};
+  EXPECT_EQ(replayed.recipe().choices, afterNewInn);
+  EXPECT_EQ(keyed.recipe().choices, afterNewInn);
+  EXPECT_EQ(replayed.menu().previousChoice, 2);
   EXPECT_EQ(keyed.recipe().seed, 77u);
-  // The recipe keeps the settings as they stood after start-up.
-  Console fresh;
-  SeededRandom freshRandom(77);
-  MainProgram start(fresh, freshRandom, shippedData());
-  start.startUp();
-  EXPECT_EQ(keyed.recipe().settings, start.settings());
+  EXPECT_EQ(keyed.recipe().draws, replayed.recipe().draws);
+  EXPECT_GT(keyed.recipe().draws, kStartUpDraws);
+  EXPECT_EQ(keyed.recipe().settings, keyed.settings());
 }
 
 // Escape and Quit are no inn choices: they leave the recipe alone.

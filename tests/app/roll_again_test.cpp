@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 
+#include "inn/recipe.h"
 #include "support/temp_files.h"
 
 namespace hostelry {
@@ -91,6 +93,41 @@ TEST(RollAgain, WrapsBetweenWordsWithAContinuationOnEachBrokenLine) {
       start = end + 1;
     }
     EXPECT_EQ(joined, program + command.substr(std::string("hostelry").size())) << width;
+  }
+}
+
+// The arguments bash hands a program it runs from the lines, one a line.
+std::vector<std::string> argumentsByBash(const TempDir& dir, const std::string& lines) {
+  // The first word runs a script that prints its arguments.
+  executable(dir, "bin/show");
+  dir.write("bin/show", "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done\n");
+  const std::string script = dir.write("run.sh", lines.substr(lines.find('\n') + 1));
+  FILE* pipe = popen(("bash " + script).c_str(), "r");
+  std::string out;
+  char buffer[512];
+  for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pipe) pclose(pipe);
+  std::vector<std::string> words;
+  for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    words.push_back(out.substr(start, end - start));
+  return words;
+}
+
+TEST(RollAgain, ADirectoryOfAnyNameComesBackWholeThroughTheShell) {
+  TempDir dir;
+  for (const std::string& directory : {std::string("/home/me/\u0414\u043e\u043a\u0443\u043c\u0435\u043d\u0442\u044b/caf\u00e9"),
+                                      std::string("/tmp/x\x1b]2;owned\x07y"), std::string("/tmp/it's \xff here")}) {
+    Recipe recipe;
+    recipe.seed = 7;
+    recipe.settings = InnSettings{2, 3, 2, 5};
+    recipe.dataDirectory = directory;
+    const std::string lines = rollAgainLines(recipeCommand(recipe), dir.file("bin/show"), 60);
+    // Nothing a terminal acts on is printed.
+    for (char c : lines) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << lines;
+    const std::vector<std::string> words = argumentsByBash(dir, lines);
+    ASSERT_GE(words.size(), 2u) << lines;
+    EXPECT_EQ(words[words.size() - 2], "--data-dir");
+    EXPECT_EQ(words.back(), directory) << lines;
   }
 }
 

@@ -70,11 +70,12 @@ TEST(Session, AFailureIsReportedOnTheScreenAndHandedBack) {
 TEST(Session, OpenNamesTheDataDirectoryInTheRecipeOnlyWhenAsked) {
   for (bool names : {true, false}) {
     Console console;
-    const CommandLine options = recipeOptions({5, 11});
+    // New Inn starts the recipe afresh; the data directory stays named.
+    const CommandLine options = recipeOptions({11, 5});
     Session session(console, options, shippedData(), names);
     session.open();
     const Recipe& recipe = session.program().recipe();
-    EXPECT_EQ(recipe.choices, (std::vector<int16_t>{5, 11})) << names;
+    EXPECT_EQ(recipe.choices, (std::vector<int16_t>{5})) << names;
     EXPECT_EQ(recipe.dataDirectory, names ? std::string(HOSTELRY_SOURCE_DIR) + "/data" : "") << names;
   }
 }

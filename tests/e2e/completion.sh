@@ -20,6 +20,18 @@ accepted_words() {
 accepted_choices() {
   "$binary" --then '?' 2>&1 | sed -E 's/.*the choices are //; s/, each also.*//; s/ and /, /; s/, /\n/g' | tr '\n' ' '
 }
+# The direct settings the program lists ("class=C, ... or time=T"), each
+# with every word its option takes: "class=low class=middle ...".
+accepted_settings() {
+  local key
+  for key in $("$binary" --then '?' 2>&1 | grep -oE '[a-z]+=[A-Z]' | cut -d= -f1); do
+    for word in $(accepted_words "--$key"); do echo "$key=$word"; done
+  done | tr '\n' ' '
+}
+# Every entry --then offers after a comma: names, NAME* and direct settings.
+then_entries() {
+  echo "$(accepted_choices) $(for c in $(accepted_choices); do echo "$c*"; done) $(accepted_settings)"
+}
 sorted() { tr ' ' '\n' | grep -v '^$' | sort | tr '\n' ' '; }
 help_options=$("$binary" --help | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sorted)
 value_options="--class --size --locality --time --format --color"
@@ -48,7 +60,9 @@ expect_bash "markdown" hostelry --format = m
 expect_bash "markdown" hostelry --format=m
 expect_bash "layout,food layout,food*" hostelry --then layout,fo
 expect_bash "new-inn*3,gossip new-inn*3,gossip*" hostelry --then new-inn*3,g
-expect_bash "$(accepted_choices) $(for c in $(accepted_choices); do echo "$c*"; done)" hostelry --then ""
+[[ $(accepted_settings) == *"locality=tarkhe "* ]] || fail "no direct settings listed: $(accepted_settings)"
+expect_bash "$(then_entries)" hostelry --then ""
+expect_bash "layout,class=low layout,class=middle layout,class=high layout,class layout,class*" hostelry --then layout,cl
 mkdir -p "$work/inns/campaign" "$work/inns/city" "$work/food-dir"
 touch "$work/inns/cellar.txt"
 expect_bash "$work/inns/campaign $work/inns/city" hostelry --data-dir "$work/inns/c"
@@ -122,7 +136,7 @@ ZSHRC
   for option in $value_options; do expect_zsh "$(accepted_words "$option")" "hostelry $option "; done
   expect_zsh "$(accepted_words --format)" "hostelry --format="
   expect_zsh "food food*" "hostelry --then layout,fo"
-  expect_zsh "$(accepted_choices) $(for c in $(accepted_choices); do echo "$c*"; done)" "hostelry --then layout,"
+  expect_zsh "$(then_entries)" "hostelry --then layout,"
 else
   echo "completion: no zsh or tmux here, the zsh completion is not tried"
 fi

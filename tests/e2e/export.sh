@@ -32,11 +32,13 @@ if [[ -n "$command" ]]; then
   [[ "$again" == "$text" ]] || fail "'$command' rolls another inn"
 fi
 
-# The third inn of a run says how to get it alone: two New Inns after start-up.
+# The third inn of a run says how to get it alone: where in the random
+# sequence it began, with no choices.
 three=$(run --print --seed 99 --count 3) || fail "--count 3 exited with $?"
 third_settings=$(awk '/^═/{n++} n==2' <<<"$three" | sed -n 4p)
 command3=${third_settings#* · roll again: }
-[[ "$command3" == "hostelry --seed 99 "*" --then 'new-inn*2' --data-dir "* ]] || fail "inn 3 names no command: '$third_settings'"
+[[ "$command3" == "hostelry --seed 99 --draws "*" --data-dir "* && "$command3" != *--then* ]] ||
+  fail "inn 3 names no command: '$third_settings'"
 # The command is quoted for a shell: the shell reads it, with this binary.
 again3=$(eval "$(printf '%q' "$binary")${command3#hostelry} --print") || fail "the command of inn 3 failed"
 [[ "$again3" == "$(awk '/^═/{n++} n==2' <<<"$three" | tail -n +3)" ]] || fail "'$command3' does not give the same third inn"

@@ -3,7 +3,8 @@
 # printed to PDF by headless Chromium on A4 and on US Letter, read back with
 # pdftotext -fixed (which keeps the blanks of the monospace floor plan).
 # Each PDF holds the name, every section heading, every prose word and every
-# floor-plan row intact on one page, and the inn takes one or two pages. The
+# floor-plan row intact on one page, the map after the plan with its scale
+# and legend on one page, and the inn takes one or two pages. The
 # page stands alone (no script, no outside file) and a hostile name from a
 # data file shows as written.
 #
@@ -79,9 +80,15 @@ check_inn() {
     squeezed=$(tr -s ' \n\f' '   ' <<<"$text")
     [[ "$squeezed" == *"$(tr -s ' ' ' ' <<<"$name")"* ]] || fail "$label $paper: the name '$name' is not there"
     local heading
-    for heading in Entrance Layout Food Lodging Gossip; do
-      grep -qE "^ *$heading\$" <<<"$text" || fail "$label $paper: no heading $heading"
+    for heading in Entrance Layout Map Food Lodging Gossip; do
+      grep -qE "^[[:space:]]*$heading\$" <<<"$text" || fail "$label $paper: no heading $heading"
     done
+    # The map after the plan, whole on one page: its scale bar and legend.
+    local map
+    map=$(awk '/^[[:space:]]*Food$/{exit} p; /^[[:space:]]*Map$/{p=1}' <<<"$text")
+    [[ "$map" == *"one square is 5 ft"* && "$map" == *"Wall"*"Door"* ]] ||
+      fail "$label $paper: the map's scale and legend do not follow its heading"
+    [[ "$map" != *$'\f'*"one square"* ]] || fail "$label $paper: the map spans two pages"
     # Every word of each prose section, in order.
     local section body
     for section in Entrance Food Lodging Gossip; do

@@ -168,4 +168,10 @@ check "and the quoted command still runs" test "$again" = "$(cat "$work/escape.o
 "$binary" --print --seed 11 --data-dir "$escape" --out "$escape/Menu.txt/notes" >/dev/null 2>"$work/escape.err"
 check "an error line shows the byte as \\x1b" bash -c "grep -qF 'x\\x1b]2;owned\\x07y' '$work/escape.err' && ! grep -q $'\e' '$work/escape.err'"
 
+rm "$escape/Menu.txt/notes" 2>/dev/null; rm -f "$escape/Menu.txt"
+"$binary" --print --seed 11 --data-dir "$escape" >/dev/null 2>"$work/missing.err"
+"$binary" --check-data --data-dir "$escape" >>"$work/missing.err" 2>&1
+check "a missing file's lines show the name with \\x1b, never raw" \
+  bash -c "grep -qF 'x\\x1b]2;owned\\x07y/Menu.txt' '$work/missing.err' && ! grep -q $'\\e' '$work/missing.err'"
+
 finish notes

@@ -28,6 +28,8 @@ split_inns() {
 }
 
 # Every inn of a --count run, stepped and re-rolled first, comes back alone.
+# Each names only where its own inn began: the locality step and every New
+# Inn of the run roll a whole new inn, so no line needs a choice before it.
 run_text=$(hostelry --print --seed 31337 --class middle --time matins --then class,food*2,locality --count 4 \
   --data-dir "$odd") || fail "the --count run failed"
 mkdir -p "$work/run"
@@ -36,12 +38,13 @@ mapfile -t lines < <(commands <<<"$run_text")
 [[ ${#lines[@]} -eq 4 ]] || fail "expected 4 roll-again lines, got ${#lines[@]}"
 for i in "${!lines[@]}"; do
   line=${lines[$i]}
-  [[ "$line" == *"--class middle "* ]] || fail "inn $((i + 1)) names not the start-up class: $line"
-  [[ "$line" == *"--data-dir '$work/inn'\\''s data \$HOME'" ]] || fail "inn $((i + 1)) data directory: $line"
+  [[ "$line" == "hostelry --seed 31337 --draws "*" --class high --size "*" --locality "*" --time matins --data-dir "* ]] ||
+    fail "inn $((i + 1)) is not named by its draws and settings alone: $line"
+  [[ "$line" == *"--data-dir '$work/inn'\''s data \$HOME'" ]] || fail "inn $((i + 1)) data directory: $line"
   (cd "$work/elsewhere" && sh -c "$line --print") >"$work/again" || fail "inn $((i + 1)): '$line' failed"
   cmp -s "$work/again" "$work/run/inn-$((i + 1))" || fail "inn $((i + 1)): '$line' rolls another inn"
 done
-[[ "${lines[3]}" == *" --then 'class,food*2,locality,new-inn*3' "* ]] || fail "inn 4's choices: ${lines[3]}"
+[[ "${lines[0]}" != "${lines[3]}" ]] || fail "inns 1 and 4 name the same recipe"
 
 # --then gives what --count's New Inns give, and json names the same recipe.
 alone=$(hostelry --print --seed 31337 --class middle --time matins --then class,food,food,locality,new-inn*3 \
@@ -55,6 +58,38 @@ md_command=$(sed -n 's/^.* · roll again: `\(.*\)`$/\1/p' <<<"$markdown")
 (cd "$work/elsewhere" && sh -c "$md_command --print --format markdown") >"$work/md-again"
 [[ "$(cat "$work/md-again")" == "$markdown" ]] || fail "the markdown recipe '$md_command' rolls another inn"
 
+# Long recipes and the short ones they print give the same bytes in every
+# format: choices with New Inns, steps and direct settings among re-rolls.
+sessions=(
+  "11|layout,new-inn,food,gossip"
+  "12|class=high,lodging,size=1,entrance"
+  "4000000000|new-inn*5,locality=tarkhe,locality=tarkhe,food*3"
+  "77|time,time=matins,layout,new-inn,gossip,lodging,class"
+  "5|food,layout"
+)
+for session in "${sessions[@]}"; do
+  seed=${session%%|*} then=${session#*|}
+  for format in text json markdown; do
+    long=$(hostelry --print --format "$format" --seed "$seed" --locality allacia --then "$then" --data-dir "$data")
+    short_line=$(hostelry --print --format json --seed "$seed" --locality allacia --then "$then" --data-dir "$data" |
+      jq -r .recipe)
+    short=$(sh -c "$short_line --print --format $format") || fail "'$short_line' failed"
+    [[ "$short" == "$long" ]] || fail "seed $seed, --then $then ($format): '$short_line' rolls another inn"
+  done
+  [[ "$short_line" != *new-inn* ]] || fail "the recipe of --then $then still lists a New Inn: $short_line"
+done
+
+# --draws: bounds named, and only with a seed.
+for bad in 1 100000001 x; do
+  err=$(hostelry --print --seed 1 --draws "$bad" --data-dir "$data" 2>&1 >/dev/null)
+  [[ $? -eq 2 && "$err" == "hostelry: bad value for --draws: '$bad' (a whole number from 2 to 100000000)" ]] ||
+    fail "--draws $bad says: $err"
+done
+err=$(hostelry --print --draws 50 --data-dir "$data" 2>&1 >/dev/null)
+[[ $? -eq 2 && "$err" == *"--draws goes with --seed"* ]] || fail "--draws without --seed says: $err"
+[[ "$(hostelry --print --seed 8 --draws 2 --data-dir "$data")" == "$(hostelry --print --seed 8 --data-dir "$data")" ]] ||
+  fail "--draws 2 is not where start-up leaves the random source"
+
 # Data from the current directory is named by its absolute path; data the
 # search path finds by itself (beside the program) is not named at all.
 from_cwd=$(cd "$odd" && hostelry --print --seed 5 | commands)
@@ -65,7 +100,7 @@ if [[ -f "$(dirname "$binary")/../share/hostelry/innname.txt" ]]; then
 fi
 
 # Bad choice lists: exit 2 and the valid names.
-for bad in "quit" "layout,,food" "food*0" "food*1001" "new-inn*1000,$(printf 'new-inn*1000,%.0s' {1..9})food" ""; do
+for bad in "quit" "layout,,food" "food*0" "food*1000001" "new-inn*1000000,food" "class=posh" "time=noon*2" ""; do
   err=$(hostelry --print --seed 1 --data-dir "$data" --then "$bad" 2>&1 >/dev/null)
   status=$?
   [[ $status -eq 2 ]] || fail "--then '$bad' exited with $status"

@@ -1,7 +1,9 @@
 # Recipes on the real screen: choices made with keys (an undo among them)
 # leave the same screen as the same choices given with --then; S appends the
 # inn to the save file with its recipe, which rolls the same inn again; R
-# shows the seed and the choices; Quit leaves the recipe below the screen.
+# shows the seed, the draws the last new inn began at and the choices since;
+# Quit leaves the recipe below the screen, short after a New Inn, and a
+# session of more than ten thousand choices leaves one that runs.
 source "$(dirname "$0")/lib/tmux.bash"
 bin=$1
 data="$2/data"
@@ -33,10 +35,16 @@ tmux_send F11
 wait_highlight " 11. New Inn"
 tmux_wait_settled
 keyed=$(tmux_capture_colours)
+keyed_title=$(tmux_row 1)
 
-# R: the seed and the choices on row 25, blanked again by the next key.
+# The New Inn began the recipe afresh: where the random source stood.
+draws=$("$bin" --print --format json "${options[@]}" --then layout,food,gossip,new-inn | jq -r .recipe |
+  grep -oE -- '--draws [0-9]+' | cut -d' ' -f2)
+[[ -n "$draws" ]] || fail "the recipe after New Inn names no draws"
+
+# R: the seed and the draws on row 25, blanked again by the next key.
 tmux_send r
-tmux_wait_row 25 "seed 42 · layout, food, gossip, new-inn"
+tmux_wait_row 25 "seed 42 · draws $draws"
 [[ "$(tmux_capture_colours | head -n 24)" == "$(head -n 24 <<<"$keyed")" ]] || fail "R changed rows 1 to 24"
 tmux_send Up
 tmux_wait_row 25 ""
@@ -59,10 +67,20 @@ recipe=$(tmux_roll_again)
 [[ -n "$recipe" ]] || fail "no recipe below the screen"
 # The data directory is the user's own, so the recipe names its tables too.
 short_digests=$("$bin" --check-data --data-dir "$data" | sed -n 's/.*: \(sha256:[0-9a-f]\{16\}\).*/\1/p' | paste -sd,)
-expected="hostelry --seed 42 --class low --size large --locality tarkhe --time vespers --then layout,food,gossip,new-inn --data-dir $(cd "$data" && pwd) --expect-data $short_digests"
+expected="hostelry --seed 42 --draws $draws --class low --size large --locality tarkhe --time vespers --data-dir $(cd "$data" && pwd) --expect-data $short_digests"
 program=hostelry
 [[ "$(command -v hostelry)" -ef "$bin" ]] || program=$bin
 expect_eq "$recipe" "$program ${expected#hostelry }" "recipe after Quit"
+
+# The short recipe opens the same inn as any start does, on item 1.
+read -r -a words <<<"$recipe"
+tmux_start "$bin" "${words[@]:1}"
+tmux_wait_for " 12. Quit"
+wait_highlight " 1. Entrance"
+tmux_wait_settled
+expect_eq "$(tmux_row 1)" "$keyed_title" "the short recipe's inn name"
+tmux_send F12
+tmux_wait_exit >/dev/null
 
 # The same choices as --then open the same screen, highlight on New Inn.
 tmux_start "$bin" "${options[@]}" --then layout,food,gossip,new-inn
@@ -91,4 +109,16 @@ first=$(awk '/^---$/{exit} {print}' hostelry-inns.md)
   diff <(echo "$first") <(echo "$again") >&2
   fail "the saved recipe rolls another inn"
 }
+# A session past ten thousand choices leaves a roll-again line that runs and
+# rolls its inn.
+long_then='food*6000,layout*4001,gossip'
+tmux_start "$bin" "${options[@]}" --then "$long_then"
+tmux_wait_for " 12. Quit"
+tmux_wait_settled
+tmux_send F12
+expect_eq "$(tmux_wait_exit)" 0 "exit status after the long session"
+long_recipe=$(tmux_roll_again)
+[[ "$long_recipe" == *"--then 'food*6000,layout*4001,gossip'"* ]] || fail "the long session's recipe: $long_recipe"
+again=$(sh -c "$long_recipe --print") || fail "the long session's recipe is refused: $long_recipe"
+[[ "$again" == "$("$bin" --print "${options[@]}" --then "$long_then")" ]] || fail "the long session's recipe rolls another inn"
 echo "recipes_screen: all checks passed"

@@ -18,7 +18,7 @@ chmod +x "$fake/dpkg-query" "$fake/apt-get" "$fake/sudo"
 
 PATH="$fake" "$source_dir/scripts/setup" 2>"$work/err" || fail "setup failed: $(cat "$work/err")"
 install=$(grep '^install' "$work/apt")
-[[ "$install" == *" g++ cmake make libncurses-dev" ]] || fail "playing installs more than the build needs: $install"
+[[ "$install" == *" g++ cmake make libncurses-dev libstb-dev" ]] || fail "playing installs more than the build needs: $install"
 : >"$work/apt"
 PATH="$fake" HOSTELRY_FOR_TESTS=1 "$source_dir/scripts/setup" 2>"$work/err" || fail "test setup failed"
 install=$(grep '^install' "$work/apt")

@@ -36,6 +36,17 @@ ignored=$( (trap '' PIPE; run --print --seed 4 --count 2000 2>"$work/err" | head
 check "with SIGPIPE ignored a closed pipe is a write error (status 1)" test "$ignored" = 1
 check "... with one line saying so" test "$(cat "$work/err")" = "hostelry: cannot write standard output: Broken pipe"
 
+# --out's files on a full disk (a file-size limit of 1 KiB stands in for it,
+# SIGXFSZ ignored so the write fails as it does on a full disk): status 1,
+# one line naming the file, and nothing left in the directory.
+notes="$work/notes"
+err=$( (trap '' XFSZ; ulimit -f 1; run --print --seed 4 --count 3 --format markdown --out "$notes") 2>&1 >/dev/null)
+status=$?
+check "--out to a full disk exits 1" test "$status" -eq 1
+check "... with one line naming the file" \
+  bash -c '[[ $(wc -l <<<"$1") -eq 1 && "$1" == "hostelry: cannot write $2/"*".md: File too large" ]]' _ "$err" "$notes"
+check "... and leaves no file, whole or part" test -z "$(ls -A "$notes" 2>/dev/null)"
+
 out=$("$binary" --print --count 999999999 2>&1)
 check "--count names the largest count it takes" \
   test "$out" = "hostelry: bad value for --count: '999999999' (a whole number from 1 to 100000000)"

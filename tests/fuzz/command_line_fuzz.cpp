@@ -15,8 +15,15 @@
 // The web page's address is the same command line in another form: the
 // whole input is also read as an address ("seed=42&then=layout"), and the
 // arguments it gives go through the parser; an accepted recipe's address
-// must read back to the same recipe.
+// must read back to the same recipe. Its values are decoded as a second,
+// plainer decoder here decodes them ("%2c" and "%2C" alike, "+" a blank, an
+// escape at the very end of a part), and the arguments written back as an
+// address with every byte escaped, in either case of hex digit, read back
+// as they were.
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,7 +42,7 @@ bool inRange(const std::optional<int16_t>& value, int low, int high) {
 }
 
 bool sameOptions(const CommandLine& a, const CommandLine& b) {
-  return a.seed == b.seed && a.settings.innClass == b.settings.innClass && a.settings.innSize == b.settings.innSize &&
+  return a.seed == b.seed && a.draws == b.draws && a.settings.innClass == b.settings.innClass && a.settings.innSize == b.settings.innSize &&
          a.settings.locality == b.settings.locality && a.settings.timeOfDay == b.settings.timeOfDay &&
          a.dataDirectory == b.dataDirectory && a.print == b.print && a.format == b.format && a.colour == b.colour &&
          a.count == b.count && a.then == b.then && a.saveTo == b.saveTo && a.frontMatter == b.frontMatter &&
@@ -109,6 +116,7 @@ std::vector<std::string> shellWords(const std::string& command) {
 Recipe recipeOf(const CommandLine& o) {
   Recipe recipe;
   recipe.seed = o.seed.value_or(7);
+  recipe.draws = o.draws.value_or(kStartUpDraws);
   InnSettings& s = recipe.settings;
   s.innClass = o.settings.innClass.value_or(s.innClass);
   s.innSize = o.settings.innSize.value_or(s.innSize);
@@ -121,7 +129,7 @@ Recipe recipeOf(const CommandLine& o) {
 
 bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
   const InnSettings& s = recipe.settings;
-  return o.seed == recipe.seed && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
+  return o.seed == recipe.seed && o.draws.value_or(kStartUpDraws) == recipe.draws && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
          o.settings.locality == s.locality && o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
 }
 
@@ -136,24 +144,99 @@ void checkRecipeCommand(const CommandLine& o) {
   const ParsedCommandLine back = parseCommandLine(words);
   if (!back.error.empty()) finding("the recipe command is refused: " + back.error + ": " + command);
   const CommandLine& b = back.options;
-  if (b.seed != recipe.seed || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
+  if (b.seed != recipe.seed || b.draws.value_or(kStartUpDraws) != recipe.draws || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
       b.settings.locality != s.locality || b.settings.timeOfDay != s.timeOfDay || b.then != recipe.choices ||
       b.dataDirectory != recipe.dataDirectory)
     finding("the recipe command rolls another recipe: " + command);
+}
+
+// Percent-decoding as a browser's URLSearchParams does it, written apart
+// from the program's: "+" is a blank, "%" and two hex digits of either case
+// a byte, anything else itself.
+std::string referenceDecoded(const std::string& text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '%' && text.size() - i >= 3 && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 3;
+    } else {
+      out += text[i] == '+' ? ' ' : text[i];
+      ++i;
+    }
+  }
+  return out;
+}
+
+constexpr const char* kAddressOptions[] = {"seed", "draws", "class", "size", "locality", "time", "then"};
+
+bool isAddressOption(const std::string& name) {
+  for (const char* option : kAddressOptions)
+    if (name == option) return true;
+  return false;
+}
+
+// The values the address reader gives are those the reference decoder gives.
+void checkAddressValues(const std::string& input) {
+  const ParsedPageAddress page = parsePageAddress(input);
+  std::vector<std::string> expected;
+  std::string rest = !input.empty() && input[0] == '#' ? input.substr(1) : input;
+  size_t start = 0;
+  while (start <= rest.size()) {
+    const size_t end = std::min(rest.find('&', start), rest.size());
+    const std::string part = rest.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    const size_t eq = part.find('=');
+    const std::string name = referenceDecoded(part.substr(0, eq));
+    if (!isAddressOption(name)) continue;
+    expected.push_back("--" + name);
+    expected.push_back(eq == std::string::npos ? std::string() : referenceDecoded(part.substr(eq + 1)));
+  }
+  if (page.arguments != expected) finding("the address reader decodes a value otherwise than expected: " + input);
+}
+
+// Arguments written as an address, every byte of their values escaped (hex
+// digits upper or lower case, a blank sometimes as "+"), read back whole.
+void checkEscapedAddress(const std::vector<std::string>& values) {
+  static const char* kUpper = "0123456789ABCDEF";
+  static const char* kLower = "0123456789abcdef";
+  std::string address;
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const char* name = kAddressOptions[i % std::size(kAddressOptions)];
+    if (!address.empty()) address += "&";
+    address += std::string(name) + "=";
+    for (size_t j = 0; j < values[i].size(); ++j) {
+      const auto byte = static_cast<unsigned char>(values[i][j]);
+      const char* hex = (i + j) % 2 ? kLower : kUpper;
+      if (byte == ' ' && (i + j) % 3 == 0)
+        address += '+';
+      else
+        address += std::string("%") + hex[byte >> 4] + hex[byte & 15];
+    }
+    expected.push_back(std::string("--") + name);
+    expected.push_back(values[i]);
+  }
+  const ParsedPageAddress page = parsePageAddress(address);
+  if (page.arguments != expected || !page.leftOut.empty())
+    finding("an address of escaped values reads back otherwise: " + address);
 }
 
 void checkPageAddress(const std::string& input) {
   ParsedPageAddress page;
   try {
     page = parsePageAddress(input);
-    if (!page.error.empty()) return;
+    if (!page.leftOut.empty()) return;
     const ParsedCommandLine parsed = parseCommandLine(page.arguments);
     if (!parsed.error.empty()) return;
     Recipe recipe = recipeOf(parsed.options);
     recipe.dataDirectory.clear();
     const std::string address = pageAddress(recipe, page.ownData);
     const ParsedPageAddress back = parsePageAddress(address);
-    if (!back.error.empty()) finding("the page address of a recipe is not understood: " + back.error + ": " + address);
+    if (!back.leftOut.empty())
+      finding("the page address of a recipe is not understood: " + back.leftOut[0].why + ": " + address);
     const ParsedCommandLine again = parseCommandLine(back.arguments);
     if (!again.error.empty()) finding("the page address of a recipe is refused: " + again.error + ": " + address);
     if (!sameRecipe(recipe, again.options) || back.ownData != page.ownData)
@@ -179,6 +262,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   checkPageAddress(input);
+  checkAddressValues(input);
+  checkEscapedAddress(arguments);
+  // The page's reading of an address never throws and keeps its notice short.
+  const PageStart start = readPageAddress(input);
+  if (start.notice.find('\0') != std::string::npos || start.notice.find('\n') != std::string::npos)
+    finding("the address notice holds a control character");
 
   ParsedCommandLine parsed;
   try {
@@ -209,6 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     finding("a setting outside its range was accepted");
   if (o.count < 1 || o.count > 100000000) finding("a count outside 1..100000000 was accepted");
   if (o.count != 1 && !o.print) finding("--count was accepted without --print");
+  if (o.draws && (!o.seed || *o.draws < kStartUpDraws || *o.draws > kMostDraws))
+    finding("--draws was accepted without --seed or outside its range");
   if (o.checkData && o.print) finding("--check-data and --print were accepted together");
   if (o.then.size() > kMostChoices) finding("a --then list of more than kMostChoices choices was accepted");
   for (int16_t choice : o.then)

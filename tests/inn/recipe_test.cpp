@@ -26,22 +26,56 @@ TEST(ChoiceList, RefusesWhatIsNotAChoiceAndSaysWhatIs) {
                         Case{"", "unknown choice ''"},
                         Case{"food,,food", "unknown choice ''"},
                         Case{" food", "unknown choice ' food'"},
-                        Case{"food*0", "bad repeat 'food*0'; K in NAME*K runs from 1 to 1000"},
-                        Case{"food*1001", "bad repeat 'food*1001'"},
+                        Case{"food*0", "bad repeat 'food*0'; K in NAME*K runs from 1 to 1000000"},
+                        Case{"food*1000001", "bad repeat 'food*1000001'"},
                         Case{"food*", "bad repeat 'food*'"},
                         Case{"food*-2", "bad repeat 'food*-2'"},
-                        Case{"new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,"
-                             "new-inn*1000,new-inn*1000,new-inn*1000,new-inn*1000,food",
-                             "more than 10000 choices in all"}}) {
+                        Case{"new-inn*1000000,food", "more than 1000000 choices in all"},
+                        Case{"food*600000,layout*400001", "more than 1000000 choices in all"},
+                        Case{"class=posh", "bad setting 'class=posh'; class= takes low, middle, high or 1..3"},
+                        Case{"size=0", "bad setting 'size=0'; size= takes small, medium, large, very-large or 1..4"},
+                        Case{"locality=", "bad setting 'locality='; locality= takes no-locale, volokon,"},
+                        Case{"time=noon", "bad setting 'time=noon'; time= takes prime, tierce,"},
+                        Case{"class=high*2", "bad repeat 'class=high*2'; a setting is made once"},
+                        Case{"layout=3", "'layout=3' sets nothing; the choices are entrance,"},
+                        Case{"colour=red", "unknown choice 'colour'"}}) {
     const ChoiceList list = parseChoiceList(c.list);
     EXPECT_EQ(list.error.rfind(c.error, 0), 0u) << c.list << ": " << list.error;
     EXPECT_TRUE(list.choices.empty()) << c.list;
   }
-  std::string tenThousand = "new-inn*1000";
-  for (int i = 1; i < 10; ++i) tenThousand += ",new-inn*1000";
-  const ChoiceList full = parseChoiceList(tenThousand);
+  const ChoiceList full = parseChoiceList("new-inn*999999,food");
   EXPECT_EQ(full.error, "");
-  EXPECT_EQ(full.choices.size(), 10000u);
+  EXPECT_EQ(full.choices.size(), kMostChoices);
+}
+
+TEST(ChoiceList, DirectSettingsTakeWordsOrNumbersAndAreWrittenAsWords) {
+  struct Case { const char* entry; int option; int value; const char* written; };
+  for (const Case& c : {Case{"class=high", kInnClassChoice, 3, "class=high"},
+                        Case{"CLASS=1", kInnClassChoice, 1, "class=low"},
+                        Case{"size=very-large", kInnSizeChoice, 4, "size=very-large"},
+                        Case{"size=2", kInnSizeChoice, 2, "size=medium"},
+                        Case{"locality=tarkhe", kLocalityChoice, 6, "locality=tarkhe"},
+                        Case{"locality=0", kLocalityChoice, 0, "locality=no-locale"},
+                        Case{"locality=Drekmir", kLocalityChoice, 8, "locality=drekmir"},
+                        Case{"time=matins", kTimeOfDayChoice, 7, "time=matins"},
+                        Case{"time=1", kTimeOfDayChoice, 1, "time=prime"}}) {
+    const ChoiceList list = parseChoiceList(c.entry);
+    ASSERT_EQ(list.error, "") << c.entry;
+    ASSERT_EQ(list.choices.size(), 1u) << c.entry;
+    EXPECT_EQ(directSettingValue(list.choices[0]), c.value) << c.entry;
+    EXPECT_EQ(choiceItem(list.choices[0]), c.option) << c.entry;
+    EXPECT_EQ(choiceName(list.choices[0]), c.written) << c.entry;
+    EXPECT_TRUE(rollsNewInn(list.choices[0])) << c.entry;
+    EXPECT_EQ(parseChoice(c.entry), list.choices[0]) << c.entry;
+  }
+  // The same setting twice is two choices, never a repeat.
+  const std::vector<int16_t> twice(2, directSettingChoice(kInnClassChoice, 3));
+  EXPECT_EQ(choiceListText(twice), "class=high,class=high");
+  EXPECT_EQ(parseChoiceList(choiceListText(twice)).choices, twice);
+  // Only the section choices keep the inn.
+  for (int choice : {1, 2, 3, 4, 5}) EXPECT_FALSE(rollsNewInn(choice)) << choice;
+  for (int choice : {6, 7, 8, 9, 11}) EXPECT_TRUE(rollsNewInn(choice)) << choice;
+  for (int notAChoice : {0, 10, 12, 600, 604, 809, 1000, -603}) EXPECT_FALSE(isInnChoice(notAChoice)) << notAChoice;
 }
 
 TEST(ChoiceList, WritesRunsAsRepeatsThatReadBackTheSame) {
@@ -50,9 +84,12 @@ TEST(ChoiceList, WritesRunsAsRepeatsThatReadBackTheSame) {
   EXPECT_EQ(choiceListText(choices, ", "), "layout, food*2, new-inn*3, layout");
   EXPECT_EQ(choiceListText({}), "");
   // A run longer than one repeat may hold is split.
-  std::vector<int16_t> many(2500, kNewInnChoice);
-  EXPECT_EQ(choiceListText(many), "new-inn*1000,new-inn*1000,new-inn*500");
-  EXPECT_EQ(parseChoiceList(choiceListText(many)).choices, many);
+  std::vector<int16_t> many(kMostChoices, kNewInnChoice);
+  many[0] = kFoodChoice;
+  many.push_back(kNewInnChoice);
+  EXPECT_EQ(choiceListText(many), "food,new-inn*1000000");
+  many.push_back(kNewInnChoice);
+  EXPECT_EQ(choiceListText(many), "food,new-inn*1000000,new-inn");
 }
 
 Recipe sample() {
@@ -72,6 +109,36 @@ TEST(RecipeCommand, NamesTheSettingsWholeThenTheChoicesAndTheData) {
             "--then 'layout,food*2' --data-dir /srv/inns");
   EXPECT_EQ(recipeSummary(r), "seed 42 \xFA layout, food*2");
   EXPECT_EQ(recipeSummary(sample()), "seed 42");
+  // After a new inn the recipe names where its inn began.
+  r.draws = 1297;
+  r.choices = {directSettingChoice(kLocalityChoice, 6), kFoodChoice};
+  EXPECT_EQ(recipeCommand(r),
+            "hostelry --seed 42 --draws 1297 --class high --size very-large --locality no-locale --time matins "
+            "--then locality=tarkhe,food --data-dir /srv/inns");
+  EXPECT_EQ(recipeSummary(r), "seed 42 \xFA draws 1297 \xFA locality=tarkhe, food");
+}
+
+TEST(RecipeCommand, AFreshRecipeKeepsTheSeedAndDataAndDropsTheChoices) {
+  Recipe r = sample();
+  r.choices = {kFoodChoice, kNewInnChoice, kLayoutChoice};
+  r.dataDirectory = "/srv/inns";
+  r.countIndex = 4;
+  r.version = "9.9";
+  r.innNamesDigest = "sha256:aa";
+  r.menuDigest = "sha256:bb";
+  const Recipe fresh = freshRecipe(r, 500, InnSettings{1, 2, 3, 4});
+  EXPECT_EQ(fresh.version, "9.9");
+  EXPECT_EQ(fresh.innNamesDigest, "sha256:aa");
+  EXPECT_EQ(fresh.menuDigest, "sha256:bb");
+  EXPECT_EQ(fresh.seed, 42u);
+  EXPECT_EQ(fresh.draws, 500u);
+  EXPECT_EQ(fresh.settings, (InnSettings{1, 2, 3, 4}));
+  EXPECT_TRUE(fresh.choices.empty());
+  EXPECT_EQ(fresh.dataDirectory, "/srv/inns");
+  EXPECT_EQ(fresh.countIndex, 1);
+  EXPECT_TRUE(canStartAfresh(kStartUpDraws));
+  EXPECT_TRUE(canStartAfresh(kMostDraws));
+  EXPECT_FALSE(canStartAfresh(kMostDraws + 1));
 }
 
 TEST(RecipeCommand, TheInnsOfACountRunAreNewInnsUntilTheListIsFull) {
@@ -82,13 +149,14 @@ TEST(RecipeCommand, TheInnsOfACountRunAreNewInnsUntilTheListIsFull) {
   EXPECT_EQ(allChoices(r), (std::vector<int16_t>{5, 11, 11}));
   EXPECT_NE(recipeCommand(r).find(" --then 'gossip,new-inn*2'"), std::string::npos);
   EXPECT_EQ(recipeCommand(r).rfind("hostelry --seed", 0), 0u);
-  r.countIndex = 10000;  // 1 + 9999 choices: the last that fits
+  r.countIndex = 1000000;  // 1 + 999999 choices: the last that fits
   EXPECT_TRUE(fitsChoiceList(r));
-  r.countIndex = 10001;
+  r.countIndex = 1000001;
+  r.draws = 99;
   EXPECT_FALSE(fitsChoiceList(r));
   EXPECT_EQ(recipeCommand(r),
-            "hostelry --print --seed 42 --class high --size very-large --locality no-locale --time matins "
-            "--then gossip --count 10001");
+            "hostelry --print --seed 42 --draws 99 --class high --size very-large --locality no-locale --time matins "
+            "--then gossip --count 1000001");
 }
 
 TEST(ShellQuoted, LeavesPlainWordsAndQuotesTheRest) {

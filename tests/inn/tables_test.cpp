@@ -72,21 +72,37 @@ TEST(SettingsTable, SteppingVisitsEveryValueAndWrapsToTheFirst) {
 TEST(ChoicesTable, EveryChoiceReadsBackAndActsOnWhatItsRowNames) {
   std::set<std::string_view> names;
   std::set<int> items;
+  std::set<int> setItems;
   for (const ChoiceRow& row : kChoicesTable) {
     SCOPED_TRACE(std::string(row.name));
     EXPECT_TRUE(names.insert(row.name).second);
-    EXPECT_TRUE(items.insert(row.choice).second);
     EXPECT_NE(row.choice, kUnusedItem);
     EXPECT_NE(row.choice, kQuitItem);
     EXPECT_EQ(findChoiceNamed(upperCase(std::string(row.name))), &row);
-    EXPECT_EQ(choiceName(row.choice), row.name);
-    const ChoiceList list = parseChoiceList(std::string(row.name) + "*2");
-    EXPECT_EQ(list.choices, (std::vector<int16_t>{row.choice, row.choice})) << list.error;
     EXPECT_NE(validChoicesText().find(row.name), std::string::npos);
-    EXPECT_EQ(row.setting != nullptr, row.action == ChoiceAction::StepSetting);
+    const bool setsOne = row.action == ChoiceAction::SetSetting;
+    EXPECT_EQ(row.setting != nullptr, row.action == ChoiceAction::StepSetting || setsOne);
     if (row.setting) {
       EXPECT_EQ(row.setting->item, row.choice);
     }
+    if (setsOne) {
+      // A direct setting: one choice per value, each named by its word, none repeated.
+      EXPECT_TRUE(setItems.insert(row.choice).second);
+      EXPECT_FALSE(row.repeats);
+      for (int v = row.setting->first; v <= row.setting->last; ++v) {
+        const int16_t choice = directSettingChoice(row.choice, v);
+        EXPECT_EQ(findChoice(choice), &row) << v;
+        EXPECT_EQ(choiceName(choice), std::string(row.name) + settingWord(*row.setting, v));
+        EXPECT_EQ(parseChoiceList(choiceName(choice)).choices, std::vector<int16_t>{choice});
+        EXPECT_NE(parseChoiceList(choiceName(choice) + "*2").error, "");
+      }
+      EXPECT_EQ(findChoice(directSettingChoice(row.choice, row.setting->last + 1)), nullptr);
+      continue;
+    }
+    EXPECT_TRUE(items.insert(row.choice).second);
+    EXPECT_EQ(choiceName(row.choice), row.name);
+    const ChoiceList list = parseChoiceList(std::string(row.name) + "*2");
+    EXPECT_EQ(list.choices, (std::vector<int16_t>{row.choice, row.choice})) << list.error;
   }
   // Every section and every setting is rolled again or stepped by its own choice.
   for (const SectionRow& section : kSections) {
@@ -99,6 +115,9 @@ TEST(ChoicesTable, EveryChoiceReadsBackAndActsOnWhatItsRowNames) {
     const ChoiceRow* row = findChoiceNamed(setting.key);
     ASSERT_NE(row, nullptr) << setting.key;
     EXPECT_EQ(row->setting, &setting);
+    const ChoiceRow* set = findChoiceNamed(std::string(setting.key) + "=");
+    ASSERT_NE(set, nullptr) << setting.key;
+    EXPECT_EQ(set->setting, &setting);
   }
   EXPECT_FALSE(isInnChoice(kQuitItem));
   EXPECT_FALSE(isInnChoice(0));

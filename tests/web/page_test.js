@@ -303,11 +303,13 @@ test('after Quit a key starts a new inn with a new seed', async (page) => {
   assert(!/^#seed=42&/.test(await page.evaluate('location.hash')), 'a new seed');
 });
 
-test('a recipe the program does not understand rolls a fresh inn and says why', async (page) => {
-  await open(page, 'seed=42&class=royal');
+test('an address part the program does not understand is named and the rest of the recipe kept', async (page) => {
+  await open(page, 'seed=42&class=royal&time=matins&x=1');
   const notice = await page.evaluate('document.getElementById("notice").textContent');
-  assert(/bad value for --class: 'royal'/.test(notice), `notice: ${notice}`);
-  assert(/^#seed=\d+&class=(low|middle)&/.test(await page.evaluate('location.hash')), 'a fresh recipe');
+  assert(/'class=royal' \(bad value for --class: 'royal'/.test(notice), `notice: ${notice}`);
+  assert(/'x=1' \(the parts of a recipe are /.test(notice), `notice: ${notice}`);
+  assert(/^#seed=42&class=(low|middle)&size=[a-z-]+&locality=kaledia&time=matins$/.test(
+    await page.evaluate('location.hash')), 'the good parts kept');
 });
 
 test('a click on an item chooses it', async (page) => {

@@ -25,6 +25,7 @@
 #include "base/cp437.h"
 #include "base/part_colours.h"
 #include "data/data_check.h"
+#include "data/data_digest.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
 #include "frontends/web/web_backend.h"
@@ -53,7 +54,15 @@ std::string plainName(const MarkupText& name) {
 }
 
 void showInn(const WebSession& session) {
-  pageInnShown(pageAddress(session.program.recipe(), session.ownData), plainName(session.program.inn().text.innName));
+  const std::string address = pageAddress(session.program.recipe(), session.ownData);
+  // A recipe past what an address carries is never written: the address
+  // keeps the last one it held, and the page says so.
+  if (address.empty()) {
+    pageNotice("This inn's recipe holds more choices than an address can carry, so the address was left as it "
+               "was; New Inn starts a short recipe again.");
+    return;
+  }
+  pageInnShown(address, plainName(session.program.inn().text.innName));
 }
 
 // A string handed to the page, which frees it.
@@ -69,19 +78,14 @@ int main(int argc, char** argv) {
   const std::string address = argc > 1 ? argv[1] : "";
   const std::string dataDirectory = argc > 2 && argv[2][0] != '\0' ? argv[2] : kShippedData;
 
-  ParsedPageAddress fromAddress = parsePageAddress(address);
-  ParsedCommandLine parsed;
-  if (fromAddress.error.empty()) parsed = parseCommandLine(fromAddress.arguments);
-  const std::string error = !fromAddress.error.empty() ? fromAddress.error : parsed.error;
-  if (!error.empty()) {
-    pageNotice("The address does not hold a recipe the program understands: " + error +
-               ". A new inn was rolled instead.");
-    parsed = ParsedCommandLine{};
-  }
+  // The parts of the address the program understands are the recipe; the
+  // notice names the others.
+  const PageStart start = readPageAddress(address);
+  if (!start.notice.empty()) pageNotice(start.notice);
 
   WebBackend backend;
   Console console(&backend);
-  Session session(console, parsed.options, DataFiles{dataDirectory}, false);
+  Session session(console, start.options, DataFiles{dataDirectory}, false);
   WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string()};
   pageAttach(&page);
   Session::Hooks hooks;
@@ -98,13 +102,15 @@ int main(int argc, char** argv) {
 }
 
 // The inn on screen in the format a --format word names ("markdown",
-// "json", "html"; plain text for a word that names none); the string stays
-// the session's until the next export.
+// "json", "html", "players-handout", "foundry"; plain text for a word that
+// names none); the string stays the session's until the next export.
+// Markdown keeps each paragraph on one line, as notes apps want it.
 extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
   const ExportFormat asked = parseExportFormat(word).value_or(ExportFormat::Text);
   MainProgram& program = session->program;
-  session->exported = exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), kExportWidth) +
-                      exportEnd(asked);
+  const int width = asked == ExportFormat::Markdown ? kNoWrap : kExportWidth;
+  session->exported =
+      exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), width) + exportEnd(asked);
   return session->exported.c_str();
 }
 
@@ -122,8 +128,11 @@ extern "C" char* hostelry_page_check_data(const char* directory) {
   // user knows them ("Menu.txt:12: error: ...").
   if (chdir(directory) != 0) return pageString("errors");
   const std::vector<FileCheck> checks = checkDataFiles(DataFiles{std::string(".")});
+  // The digests a recipe names the tables by, as --check-data ends with them.
+  const std::vector<std::string> digests = digestReportLines(checks);
   chdir("/");
   std::string out = hasErrors(checks) ? "errors" : "ok";
   for (const std::string& line : checkReportLines(checks)) out += "\n" + line;
+  for (const std::string& line : digests) out += "\n" + line;
   return pageString(out);
 }

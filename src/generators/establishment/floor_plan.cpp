@@ -30,7 +30,7 @@ bool isPlanCharacter(char c) {
   return kOtherPlanGlyphs.find(c) != std::string_view::npos;
 }
 
-const Text kLegend = "#F[]=5'#G";
+const PlanPiece kLegend = {"#F[]=5'#G", "LLLLLLLLL"};
 constexpr int kLegendRow = 2;
 constexpr int kFirstShownRow = 2;
 constexpr int kLastShownRow = 15;
@@ -40,7 +40,7 @@ constexpr int kCentreColumn = FloorPlan::kCentreColumn;
 // A door mark: the element and where it stands, at row 9 + rowR * R and
 // column 20 + columnW * W + columnShift.
 struct DoorMark {
-  Text element;
+  PlanPiece element;
   int rowR;
   int columnW;
   int columnShift;
@@ -55,10 +55,10 @@ const std::array<WallGlyphs, 3> kWallGlyphs = {{
 // By doorSide: west, south, east, north. The arrow points into the building;
 // the blanks open the wall.
 const std::array<DoorMark, 4> kDoorMarks = {{
-    {planText("─► "), 0, -1, -2},
-    {planText(" ↑ "), +1, 0, -1},
-    {planText(" ◄─"), 0, +1, 0},
-    {planText(" ↓ "), -1, 0, -1},
+    {planPiece("─► ", "MMD"), 0, -1, -2},
+    {planPiece(" ↑ ", "DMD"), +1, 0, -1},
+    {planPiece(" ◄─", "DMM"), 0, +1, 0},
+    {planPiece(" ↓ ", "DMD"), -1, 0, -1},
 }};
 
 }  // namespace
@@ -70,26 +70,54 @@ Text planText(std::string_view drawing) {
   return *plan;
 }
 
+PlanPiece planPiece(std::string_view drawing, std::string_view features) {
+  PlanPiece piece{planText(drawing), std::string(features)};
+  if (piece.glyphs.size() != piece.features.size())
+    throw std::logic_error("planPiece: a feature letter for every glyph");
+  for (char letter : piece.features) planFeatureOfLetter(letter);
+  return piece;
+}
+
+PlanPiece leftPiece(const PlanPiece& piece, int n) {
+  return {leftText(piece.glyphs, n), leftText(piece.features, n)};
+}
+
+PlanPiece rightPiece(const PlanPiece& piece, int n) {
+  return {rightText(piece.glyphs, n), rightText(piece.features, n)};
+}
+
 FloorPlan::FloorPlan() {
-  for (Text& r : rows_) r.assign(kWidth, ' ');
+  for (Text& r : cells_.glyphs) r.assign(kWidth, ' ');
 }
 
 void FloorPlan::assignRow(int row, const Text& s) {
   if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
   Text fixed = leftText(s, kWidth);
   fixed.resize(kWidth, ' ');
-  rows_[static_cast<size_t>(row)] = fixed;
+  cells_.glyphs[static_cast<size_t>(row)] = fixed;
+  cells_.features[static_cast<size_t>(row)].fill(PlanFeature::Outside);
 }
 
-void FloorPlan::overwriteAt(int row, int column, const Text& element) {
+void FloorPlan::overwriteAt(int row, int column, const PlanPiece& element) {
   if (row < 0 || row >= kRowCount) failIllegalFunctionCall();
-  if (column + textLength(element) - 1 > kWidth) failIllegalFunctionCall();
-  hostelry::overwriteAt(rows_[static_cast<size_t>(row)], column, textLength(element), element);
+  const int length = textLength(element.glyphs);
+  if (column + length - 1 > kWidth) failIllegalFunctionCall();
+  hostelry::overwriteAt(cells_.glyphs[static_cast<size_t>(row)], column, length, element.glyphs);
+  auto& features = cells_.features[static_cast<size_t>(row)];
+  for (int i = 0; i < length; ++i) {
+    PlanFeature& cell = features[static_cast<size_t>(column - 1 + i)];
+    if (cell != PlanFeature::Doorway) cell = planFeatureOfLetter(element.features[static_cast<size_t>(i)]);
+  }
+}
+
+void FloorPlan::setFeature(int row, int column, PlanFeature feature) {
+  if (row < 0 || row >= kRowCount || column < 1 || column > kWidth) failIllegalFunctionCall();
+  cells_.features[static_cast<size_t>(row)][static_cast<size_t>(column - 1)] = feature;
 }
 
 const Text& FloorPlan::row(int r) const {
   if (r < 0 || r >= kRowCount) failIllegalFunctionCall();
-  return rows_[static_cast<size_t>(r)];
+  return cells_.glyphs[static_cast<size_t>(r)];
 }
 
 const WallGlyphs& wallGlyphs(int innClass) {
@@ -125,18 +153,22 @@ void drawFloorPlan(GeneratorContext& g) {
   const WallGlyphs& walls = wallGlyphs(g.settings.innClass);
   const int top = kCentreRow - R, bottom = kCentreRow + R;
   const int left = kCentreColumn - W, right = kCentreColumn + W;
+  auto wall = [](const Text& glyph) { return PlanPiece{glyph, "W"}; };
   for (int c = left; c <= right; ++c) {
-    plan.overwriteAt(top, c, walls.horizontal);
-    plan.overwriteAt(bottom, c, walls.horizontal);
+    plan.overwriteAt(top, c, wall(walls.horizontal));
+    plan.overwriteAt(bottom, c, wall(walls.horizontal));
   }
   for (int r = top + 1; r <= bottom - 1; ++r) {
-    plan.overwriteAt(r, left, walls.vertical);
-    plan.overwriteAt(r, right, walls.vertical);
+    plan.overwriteAt(r, left, wall(walls.vertical));
+    plan.overwriteAt(r, right, wall(walls.vertical));
   }
-  plan.overwriteAt(top, left, walls.topLeft);
-  plan.overwriteAt(top, right, walls.topRight);
-  plan.overwriteAt(bottom, left, walls.bottomLeft);
-  plan.overwriteAt(bottom, right, walls.bottomRight);
+  plan.overwriteAt(top, left, wall(walls.topLeft));
+  plan.overwriteAt(top, right, wall(walls.topRight));
+  plan.overwriteAt(bottom, left, wall(walls.bottomLeft));
+  plan.overwriteAt(bottom, right, wall(walls.bottomRight));
+  // Inside the walls is floor until something is drawn on it.
+  for (int r = top + 1; r <= bottom - 1; ++r)
+    for (int c = left + 1; c <= right - 1; ++c) plan.setFeature(r, c, PlanFeature::Floor);
 
   // 5. Door: west or east for styles 1 to 4, south or north for style 5,
   // any side for style 6.
@@ -152,11 +184,17 @@ void drawFloorPlan(GeneratorContext& g) {
   // 6. Furniture.
   furnishFloorPlan(plan, W, R, doorSide, innSize, style, random);
 
-  // 7. Text.
+  // 7. Text, and the plan with its features for the maps.
   MarkupText text = "#G";
   for (int r = kFirstShownRow; r <= kLastShownRow; ++r) text += trimRight(plan.row(r)) + " ^";
   text += "#Z";
   g.inn.text.layoutText = text;
+  PlanCells& cells = plan.cells();
+  cells.halfWidth = static_cast<int16_t>(W);
+  cells.halfHeight = static_cast<int16_t>(R);
+  cells.doorSide = static_cast<int16_t>(doorSide);
+  cells.innClass = g.settings.innClass;
+  g.inn.plan = cells;
 }
 
 }  // namespace hostelry

@@ -11,10 +11,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "base/random_source.h"
 #include "base/text.h"
+#include "inn/plan_cells.h"
 
 namespace hostelry {
 
@@ -22,8 +24,24 @@ namespace hostelry {
 // arrows, "⌠", "⌡", "·" and ASCII), as code page 437 bytes.
 Text planText(std::string_view drawing);
 
+// A piece of the picture: its glyphs and, one letter per glyph, the
+// feature each cell becomes (the letters of PlanFeature).
+struct PlanPiece {
+  Text glyphs;
+  std::string features;
+};
+
+// A piece drawn with the plan's drawing characters, its features given as
+// letters; throws std::logic_error when the two differ in length.
+PlanPiece planPiece(std::string_view drawing, std::string_view features);
+// The first or the last n cells of a piece (all of it when n is at least
+// its length), as leftText and rightText cut a text.
+PlanPiece leftPiece(const PlanPiece& piece, int n);
+PlanPiece rightPiece(const PlanPiece& piece, int n);
+
 // 18 rows of 40 columns: rows 0 to 17, columns 1 to 40. Rows 2 to 15 are
-// the picture; the others stay blank.
+// the picture; the others stay blank. Beside each glyph the grid keeps the
+// feature the piece that wrote it gave the cell.
 class FloorPlan {
  public:
   static constexpr int kRowCount = 18;
@@ -40,13 +58,19 @@ class FloorPlan {
   // Puts an element at (row, column). Every element of a plan lies inside
   // the grid; one that would not (a row outside 0..17, a column outside
   // 1..40, or characters running past column 40) is an "Illegal function
-  // call", not something to clip.
-  void overwriteAt(int row, int column, const Text& element);
+  // call", not something to clip. A doorway cell stays the doorway whatever
+  // is drawn over it (a window drawn into it is still the way in).
+  void overwriteAt(int row, int column, const PlanPiece& element);
+  // Gives a cell a feature without changing its glyph.
+  void setFeature(int row, int column, PlanFeature feature);
 
   const Text& row(int r) const;
+  // The glyphs with their features.
+  const PlanCells& cells() const { return cells_; }
+  PlanCells& cells() { return cells_; }
 
  private:
-  std::array<Text, kRowCount> rows_;
+  PlanCells cells_;
 };
 
 // The six wall characters of an inn's class.
@@ -65,9 +89,9 @@ const WallGlyphs& wallGlyphs(int innClass);
 // The three pieces of a corner passage: the junctions it sets into the
 // bottom or the top wall, and the three-cell wall piece inside.
 struct PassageGlyphs {
-  Text bottomJunction;
-  Text topJunction;
-  Text wallPiece;
+  PlanPiece bottomJunction;
+  PlanPiece topJunction;
+  PlanPiece wallPiece;
 };
 
 // Draws the furniture of establishmentStyle (1..6) into the walled building

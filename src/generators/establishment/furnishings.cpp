@@ -26,78 +26,79 @@ constexpr int kCentreRow = FloorPlan::kCentreRow;
 constexpr int kCentreColumn = FloorPlan::kCentreColumn;
 
 // The corner passages: single lines in styles 3 and 4, double in style 6.
-const PassageGlyphs kSinglePassage = {planText("┴"), planText("┬"), planText("│ │")};
-const PassageGlyphs kDoublePassage = {planText("╩"), planText("╦"), planText("║ ║")};
+const PassageGlyphs kSinglePassage = {planPiece("┴", "W"), planPiece("┬", "W"), planPiece("│ │", "W.W")};
+const PassageGlyphs kDoublePassage = {planPiece("╩", "W"), planPiece("╦", "W"), planPiece("║ ║", "W.W")};
 
 // Style 1: the firepit and its stools.
-const Text kFirepit = "<*>";
-const Text kStool = "o";
+const PlanPiece kFirepit = planPiece("<*>", "XXX");
+const PlanPiece kStool = planPiece("o", "S");
 
 // Style 2: tables, pelts, corner fires and the alcove.
-const Text kRicketyTable = "[]";
-const Text kPeltTop = planText("⌠");
-const Text kPeltBottom = planText("⌡");
-const Text kCornerFire = "**";
-const Text kCornerFireClearing = "  ";
-const std::array<Text, 2> kRoughAlcoveWest = {planText("| ◄─ "), "+--- "};
-const std::array<Text, 2> kRoughAlcoveEast = {planText(" ─► |"), " ---+"};
+const PlanPiece kRicketyTable = planPiece("[]", "TT");
+const PlanPiece kPeltTop = planPiece("⌠", "P");
+const PlanPiece kPeltBottom = planPiece("⌡", "P");
+const PlanPiece kCornerFire = planPiece("**", "XX");
+const PlanPiece kCornerFireClearing = planPiece("  ", "..");
+const std::array<PlanPiece, 2> kRoughAlcoveWest = {planPiece("| ◄─ ", "W.AA."), planPiece("+--- ", "WWWW.")};
+const std::array<PlanPiece, 2> kRoughAlcoveEast = {planPiece(" ─► |", ".AA.W"), planPiece(" ---+", ".WWWW")};
 
 // Styles 3 and 4: long tables, round tables, windows, fireplaces.
-const Text kLongTableSeat = "@";
-const Text kWallFireplace = planText("┤**├");
-const Text kRoundTable = planText("(·)");
-const Text kWindow = "|";
-const Text kWideWallFireplace = planText("─┤**├─");
-const Text kFireplaceClearing = "      ";
+const char kLongTableSeat = '@';
+const PlanPiece kWallFireplace = planPiece("┤**├", "WHHW");
+const PlanPiece kRoundTable = planPiece("(·)", "TTT");
+const PlanPiece kWindow = planPiece("|", "N");
+const PlanPiece kWideWallFireplace = planPiece("─┤**├─", "WWHHWW");
+const PlanPiece kFireplaceClearing = planPiece("      ", "......");
 
 // Style 5: partitions, booths, long tables, fireplace and alcove.
-const Text kPartition = planText("═══");
-const Text kPartitionWest = planText("╠");
-const Text kPartitionEast = planText("╣");
-const std::array<Text, 2> kBoothWest = {planText("╟──┐⌠"), planText("╟──┘⌡")};
-const std::array<Text, 2> kBoothEast = {planText("⌠┌──╢"), planText("⌡└──╢")};
-const std::array<Text, 3> kMiddleBoothWest = {planText("║┌─┐⌠"), planText("║│ ││"),
-                                              planText("║└─┘⌡")};
-const std::array<Text, 3> kMiddleBoothEast = {planText("⌠┌─┐║"), planText("││ │║"),
-                                              planText("⌡└─┘║")};
+const PlanPiece kPartition = planPiece("═══", "QQQ");
+const PlanPiece kPartitionWest = planPiece("╠", "W");
+const PlanPiece kPartitionEast = planPiece("╣", "W");
+const std::array<PlanPiece, 2> kBoothWest = {planPiece("╟──┐⌠", "WTTTS"), planPiece("╟──┘⌡", "WTTTS")};
+const std::array<PlanPiece, 2> kBoothEast = {planPiece("⌠┌──╢", "STTTW"), planPiece("⌡└──╢", "STTTW")};
+const std::array<PlanPiece, 3> kMiddleBoothWest = {
+    planPiece("║┌─┐⌠", "WTTTS"), planPiece("║│ ││", "WTTTS"), planPiece("║└─┘⌡", "WTTTS")};
+const std::array<PlanPiece, 3> kMiddleBoothEast = {
+    planPiece("⌠┌─┐║", "STTTW"), planPiece("││ │║", "STTTW"), planPiece("⌡└─┘║", "STTTW")};
 // Top, bottom and middle pieces of the long tables of innSize 2 and 3.
-const std::array<Text, 3> kBoothTablesMedium = {planText("┌─┐"), planText("└─┘"),
-                                                planText("│ │")};
-const std::array<Text, 3> kBoothTablesLarge = {planText("┌─┐   ┌─┐"), planText("└─┘   └─┘"),
-                                               planText("│ │   │ │")};
-const Text kCozyFireplace = planText("╣*╠");
-const Text kCozyWideFireplace = planText("╣***╠");
-const Text kEmptyBay = planText("│   ║");
+const std::array<PlanPiece, 3> kBoothTablesMedium = {
+    planPiece("┌─┐", "TTT"), planPiece("└─┘", "TTT"), planPiece("│ │", "TTT")};
+const std::array<PlanPiece, 3> kBoothTablesLarge = {planPiece("┌─┐   ┌─┐", "TTT...TTT"),
+                                                    planPiece("└─┘   └─┘", "TTT...TTT"),
+                                                    planPiece("│ │   │ │", "TTT...TTT")};
+const PlanPiece kCozyFireplace = planPiece("╣*╠", "WHW");
+const PlanPiece kCozyWideFireplace = planPiece("╣***╠", "WHHHW");
+const PlanPiece kEmptyBay = planPiece("│   ║", "Q...W");
 // The alcove's arrow row, then (innSize 3) its wall and its inner row.
-const std::array<Text, 3> kCozyAlcoveWest = {planText("║ ◄─ "), planText("╠═══ "),
-                                             planText("║    ")};
-const std::array<Text, 3> kCozyAlcoveEast = {planText(" ─► ║"), planText(" ═══╣"),
-                                             planText("    ║")};
+const std::array<PlanPiece, 3> kCozyAlcoveWest = {
+    planPiece("║ ◄─ ", "W.AA."), planPiece("╠═══ ", "WQQQ."), planPiece("║    ", "W....")};
+const std::array<PlanPiece, 3> kCozyAlcoveEast = {
+    planPiece(" ─► ║", ".AA.W"), planPiece(" ═══╣", ".QQQW"), planPiece("    ║", "....W")};
 
 // Style 6: small and long tables, fireplaces and corner room.
-const Text kSmallTable = "<>";
-const Text kGrandTable = "{@@@@}";
+const PlanPiece kSmallTable = planPiece("<>", "TT");
+const PlanPiece kGrandTable = planPiece("{@@@@}", "TTTTTT");
 constexpr double kGrandTableChance = 0.1;
-const Text kGrandFireplace = planText("╣***╠");
-const Text kGrandFireplaceClearing = "    ";
+const PlanPiece kGrandFireplace = planPiece("╣***╠", "WHHHW");
+const PlanPiece kGrandFireplaceClearing = planPiece("    ", "....");
 
 // The corner room: its inner side wall (a piece per row), the wall across
 // the room with its opening, and the junctions with the outer walls. Right-
 // hand rooms take the first L characters, left-hand ones the last L.
-const Text kRoomRowRight = planText("║                    ");
-const Text kRoomRowLeft = planText("                   ║");
-const Text kRoomWallBottomRight = planText("╔══╡ ╞════════════════");
-const Text kRoomWallTopRight = planText("╚══╡ ╞════════════════");
-const Text kRoomWallBottomLeft = planText("════════════════╡ ╞══╗");
-const Text kRoomWallTopLeft = planText("════════════════╡ ╞══╝");
-const Text kRoomJunctionEast = planText("╣");
-const Text kRoomJunctionWest = planText("╠");
-const Text kRoomJunctionBottom = planText("╩");
-const Text kRoomJunctionTop = planText("╦");
-const Text kRoomTable = "[]";
+const PlanPiece kRoomRowRight = planPiece("║                    ", "W....................");
+const PlanPiece kRoomRowLeft = planPiece("                   ║", "...................W");
+const PlanPiece kRoomWallBottomRight = planPiece("╔══╡ ╞════════════════", "WWWWOWWWWWWWWWWWWWWWWW");
+const PlanPiece kRoomWallTopRight = planPiece("╚══╡ ╞════════════════", "WWWWOWWWWWWWWWWWWWWWWW");
+const PlanPiece kRoomWallBottomLeft = planPiece("════════════════╡ ╞══╗", "WWWWWWWWWWWWWWWWWOWWWW");
+const PlanPiece kRoomWallTopLeft = planPiece("════════════════╡ ╞══╝", "WWWWWWWWWWWWWWWWWOWWWW");
+const PlanPiece kRoomJunctionEast = planPiece("╣", "W");
+const PlanPiece kRoomJunctionWest = planPiece("╠", "W");
+const PlanPiece kRoomJunctionBottom = planPiece("╩", "W");
+const PlanPiece kRoomJunctionTop = planPiece("╦", "W");
+const PlanPiece kRoomTable = planPiece("[]", "TT");
 
-const Text kArrowUp = planText("↑");
-const Text kArrowDown = planText("↓");
+const PlanPiece kArrowUp = planPiece("↑", "A");
+const PlanPiece kArrowDown = planPiece("↓", "A");
 
 bool coin(RandomSource& random) { return random.randomUnit() < 0.5; }
 
@@ -162,7 +163,8 @@ void furnishDirty(FloorPlan& plan, int W, int R, int innSize, RandomSource& rand
 
 void furnishTidy(FloorPlan& plan, int W, int R, int innSize, RandomSource& random) {
   const int y0 = innSize > 2 ? 2 : 0;
-  const Text run(static_cast<size_t>(2 * W - 5), kLongTableSeat[0]);
+  const PlanPiece run{Text(static_cast<size_t>(2 * W - 5), kLongTableSeat),
+                      std::string(static_cast<size_t>(2 * W - 5), 'T')};
   plan.overwriteAt(kCentreRow + y0, 23 - W, run);
   plan.overwriteAt(kCentreRow - y0, 23 - W, run);
 
@@ -323,13 +325,13 @@ void cornerRoom(FloorPlan& plan, int W, int R, RandomSource& random) {
   // The room's rows, from the one beside the outer end wall to the centre
   // row, then the wall across the room and its junctions.
   const int firstColumn = right ? 18 : 21 - W;
-  const Text rowPiece = right ? leftText(kRoomRowRight, L) : rightText(kRoomRowLeft, L);
+  const PlanPiece rowPiece = right ? leftPiece(kRoomRowRight, L) : rightPiece(kRoomRowLeft, L);
   for (int y = R - 1; y >= 0; --y)
     plan.overwriteAt(bottom ? kCentreRow + y : kCentreRow - y, firstColumn, rowPiece);
   const int crossRow = bottom ? 8 : 10;
-  const Text crossWall =
-      right ? leftText(bottom ? kRoomWallBottomRight : kRoomWallTopRight, L)
-            : rightText(bottom ? kRoomWallBottomLeft : kRoomWallTopLeft, L);
+  const PlanPiece crossWall =
+      right ? leftPiece(bottom ? kRoomWallBottomRight : kRoomWallTopRight, L)
+            : rightPiece(bottom ? kRoomWallBottomLeft : kRoomWallTopLeft, L);
   plan.overwriteAt(crossRow, firstColumn, crossWall);
   plan.overwriteAt(crossRow, right ? kCentreColumn + W : kCentreColumn - W,
                    right ? kRoomJunctionEast : kRoomJunctionWest);

@@ -82,10 +82,12 @@ TEST(PlanText, DrawingCharactersAreTheirCodePage437Glyphs) {
 
 TEST(FloorPlanGrid, ElementsOverwriteInPlaceAndMustFit) {
   FloorPlan plan;
-  plan.overwriteAt(3, 5, "abc");
-  plan.overwriteAt(3, 6, "X");
+  plan.overwriteAt(3, 5, {"abc", "TTT"});
+  plan.overwriteAt(3, 6, {"X", "S"});
   EXPECT_EQ(midText(plan.row(3), 4, 5), " aXc ");
-  plan.overwriteAt(3, 38, "xyz");
+  EXPECT_EQ(plan.cells().at(3, 6), PlanFeature::Seat);
+  EXPECT_EQ(plan.cells().at(3, 7), PlanFeature::Table);
+  plan.overwriteAt(3, 38, {"xyz", "WWW"});
   EXPECT_EQ(textLength(plan.row(3)), 40);
   EXPECT_EQ(rightText(plan.row(3), 3), "xyz");
   plan.assignRow(4, Text(50, 'q'));
@@ -96,7 +98,7 @@ TEST(FloorPlanGrid, ElementsOverwriteInPlaceAndMustFit) {
   for (auto [row, column, element] : std::vector<std::tuple<int, int, Text>>{
            {3, 0, "a"}, {3, 41, "a"}, {3, 39, "abc"}, {-1, 1, "a"}, {18, 1, "a"}}) {
     try {
-      plan.overwriteAt(row, column, element);
+      plan.overwriteAt(row, column, {element, std::string(element.size(), 'T')});
       ADD_FAILURE() << "no failure at (" << row << ", " << column << ")";
     } catch (const ProgramFailure& f) {
       EXPECT_EQ(f.kind(), FailureKind::IllegalFunctionCall);

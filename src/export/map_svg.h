@@ -1,0 +1,26 @@
+// The floor map as a vector drawing, for print and for the handouts.
+//
+// Top down, in black on white so that it prints cleanly in black and white:
+// thick walls, the door's gap with its leaf swung into the room, windows as
+// a thin break in the wall, furniture as simple shapes, fires as a warm
+// flame with a dark outline, a faint five-foot grid on the floor, a scale
+// bar and a legend that names only the features this plan holds. One map
+// unit of the drawing is a quarter of a square; the standalone file is
+// 176 mm wide (two millimetres to the unit), which fits A4 and Letter.
+#pragma once
+
+#include <string>
+
+#include "export/floor_map.h"
+
+namespace hostelry {
+
+// The SVG document: an XML declaration when standalone, then one <svg>
+// element. title (UTF-8) names the drawing for screen readers. The drawing
+// refers to nothing (no href, no url()), its one id (the title's) ends in
+// idSuffix (letters, digits and "-") and its classes begin "hm-", so that a
+// page may hold several maps beside its own styles and still fetch nothing.
+std::string mapSvg(const FloorMap& map, const std::string& title, bool standalone = true,
+                   const std::string& idSuffix = "");
+
+}  // namespace hostelry

@@ -1,0 +1,46 @@
+// The letters and names of the plan's features: one row per feature.
+#include "inn/plan_cells.h"
+
+#include <stdexcept>
+
+namespace hostelry {
+
+namespace {
+
+struct FeatureRow {
+  PlanFeature feature;
+  char letter;
+  const char* name;
+};
+
+constexpr std::array<FeatureRow, kPlanFeatureCount> kFeatures = {{
+    {PlanFeature::Outside, ' ', "outside"},
+    {PlanFeature::Floor, '.', "floor"},
+    {PlanFeature::Legend, 'L', "legend"},
+    {PlanFeature::Wall, 'W', "wall"},
+    {PlanFeature::Doorway, 'D', "door"},
+    {PlanFeature::DoorMark, 'M', "entrance"},
+    {PlanFeature::Opening, 'O', "opening"},
+    {PlanFeature::Window, 'N', "window"},
+    {PlanFeature::Hearth, 'H', "fireplace"},
+    {PlanFeature::Fire, 'X', "fire"},
+    {PlanFeature::Table, 'T', "table"},
+    {PlanFeature::Seat, 'S', "seat"},
+    {PlanFeature::Pelt, 'P', "pelt"},
+    {PlanFeature::Partition, 'Q', "partition"},
+    {PlanFeature::PassageMark, 'A', "passage"},
+}};
+
+}  // namespace
+
+char planFeatureLetter(PlanFeature feature) { return kFeatures[static_cast<size_t>(feature)].letter; }
+
+PlanFeature planFeatureOfLetter(char letter) {
+  for (const FeatureRow& row : kFeatures)
+    if (row.letter == letter) return row.feature;
+  throw std::logic_error(std::string("plan feature letter '") + letter + "' names no feature");
+}
+
+const char* planFeatureName(PlanFeature feature) { return kFeatures[static_cast<size_t>(feature)].name; }
+
+}  // namespace hostelry

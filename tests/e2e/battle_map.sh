@@ -1,0 +1,51 @@
+# The map formats from the command line: an image is not written to a
+# terminal, each format's output is what its readers take, the same recipe
+# gives the same bytes, --grid-px sizes the image, and --out writes a file
+# per inn.
+#
+# Usage: bash battle_map.sh PATH_TO_HOSTELRY SOURCE_DIR
+set -u
+source "$(dirname "$0")/lib/checks.bash" "$@"
+
+# On a terminal the image is refused, with the way to write it.
+script -qec "'$binary' --data-dir '$data' --print --format png --seed 3" /dev/null >"$work/tty" 2>&1
+status=$?
+[[ $status -eq 2 ]] || fail "png to a terminal: status $status, wanted 2"
+grep -q "redirect it to a file (> inn.png) or write it with --out DIR" "$work/tty" ||
+  fail "png to a terminal: no hint: $(cat "$work/tty")"
+grep -q "PNG" "$work/tty" && fail "png to a terminal: image bytes reached the terminal"
+
+# To a file: a PNG whose header says 22 by 15 squares of the asked size.
+run --print --format png --seed 42 --class high --size large --grid-px 60 >"$work/inn.png" ||
+  fail "png to a file failed"
+file "$work/inn.png" | grep -q "PNG image data, 1320 x 900, 4-bit colormap" ||
+  fail "png: $(file "$work/inn.png")"
+run --print --format png --seed 42 --class high --size large --grid-px 60 | cmp -s - "$work/inn.png" ||
+  fail "png: the same recipe gave other bytes"
+
+# The battle map is one JSON object with its image inside.
+run --print --format uvtt --seed 42 --class high --size large >"$work/inn.dd2vtt" || fail "uvtt failed"
+check "uvtt is JSON with the format's fields" \
+  jq -e '.format == 0.3 and .resolution.pixels_per_grid == 100 and (.portals | map(select(.closed)) | length) == 1
+         and (.line_of_sight | length) > 3 and (.image | length) > 1000' "$work/inn.dd2vtt"
+jq -r .image "$work/inn.dd2vtt" | base64 -d >"$work/image.png" 2>/dev/null
+file "$work/image.png" | grep -q "PNG image data, 2200 x 1500" || fail "uvtt image: $(file "$work/image.png")"
+
+# The drawing is SVG an XML parser reads.
+run --print --format svg --seed 42 --class high --size large >"$work/inn.svg" || fail "svg failed"
+check "svg is well-formed XML with its title" \
+  python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot();
+sys.exit(0 if r.tag == "{http://www.w3.org/2000/svg}svg" and r.find("{http://www.w3.org/2000/svg}title").text.startswith("Floor plan of ") else 1)' "$work/inn.svg"
+
+# With --out, one map file per inn, named as the notes are; an image may
+# then be asked for on a terminal, since only the paths are printed.
+script -qec "'$binary' --data-dir '$data' --print --format png --seed 3 --count 2 --out '$work/maps'" /dev/null \
+  >"$work/out-tty" 2>&1 || fail "png --out on a terminal: $(cat "$work/out-tty")"
+[[ $(ls "$work/maps"/*.png 2>/dev/null | wc -l) -eq 2 ]] || fail "png --out: $(ls "$work/maps")"
+run --print --format uvtt --seed 3 --count 2 --out "$work/maps" >"$work/out-list" || fail "uvtt --out failed"
+[[ $(grep -c '\.dd2vtt$' "$work/out-list") -eq 2 ]] || fail "uvtt --out printed: $(cat "$work/out-list")"
+while IFS= read -r path; do
+  jq -e '.format == 0.3' "$path" >/dev/null || fail "uvtt --out: $path is not a battle map"
+done <"$work/out-list"
+
+finish battle_map

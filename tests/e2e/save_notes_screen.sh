@@ -1,0 +1,36 @@
+# S with --save-dir on the real screen: each save writes a new note named
+# from the inn, with the front matter a vault reads, and the bottom row names
+# it; a second save of the same inn takes the next free name.
+source "$(dirname "$0")/lib/tmux.bash"
+bin=$1
+data="$2/data"
+work="$TMUX_E2E_DIR/work"
+mkdir -p "$work"
+cd "$work" || fail "no work directory"
+
+name=$("$bin" --print --format json --seed 42 --class high --size large --data-dir "$data" | jq -r .document.name)
+stem=$(tr 'A-Z' 'a-z' <<<"$name" | sed 's/[^a-z0-9]\{1,\}/-/g; s/^-//; s/-$//')
+tmux_start "$bin" --seed 42 --class high --size large --data-dir "$data" --save-dir "$work/Inns"
+tmux_wait_for " 12. Quit"
+tmux_send S
+tmux_wait_row 25 "Saved inn to $work/Inns/$stem.md"
+tmux_send Down
+tmux_wait_row 25 ""
+tmux_send S
+tmux_wait_row 25 "Saved inn to $work/Inns/$stem-2.md"
+tmux_send F12
+tmux_wait_exit >/dev/null
+[[ ! -e hostelry-inns.md ]] || fail "the single save file was written too"
+for note in "$work/Inns/$stem.md" "$work/Inns/$stem-2.md"; do
+  [[ -f $note ]] || fail "no note $note"
+  python3 - "$note" "$name" <<'PY' || fail "$note: not a note with front matter"
+import sys, yaml
+text = open(sys.argv[1], encoding="utf-8").read()
+head, _, body = text[4:].partition("\n---\n")
+fm = yaml.safe_load(head)
+assert text.startswith("---\n") and fm["type"] == "location" and fm["aliases"] == [sys.argv[2]], fm
+assert body.lstrip("\n").startswith("# " + sys.argv[2] + "\n"), body[:80]
+PY
+done
+cmp -s "$work/Inns/$stem.md" "$work/Inns/$stem-2.md" || fail "the two saves of one inn differ"
+echo "save_notes_screen: all checks passed"

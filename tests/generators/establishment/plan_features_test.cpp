@@ -1,0 +1,157 @@
+// Tests of the features the floor plan records beside its glyphs: every
+// cell of every plan that occurs has one, it agrees with the glyph drawn
+// there, and the cells whose glyph alone would mislead (a window drawn into
+// the doorway, a window covered by a passage) get the right one.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/cp437.h"
+#include "generators/establishment/floor_plan.h"
+#include "generators/inn_steps.h"
+#include "support/generator_run.h"
+
+namespace hostelry {
+namespace {
+
+std::vector<int> stylesOf(int innClass, int innSize) {
+  if (innClass == 1) return {1, 2};
+  if (innClass == 2) return {3, 4};
+  if (innSize == 1) return {5};
+  if (innSize == 4) return {6};
+  return {5, 6};
+}
+
+PlanCells drawPlan(int innClass, int innSize, int style, uint32_t seed) {
+  testing::GeneratorRun run;
+  run.settings = testing::innSettings(innClass, innSize);
+  run.inn.establishmentStyle = static_cast<int16_t>(style);
+  SeededRandom random(seed);
+  GeneratorContext g = run.context(random);
+  drawFloorPlan(g);
+  return run.inn.plan;
+}
+
+// The glyphs each feature may be drawn with (as UTF-8).
+const std::map<PlanFeature, std::string> kGlyphsOf = {
+    {PlanFeature::Floor, " "},
+    {PlanFeature::Outside, " "},
+    {PlanFeature::Legend, "#F[]=5'G"},
+    {PlanFeature::Wall, "-|+─│┌┐└┘┤├┬┴═║╔╗╚╝╠╣╦╩╞╡╟╢"},
+    {PlanFeature::Doorway, " |"},
+    {PlanFeature::DoorMark, "─►◄↑↓"},
+    {PlanFeature::Opening, " "},
+    {PlanFeature::Window, "|"},
+    {PlanFeature::Hearth, "*"},
+    {PlanFeature::Fire, "<*>"},
+    {PlanFeature::Table, "[]@(·)<>{}┌─┐│└┘ "},  // a box table is blank inside
+    {PlanFeature::Seat, "o⌠⌡│"},
+    {PlanFeature::Pelt, "⌠⌡"},
+    {PlanFeature::Partition, "═│"},
+    {PlanFeature::PassageMark, "─►◄↑↓"},
+};
+
+TEST(PlanFeatures, EveryCellOfEveryPlanHasAFeatureThatFitsItsGlyph) {
+  for (int innClass = 1; innClass <= 3; ++innClass)
+    for (int innSize = 1; innSize <= 4; ++innSize)
+      for (int style : stylesOf(innClass, innSize))
+        for (uint32_t seed = 0; seed < 200; ++seed) {
+          SCOPED_TRACE("class " + std::to_string(innClass) + " size " + std::to_string(innSize) +
+                       " style " + std::to_string(style) + " seed " + std::to_string(seed));
+          const PlanCells plan = drawPlan(innClass, innSize, style, seed);
+          const int W = plan.halfWidth, R = plan.halfHeight;
+          ASSERT_GT(W, 0);
+          int doorways = 0;
+          for (int r = 2; r <= 15; ++r)
+            for (int c = 1; c <= 40; ++c) {
+              const PlanFeature f = plan.at(r, c);
+              const std::string glyph = cp437ToUtf8(Text(1, plan.glyph(r, c)));
+              SCOPED_TRACE("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") '" + glyph +
+                           "' " + planFeatureName(f));
+              const bool inside = r >= 9 - R && r <= 9 + R && c >= 20 - W && c <= 20 + W;
+              if (glyph != " ") {
+                EXPECT_NE(f, PlanFeature::Outside) << "a drawn cell without a feature";
+                EXPECT_NE(f, PlanFeature::Floor);
+              }
+              if (f == PlanFeature::Outside) { EXPECT_FALSE(inside); }
+              if (f == PlanFeature::Legend) { EXPECT_EQ(r, 2); }
+              if (r == 2 && c <= 9) { EXPECT_EQ(f, PlanFeature::Legend); }
+              EXPECT_NE(kGlyphsOf.at(f).find(glyph), std::string::npos);
+              if (f == PlanFeature::Doorway) ++doorways;
+              const bool sideWall = inside && (c == 20 - W || c == 20 + W) && r != 9 - R && r != 9 + R;
+              if (f == PlanFeature::Window) { EXPECT_TRUE(sideWall) << "a window off the side walls"; }
+              // A line of a wall where the outer walls stand is the wall.
+              const bool outerWall =
+                  inside && (r == 9 - R || r == 9 + R || c == 20 - W || c == 20 + W);
+              if (outerWall) {
+                EXPECT_TRUE(isWallLike(f) || f == PlanFeature::Doorway || f == PlanFeature::Window ||
+                            f == PlanFeature::DoorMark);
+              }
+              if (sideWall && (style == 4 || style == 6) && glyph == "|") {
+                EXPECT_TRUE(f == PlanFeature::Window || f == PlanFeature::Doorway);
+              }
+            }
+          EXPECT_EQ(doorways, plan.doorSide % 2 == 0 ? 1 : 2);
+        }
+}
+
+TEST(PlanFeatures, TheDoorwayStaysTheDoorwayWhenAWindowIsDrawnIntoIt) {
+  // Style 4 of innSize 3 has a window row through the door's row.
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    const PlanCells plan = drawPlan(2, 3, 4, seed);
+    const int c = plan.doorSide == 0 ? 20 - plan.halfWidth : 20 + plan.halfWidth;
+    EXPECT_EQ(plan.glyph(9, c), '|');
+    EXPECT_EQ(plan.at(9, c), PlanFeature::Doorway);
+    EXPECT_EQ(plan.at(9, 40 - c), PlanFeature::Window);
+  }
+}
+
+TEST(PlanFeatures, APassageThatCoversAWindowLeavesTheWall) {
+  // In a very large well-run inn the east passage's wall piece falls on
+  // the window five rows from the centre.
+  int covered = 0;
+  for (uint32_t seed = 0; seed < 40; ++seed) {
+    const PlanCells plan = drawPlan(3, 4, 6, seed);
+    const int east = 20 + plan.halfWidth, west = 20 - plan.halfWidth;
+    for (int r : {4, 14}) {
+      EXPECT_EQ(plan.at(r, west), PlanFeature::Window);
+      if (plan.at(r, east) == PlanFeature::Wall) {
+        ++covered;
+        EXPECT_EQ(cp437ToUtf8(Text(1, plan.glyph(r, east))), "║");
+      } else {
+        EXPECT_EQ(plan.at(r, east), PlanFeature::Window);
+      }
+    }
+  }
+  EXPECT_EQ(covered, 40);
+}
+
+TEST(PlanFeatures, TheSameGlyphIsTheFeatureItsPieceGaveIt) {
+  // "⌠" above "⌡" is one pelt in style 2 and a booth's seats in style 5;
+  // "**" is a fire in a corner and a fireplace's hearth in a wall.
+  const PlanCells dirty = drawPlan(1, 2, 2, 7);
+  const PlanCells cozy = drawPlan(3, 2, 5, 7);
+  const PlanCells tidy = drawPlan(2, 2, 3, 7);
+  std::map<std::string, std::map<PlanFeature, int>> seen;
+  auto count = [&](const PlanCells& plan, const std::string& style) {
+    for (int r = 3; r <= 15; ++r)
+      for (int c = 1; c <= 40; ++c) {
+        const std::string glyph = cp437ToUtf8(Text(1, plan.glyph(r, c)));
+        if (glyph == "⌠" || glyph == "*") ++seen[style + glyph][plan.at(r, c)];
+      }
+  };
+  count(dirty, "dirty");
+  count(cozy, "cozy");
+  count(tidy, "tidy");
+  EXPECT_GT(seen["dirty⌠"][PlanFeature::Pelt], 0);
+  EXPECT_EQ(seen["dirty⌠"].size(), 1u);
+  EXPECT_GT(seen["cozy⌠"][PlanFeature::Seat], 0);
+  EXPECT_EQ(seen["cozy⌠"].size(), 1u);
+  EXPECT_EQ(seen["dirty*"][PlanFeature::Fire], 2);
+  EXPECT_EQ(seen["tidy*"][PlanFeature::Hearth], 2);
+}
+
+}  // namespace
+}  // namespace hostelry
