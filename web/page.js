@@ -222,8 +222,9 @@
     notice('The inn is on the clipboard as Markdown.');
   });
 
-  function download(text, fileName, type) {
-    const url = URL.createObjectURL(new Blob([text], { type }));
+  // Saves text or bytes as a file.
+  function download(contents, fileName, type) {
+    const url = URL.createObjectURL(new Blob([contents], { type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = fileName;
@@ -237,6 +238,26 @@
     if (json === null) return;
     const seed = new URLSearchParams(page.address).get('seed') || 'inn';
     download(json, `inn-${seed}.json`, 'application/json');
+  });
+  // The maps: the battle map for virtual tabletops, its image alone (which
+  // the battle map carries in base64, so the image needs no binary export),
+  // and the drawing to print, each as --print writes it.
+  function mapFileName(extension) {
+    return `inn-${new URLSearchParams(page.address).get('seed') || 'inn'}.${extension}`;
+  }
+  $('download-battle-map').addEventListener('click', () => {
+    const battleMap = page.exportInn('uvtt');
+    if (battleMap !== null) download(battleMap, mapFileName('dd2vtt'), 'application/json');
+  });
+  $('download-map-png').addEventListener('click', () => {
+    const battleMap = page.exportInn('uvtt');
+    if (battleMap === null) return;
+    const image = Uint8Array.from(atob(JSON.parse(battleMap).image), (c) => c.charCodeAt(0));
+    download(image, mapFileName('png'), 'image/png');
+  });
+  $('download-map-svg').addEventListener('click', () => {
+    const drawing = page.exportInn('svg');
+    if (drawing !== null) download(drawing, mapFileName('svg'), 'image/svg+xml');
   });
   // The handout is a page of its own (no script, its own policy), opened
   // from memory in a new tab for reading and printing.

@@ -136,6 +136,17 @@ std::optional<int> parseWrap(const std::string& v) {
   return std::nullopt;
 }
 
+// How --init-data writes its copies: UTF-8 (the default) or as shipped.
+std::optional<std::string> copyEncoding(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (v == "utf-8")
+    o.initDataEncoding = CopyEncoding::Utf8;
+  else if (v == "cp437")
+    o.initDataEncoding = CopyEncoding::AsShipped;
+  else
+    return rule.valid;
+  return kGood;
+}
+
 // The handout a game master prints: theirs (the html page) or the players'.
 std::optional<std::string> handout(CommandLine& o, const std::string& v, const OptionRule& rule) {
   if (v == "gm")
@@ -244,6 +255,10 @@ const std::vector<OptionRule>& options() {
                  "copy the installed data files into DIR (default: the user\ndata directory) for editing; existing "
                  "files are kept",
                  "copy the installed data files for editing", OptionValue::Directory, {}, true});
+    r.push_back({"--encoding", "", "E", true, copyEncoding, "utf-8 or cp437",
+                 "with --init-data: utf-8 (the default: UTF-8 with LF line\nends, which every editor keeps) or "
+                 "cp437 (the files as\nshipped, code page 437 with CR LF line ends)",
+                 "with --init-data: how the copies are written", OptionValue::Words, {"utf-8", "cp437"}});
     r.push_back({"--expect-data", "", "D,D", true, expectData,
                  "two sha256:... digests (at least 16 hex digits each), comma-separated",
                  "warn when the data files' digests are not these (the\nrecipe was rolled on other tables)",
@@ -351,6 +366,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
+  if (wasGiven("--encoding") && !o.initData) return fail("option --encoding goes with --init-data");
   if (o.initData && (o.print || o.checkData || wasGiven("--data-dir")))
     return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
   if (o.frontMatter && (!o.print || o.format != ExportFormat::Markdown))

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_init.h"
 #include "export/export_format.h"
 #include "inn/settings.h"
 
@@ -36,6 +37,7 @@ struct CommandLine {
   bool checkData = false;
   bool initData = false;          // --init-data: copy the installed data files
   std::string initDataDirectory;  // its DIR; empty: the user's data directory
+  CopyEncoding initDataEncoding = CopyEncoding::Utf8;  // --encoding: how --init-data writes the copies
   bool help = false;
   bool version = false;
 };

@@ -294,9 +294,10 @@ int run(const std::string& invokedAs, const std::vector<std::string>& arguments,
   }
   if (options.checkData) return runCheckData(options);
   if (options.initData) {
-    const DataInitReport report = initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory);
+    const DataInitReport report =
+        initDataFiles(processSearchInputs(std::nullopt), options.initDataDirectory, options.initDataEncoding);
     for (const std::string& line : report.lines) writeOutput(shownLines(line) + "\n");
-    return report.ok ? 0 : kExitFailure;
+    return report.status.ok() ? 0 : kExitFailure;
   }
   return options.print ? runPrint(options) : runInteractive(options, invokedAs, openScreen);
 }

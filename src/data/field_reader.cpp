@@ -1,8 +1,6 @@
 // Reading a data file's fields and counts from a cursor.
 #include "data/field_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +19,27 @@ bool hasHighByte(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return true;
   return false;
+}
+
+// The bytes that end a run of a field's text: the line-end bytes, NUL
+// (which also stands after the text's last byte) and, outside quotes, the
+// comma or, inside them, the quote.
+struct RunEnds {
+  bool table[256] = {};
+  constexpr explicit RunEnds(char stop) {
+    for (unsigned char b : {'\r', '\n', '\0'}) table[b] = true;
+    table[static_cast<unsigned char>(stop)] = true;
+  }
+};
+constexpr RunEnds kPlainRunEnds(','), kQuotedRunEnds('"');
+
+// The length of the run from p up to its first end byte. Fields are a few
+// dozen bytes, so a plain loop through a table beats a library call's
+// set-up.
+size_t runLength(const char* p, const RunEnds& ends) {
+  const char* q = p;
+  while (!ends.table[static_cast<unsigned char>(*q)]) ++q;
+  return static_cast<size_t>(q - p);
 }
 
 const char* lineEndBytes(LineEnd end) {
@@ -54,8 +73,7 @@ Result<FieldReader> FieldReader::load(const std::string& path, size_t largestSiz
     if (file.error == ENOENT) return Status::notFound(reason);
     return Status::ioError(reason);
   }
-  struct stat info;
-  const off_t size = fstat(file.fd, &info) == 0 ? info.st_size : 0;
+  const long long size = file.size;
   if (static_cast<unsigned long long>(size) > largestSize) {
     ::close(file.fd);
     return Status::invalidArgument("is larger than " + std::to_string(largestSize >> 20) +
@@ -138,10 +156,12 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
     // out; a file that ends first ends the field.
     scratch.clear();
     c.pos = p + 1;
+    found.begin = c.pos;
     for (;;) {
-      const size_t run = std::strcspn(data + c.pos, "\"\r\n");
+      const size_t run = runLength(data + c.pos, kQuotedRunEnds);
       scratch.append(data + c.pos, run);
       c.pos += run;
+      found.end = c.pos;
       if (c.pos >= end_) break;
       const char b = data[c.pos];
       if (b == '"') {
@@ -171,18 +191,20 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
   } else {
     // Up to the comma or line end; the run stops early at a NUL, which is
     // left out.
-    size_t q = p + std::strcspn(data + p, ",\r\n");
+    size_t q = p + runLength(data + p, kPlainRunEnds);
     bool copied = false;
     if (q < end_ && data[q] == '\0') {
       scratch.assign(data + p, q - p);
       while (q < end_ && data[q] == '\0') {
         ++q;
-        const size_t run = std::strcspn(data + q, ",\r\n");
+        const size_t run = runLength(data + q, kPlainRunEnds);
         scratch.append(data + q, run);
         q += run;
       }
       copied = true;
     }
+    found.begin = p;
+    found.end = q;
     std::string_view field = copied ? std::string_view(scratch) : std::string_view(data + p, q - p);
     size_t first = 0;
     while (first < field.size() && (field[first] == ' ' || field[first] == '\t')) ++first;

@@ -42,6 +42,10 @@ struct FieldInfo {
   LineEnd lineEnd = LineEnd::None;  // the line end that ended it; None after a comma or at the end
   bool ledByTab = false;            // its first character after blanks is a tab
   bool ledByQuote = false;          // it is a quoted field
+  // Where its bytes stand in the file: between the quotes of a quoted
+  // field, else from its first character to the comma or line end.
+  size_t begin = 0;
+  size_t end = 0;
 };
 
 enum class CountRead {

@@ -22,6 +22,7 @@ RegularFile openRegularFile(const std::string& path) {
     return file;
   }
   file.fd = fd;
+  file.size = static_cast<long long>(info.st_size);
   return file;
 }
 

@@ -14,6 +14,7 @@ struct RegularFile {
   int fd = -1;              // the open descriptor, or -1
   int error = 0;            // errno of a failed open
   bool notRegular = false;  // the path opened but is no regular file (it is closed again)
+  long long size = 0;       // the file's size when it was opened
 };
 
 // The path opened for reading, close-on-exec, if it is a regular file.

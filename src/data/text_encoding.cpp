@@ -1,6 +1,9 @@
 // Deciding a data file's encoding.
 #include "data/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "base/cp437.h"
 
 namespace hostelry {
@@ -19,6 +22,12 @@ TextEncoding detectEncoding(std::string_view text) {
   bool multiByte = false;
   size_t i = 0;
   while (i < text.size()) {
+    // Most of a data file is plain ASCII: eight bytes at a time.
+    uint64_t eight;
+    if (i + 8 <= text.size() && (std::memcpy(&eight, text.data() + i, 8), (eight & 0x8080808080808080u) == 0)) {
+      i += 8;
+      continue;
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;

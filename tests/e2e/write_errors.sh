@@ -16,7 +16,10 @@ full_disk_fails() {
 }
 check "--help to a full disk" full_disk_fails "$binary" --help
 check "--version to a full disk" full_disk_fails "$binary" --version
-check "an inn to a full disk" full_disk_fails run --print --seed 4
+# Every format, the journal entry and the maps (a binary image) included.
+for format in text markdown ansi json html foundry svg png uvtt; do
+  check "--format $format to a full disk" full_disk_fails run --print --seed 4 --format "$format"
+done
 check "--count to a full disk" full_disk_fails run --print --seed 4 --count 50 --format json
 check "--check-data to a full disk" full_disk_fails run --check-data
 check "--init-data's report to a full disk" full_disk_fails "$binary" --init-data "$work/copies"

@@ -228,6 +228,30 @@ test('Download JSON saves the --format json line, Copy as Markdown copies the --
   }
 });
 
+test('the map buttons save the --format uvtt, png and svg files of the inn', async (page) => {
+  const recipe = 'seed=42&class=high&size=large&locality=tarkhe&time=vespers';
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-maps-'));
+  try {
+    await open(page, recipe);
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const cases = [['#download-battle-map', 'inn-42.dd2vtt', 'uvtt'], ['#download-map-png', 'inn-42.png', 'png'],
+      ['#download-map-svg', 'inn-42.svg', 'svg']];
+    for (const [button, file, format] of cases) {
+      const done = new Promise((resolve) => page.browser.listeners.push((m) => {
+        if (m.method === 'Browser.downloadProgress' && m.params.state === 'completed') resolve();
+      }));
+      await page.click(button);
+      await Promise.race([done, new Promise((r) => setTimeout(r, 5000))]);
+      const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', format],
+        { cwd: emptyDir, env: printEnvironment });
+      assert(fs.existsSync(path.join(dir, file)), `no ${file} saved`);
+      assert(fs.readFileSync(path.join(dir, file)).equals(printed), `${file} is not what --print --format ${format} writes`);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('the handout button opens the --format html page of the inn', async (page) => {
   const recipe = 'seed=12&class=high&size=large&locality=greycloak&time=sext&then=food';
   await open(page, recipe);
