@@ -48,4 +48,31 @@ while IFS= read -r path; do
   jq -e '.format == 0.3' "$path" >/dev/null || fail "uvtt --out: $path is not a battle map"
 done <"$work/out-list"
 
+# The players' handout shows the map too, after the plan, and prints it
+# whole on A4 and Letter.
+run --print --handout players --seed 42 --class high --size large >"$work/players.html" ||
+  fail "--handout players failed"
+grep -q '<h2>Layout</h2>' "$work/players.html" && grep -q '<section class="map">' "$work/players.html" ||
+  fail "the players' handout has no map section"
+awk '/<h2>Layout<\/h2>/{l=NR} /<section class="map">/{m=NR} END{exit !(l && m > l)}' "$work/players.html" ||
+  fail "the players' map does not follow the plan"
+chromium_bin=$(command -v chromium || command -v chromium-browser || true)
+if [[ -n "$chromium_bin" ]] && command -v pdftotext >/dev/null; then
+  sandbox=()
+  [[ $(id -u) -eq 0 ]] && sandbox=(--no-sandbox)
+  for paper in A4 Letter; do
+    sed "s|</head>|<style>@page { size: $paper; }</style></head>|" "$work/players.html" >"$work/players-$paper.html"
+    timeout 120 "$chromium_bin" --headless --disable-gpu --no-first-run --disable-background-networking \
+      --disable-component-update --disable-sync --user-data-dir="$work/profile-$paper" "${sandbox[@]}" \
+      --no-pdf-header-footer --print-to-pdf="$work/players-$paper.pdf" "file://$work/players-$paper.html" \
+      >"$work/chromium.log" 2>&1
+    text=$(pdftotext -layout "$work/players-$paper.pdf" - 2>/dev/null)
+    map=$(awk '/^[[:space:]]*Food$/{exit} p; /^[[:space:]]*Map$/{p=1}' <<<"$text")
+    [[ "$map" == *"one square is 5 ft"* && "$map" == *"Wall"* && "$map" != *$'\f'*"one square"* ]] ||
+      fail "players' handout on $paper: the map does not print whole after its heading"
+  done
+elif [[ "${CI:-}" == true ]]; then
+  fail "CI needs chromium and pdftotext for the handout"
+fi
+
 finish battle_map
