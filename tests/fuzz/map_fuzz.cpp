@@ -14,8 +14,9 @@
 // refuses; an image that does not decode, or whose size is not the map's
 // size in squares times the pixels of a square; a point of a wall's line
 // (sampled every eighth of a square) off the plan's wall cells, or a wall
-// cell whose centre no line passes; other than one closed portal, or that
-// portal away from the entrance's doorway cells.
+// cell whose centre no line passes, or a wall beside a doorway, window or
+// opening whose line stops short of the edge they share; other than one
+// closed portal, or that portal away from the entrance's doorway cells.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/random_source.h"
@@ -144,6 +146,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       if (!found) finding("a wall cell at " + where(wall.centre()) + " on no line of sight");
     }
+    // A wall beside a doorway, window or opening reaches the edge it shares
+    // with it, where the portal closes the outline: no sight line slips
+    // between the two.
+    const auto isGap = [](PlanFeature f) {
+      return f == PlanFeature::Doorway || f == PlanFeature::Window || f == PlanFeature::Opening;
+    };
+    const auto onALine = [&](UvttPoint p) {
+      for (const auto& line : map.lineOfSight) {
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+          if (onSegment(p, line[i], line[i + 1])) return true;
+        }
+      }
+      return false;
+    };
+    for (int r = 3; r <= 15; ++r) {
+      for (int c = 1; c <= PlanCells::kColumns; ++c) {
+        if (plan.at(r, c) != PlanFeature::Wall) continue;
+        const Box b = boxOf(r, c);
+        const UvttPoint m = b.centre();
+        const std::pair<bool, UvttPoint> edges[] = {{isGap(plan.at(r, c - 1)), {b.x0, m.y}},
+                                                    {isGap(plan.at(r, c + 1)), {b.x1, m.y}},
+                                                    {isGap(plan.at(r - 1, c)), {m.x, b.y0}},
+                                                    {isGap(plan.at(r + 1, c)), {m.x, b.y1}}};
+        for (const auto& [beside, edge] : edges) {
+          if (beside && !onALine(edge)) finding("the wall at " + where(m) + " stops short of its gap at " + where(edge));
+        }
+      }
+    }
+
     for (const auto& line : map.lineOfSight) {
       for (size_t i = 0; i + 1 < line.size(); ++i) {
         const UvttPoint a = line[i], b = line[i + 1];
