@@ -1,21 +1,23 @@
-// Puts the page together: web/index.html with web/page.css, web/page.js and
-// the compiled program (one script, the WebAssembly inside it) inlined, and
-// a content security policy that allows exactly these: the two scripts and
-// the style by their hashes, WebAssembly compilation, and nothing from
-// anywhere else.
+// Puts the page together: web/index.html with web/page.css, web/page.js, the
+// compiled program's runtime script and its WebAssembly (in base64, in a
+// data block that is never run: page.js hands its bytes to the runtime)
+// inlined, and a content security policy that allows exactly these: the two
+// scripts and the style by their hashes, WebAssembly compilation, and
+// nothing from anywhere else.
 //
-//   node web/assemble.js WEB_DIR PROGRAM_JS OUT_HTML
+//   node web/assemble.js WEB_DIR PROGRAM_JS PROGRAM_WASM OUT_HTML
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
 
-const [webDir, programPath, outPath] = process.argv.slice(2);
+const [webDir, programPath, wasmPath, outPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 const template = read(path.join(webDir, 'index.html'));
 const style = read(path.join(webDir, 'page.css'));
 const pageScript = read(path.join(webDir, 'page.js'));
 const programScript = read(programPath);
+const programWasm = fs.readFileSync(wasmPath).toString('base64');
 
 for (const [name, text] of [['page.js', pageScript], ['the program', programScript]]) {
   if (/<\/script/i.test(text)) throw new Error(`${name} holds "</script", which would end its inline script`);
@@ -38,5 +40,6 @@ const page = template
   .replace('@CSP@', () => csp)
   .replace('@STYLE@', () => style)
   .replace('@PAGE_SCRIPT@', () => pageScript)
+  .replace('@PROGRAM_WASM@', () => programWasm)
   .replace('@PROGRAM_SCRIPT@', () => programScript);
 fs.writeFileSync(outPath, page);

@@ -19,12 +19,29 @@
   const SHIPPED_DIR = '/data';
   const UPLOAD_DIR = '/upload';
   const DATA_FILES = { innname: 'innname.txt', menu: 'Menu.txt' };
-  // Keys that never reach the program: the browser's and the system's own.
+  // Keys that never reach the program: the browser's and the system's own
+  // (reload, full screen, the developer tools). The page's buttons and the
+  // items stand in for F5, F11 and F12: Gossip, New Inn and Quit.
   const PASSED_ON = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock',
-    'ScrollLock', 'Dead', 'Unidentified', 'OS', 'ContextMenu', 'Compose']);
+    'ScrollLock', 'Dead', 'Unidentified', 'OS', 'ContextMenu', 'Compose', 'F5', 'F11', 'F12']);
+  // Keys that scroll the page when the screen does not have the focus.
+  const SCROLL_KEYS = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home',
+    'End', ' ']);
+  // Below this width the inn is shown as text in place of the 80x25 screen.
+  const NARROW = 600;
+  const WIDE = 1000;
+  // Items on a touch screen are at least this tall, so a finger can hit them.
+  const TOUCH_ROW = 24;
+  // The user's own data files, kept in this tab's session storage, together.
+  const OWN_DATA_LIMIT = 2 * 1024 * 1024;
+  // The items that roll a section or a new inn, and the options.
+  const ROLLED = new Set([1, 2, 3, 4, 5, 11]);
+  const OPTIONS = new Set([6, 7, 8, 9]);
+  const QUIT = 12;
 
   const $ = (id) => document.getElementById(id);
   const screenEl = $('screen');
+  const frameEl = $('screen-frame');
   const page = {
     session: 0,          // the program's session, for its exported functions
     waiting: false,      // the program waits for a key
@@ -85,17 +102,29 @@
     return rows;
   };
 
-  // Cells 80 wide and twice as high, as large as the window allows.
+  // Cells 80 wide and twice as high, as large as the space the page has
+  // allows: the viewport's width, which the screen itself cannot widen (a
+  // phone lays the page out at its own width). On a touch screen the rows
+  // stay tall enough to tap and the screen scrolls sideways in its frame;
+  // below NARROW the text twin takes the screen's place.
+  const coarse = window.matchMedia ? window.matchMedia('(pointer: coarse)') : { matches: false };
   function fit() {
-    const wide = window.innerWidth >= 1000;
-    const width = window.innerWidth - 24 - (wide ? 320 : 0);
-    const height = window.innerHeight - 24;
-    const cell = Math.max(3, Math.floor(Math.min(width / COLUMNS, height / ROWS / 2) * 4) / 4);
+    const viewport = window.visualViewport;
+    const width = Math.min(document.documentElement.clientWidth || window.innerWidth,
+      viewport ? viewport.width : window.innerWidth);
+    const height = viewport ? viewport.height : window.innerHeight;
+    const narrow = width < NARROW;
+    document.body.classList.toggle('narrow', narrow);
+    document.body.classList.toggle('wide', width >= WIDE);
+    const room = width - 24 - (width >= WIDE ? 340 : 0);
+    let cell = Math.max(3, Math.floor(Math.min(room / COLUMNS, (height - 24) / ROWS / 2) * 4) / 4);
+    if (coarse.matches) cell = Math.max(cell, TOUCH_ROW / 2);
     screenEl.style.setProperty('--cell-width', `${cell}px`);
     screenEl.style.setProperty('--cell-height', `${cell * 2}px`);
     screenEl.style.setProperty('--glyph-size', `${cell * 1.7}px`);
   }
   window.addEventListener('resize', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   fit();
 
   // --- Keys and clicks -----------------------------------------------------
@@ -111,23 +140,43 @@
       resolve();
     }
   }
+  // What the page's buttons and a tap on an item ask: held until the
+  // program waits for a key, so that none is lost while a text is typed out
+  // (a key typed meanwhile is dropped, as in the terminal).
+  const actions = [];
+  function act(name) {
+    if (page.finished) restart();
+    else if (page.waiting) pushKey(name);
+    else actions.push(name);
+  }
   page.takeKey = () => (keys.length ? keys.shift() : null);
   page.keyArrived = function () {
+    if (!keys.length && actions.length) keys.push(actions.shift());
     if (keys.length) return Promise.resolve();
     if (page.firstScreenMs === null) page.firstScreenMs = performance.now();
     page.waits++;
     page.waiting = true;
+    showPane();
     return new Promise((resolve) => { wake = resolve; });
+  };
+  // A key as if typed on the screen, the browser's own keys too: the way in
+  // for a test of F5, F11 and F12, which the page leaves to the browser.
+  page.sendKey = function (name) {
+    if (page.finished) restart();
+    else pushKey(name);
   };
 
   document.addEventListener('keydown', (event) => {
     if (event.ctrlKey || event.metaKey || event.altKey || PASSED_ON.has(event.key)) return;
-    // A button, link or file picker with the focus keeps Enter and space;
-    // every other key still goes to the program.
     const target = event.target;
-    if (target instanceof Element && target !== screenEl && target.closest('textarea, select')) return;
-    if (target instanceof Element && target !== screenEl && (event.key === 'Enter' || event.key === ' ') &&
-        target.closest('button, a, input, summary, label')) return;
+    const onScreen = target === frameEl;
+    // Away from the screen the scroll keys scroll the page, and a control
+    // with the focus keeps its keys (Enter and space on a button or link);
+    // every other key still goes to the program.
+    if (!onScreen && SCROLL_KEYS.has(event.key)) return;
+    if (target instanceof Element && !onScreen && target.closest('textarea, select, input')) return;
+    if (target instanceof Element && !onScreen && event.key === 'Enter' &&
+        target.closest('button, a, summary, label')) return;
     event.preventDefault();
     if (page.finished) restart();
     else pushKey(event.key);
@@ -138,16 +187,19 @@
     if (!page.session) return 0;
     return Module._hostelry_page_item_at(page.session, Math.floor(index / COLUMNS) + 1, (index % COLUMNS) + 1);
   }
+  // A click or tap on an item highlights it and shows its text, as the
+  // arrow keys do; only a roll control rolls. Quit, which rolls nothing,
+  // quits.
   screenEl.addEventListener('click', (event) => {
-    screenEl.focus();
+    frameEl.focus({ preventScroll: true });
     if (page.finished) {
       restart();
       return;
     }
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
     const item = span ? itemAt(Number(span.dataset.cell)) : 0;
-    // A function key chooses its item at once, whatever is highlighted.
-    if (item) pushKey(`F${item}`);
+    // Quit rolls nothing: a click on it quits.
+    if (item) act(item === QUIT ? `F${QUIT}` : `Item ${item}`);
   });
   screenEl.addEventListener('mousemove', (event) => {
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
@@ -179,6 +231,7 @@
     $('recipe-link').href = `#${address}`;
     $('recipe-link').textContent = describe(address);
     document.title = name ? `${name} \u2014 hostelry` : 'hostelry';
+    renderTwin();
   };
   page.ended = function () {
     page.finished = true;
@@ -194,6 +247,113 @@
   window.addEventListener('hashchange', () => {
     if (location.hash.slice(1) !== page.address) location.reload();
   });
+
+  // --- The text twin ----------------------------------------------------------
+  // The inn as text beside the screen: what a screen reader reads and what a
+  // narrow window shows instead of the grid. The name is a heading, the menu
+  // a list of buttons (the highlighted one marked as current) with a roll
+  // control beside each section and New Inn, the pane one live region that
+  // gets the highlighted item's text once the program has typed it out, and
+  // every section of the inn below, the floor plan with its description.
+  // All of it is put on the page as text.
+  let twin = null;
+  let paneShown = '';
+
+  function element(tag, text, attributes = {}) {
+    const node = document.createElement(tag);
+    if (text !== undefined && text !== null) node.textContent = text;
+    for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
+    return node;
+  }
+  function paragraphs(lines) {
+    const nodes = [];
+    for (const line of lines) if (line.trim()) nodes.push(element('p', line));
+    return nodes;
+  }
+  function planFigure(item) {
+    const figure = element('figure', null, { class: 'plan' });
+    // The plan scrolls sideways on its own; a screen reader reads its
+    // description instead of the drawing.
+    const frame = element('div', null, { class: 'plan-frame', tabindex: '0', role: 'img', 'aria-label': twin.plan });
+    frame.append(element('pre', item.lines.join('\n')));
+    figure.append(frame, element('figcaption', twin.plan));
+    return figure;
+  }
+  function itemText(item) {
+    return item.picture ? [planFigure(item)] : paragraphs(item.lines);
+  }
+
+  function renderTwin() {
+    if (!page.session) return;
+    twin = JSON.parse(Module.UTF8ToString(Module._hostelry_page_twin(page.session)));
+    $('twin-name').textContent = twin.name;
+    $('twin-settings').textContent = twin.settings;
+    const menu = $('twin-menu');
+    // A rebuilt list keeps the focus on the control that had it.
+    const focused = document.activeElement && menu.contains(document.activeElement)
+      ? [document.activeElement.closest('li').dataset.item, document.activeElement.className] : null;
+    menu.replaceChildren();
+    for (const item of twin.items) {
+      const row = element('li', null, { 'data-item': String(item.item) });
+      const look = element('button', `${item.item}. ${item.label}`, { type: 'button', class: 'look' });
+      look.addEventListener('click', () => act(item.item === QUIT ? `F${QUIT}` : `Item ${item.item}`));
+      row.append(look);
+      if (ROLLED.has(item.item)) {
+        const roll = element('button', item.item === 11 ? 'Roll' : 'Roll again',
+          { type: 'button', class: 'roll', 'aria-label': `${item.item === 11 ? 'Roll a new inn' : `Roll ${item.label} again`}` });
+        roll.addEventListener('click', () => act(`F${item.item}`));
+        row.append(roll);
+      } else if (OPTIONS.has(item.item)) {
+        const next = element('button', 'Next', { type: 'button', class: 'roll', 'aria-label': `Next ${item.label}: a new inn` });
+        next.addEventListener('click', () => act(`F${item.item}`));
+        row.append(next);
+      } else if (item.item === QUIT) {
+        look.classList.add('quit');
+      }
+      menu.append(row);
+    }
+    if (focused) {
+      const again = menu.querySelector(`li[data-item="${focused[0]}"] button[class="${focused[1]}"]`);
+      if (again) again.focus({ preventScroll: true });
+    }
+    const sections = $('twin-sections');
+    sections.replaceChildren();
+    for (const item of twin.items.filter((i) => i.item <= 5)) {
+      const section = element('section', null, { 'aria-labelledby': `twin-section-${item.item}` });
+      section.append(element('h3', item.label, { id: `twin-section-${item.item}` }), ...itemText(item));
+      sections.append(section);
+    }
+    paneShown = '';
+    showPane();
+  }
+
+  // The pane's text in the live region, and the current item marked: called
+  // whenever the program waits for a key, so the text is complete.
+  function showPane() {
+    if (!twin || !page.session) return;
+    const highlighted = Module._hostelry_page_highlighted(page.session);
+    for (const row of $('twin-menu').children) {
+      const look = row.querySelector('.look');
+      if (Number(row.dataset.item) === highlighted) look.setAttribute('aria-current', 'true');
+      else look.removeAttribute('aria-current');
+    }
+    const item = twin.items.find((i) => i.item === highlighted);
+    const key = `${highlighted}:${twin.name}`;
+    if (key === paneShown) return;
+    paneShown = key;
+    const pane = $('twin-pane');
+    pane.replaceChildren();
+    if (item && item.lines.length) pane.append(element('h3', item.label), ...itemText(item));
+    else if (item) pane.append(element('p', item.label));
+  }
+
+  // --- The program's keys as buttons --------------------------------------
+  // Held until the program waits (act) or, for the typing speed and the skip
+  // that act while a text is typed, handed over at once.
+  for (const [id, key, held] of [['key-undo', 'u', true], ['key-recipe', 'r', true], ['key-quit', 'F12', true],
+    ['key-faster', '+', false], ['key-slower', '-', false], ['key-skip', ' ', false]]) {
+    $(id).addEventListener('click', () => (held ? act(key) : page.sendKey(key)));
+  }
 
   // The inn on screen in a format, named by its --format word.
   page.exportInn = function (format) {
@@ -273,10 +433,34 @@
   });
 
   // --- Saved inns ------------------------------------------------------------
+  // Every write to the browser's storage is caught: a full store (or one the
+  // browser refuses) leaves what was there and says so, and the program
+  // goes on.
+  function store(storage, key, value) {
+    try {
+      storage.setItem(key, value);
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+  function storageFull() {
+    notice(`Your browser's storage for this page is full: ${savedInns().length} inns saved; ` +
+      'remove some or export them');
+  }
+  // A saved inn as the list keeps it: its name and its address, both text.
+  function savedInn(entry) {
+    if (!entry || typeof entry.address !== 'string') return null;
+    return {
+      name: typeof entry.name === 'string' ? entry.name : '',
+      address: entry.address.replace(/^#/, ''),
+      saved: typeof entry.saved === 'string' ? entry.saved : '',
+    };
+  }
   function savedInns() {
     try {
       const list = JSON.parse(localStorage.getItem(SAVED_KEY) || '[]');
-      return Array.isArray(list) ? list : [];
+      return Array.isArray(list) ? list.map(savedInn).filter(Boolean) : [];
     } catch (error) {
       return [];
     }
@@ -293,30 +477,71 @@
       const remove = document.createElement('button');
       remove.type = 'button';
       remove.textContent = 'remove';
+      remove.setAttribute('aria-label', `Remove ${inn.name || 'this inn'}`);
       remove.addEventListener('click', () => {
         const inns = savedInns();
         inns.splice(index, 1);
-        localStorage.setItem(SAVED_KEY, JSON.stringify(inns));
+        if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) storageFull();
         showSaved();
       });
       item.append(link, remove);
       list.append(item);
     });
+    $('export-saved').disabled = list.children.length === 0;
   }
-  // Keeps the inn on screen in this browser; the number of inns now saved.
+  // Keeps the inn on screen in this browser; false when the storage is full.
   page.saveInn = function () {
     const inns = savedInns();
     inns.push({ name: page.name, address: page.address, saved: new Date().toISOString() });
-    localStorage.setItem(SAVED_KEY, JSON.stringify(inns));
+    if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) {
+      storageFull();
+      return false;
+    }
     showSaved();
-    return inns.length;
+    return true;
   };
   $('save').addEventListener('click', () => {
     if (!page.address) return;
-    page.saveInn();
-    notice(`Saved ${page.name || 'the inn'}.`);
+    if (page.saveInn()) notice(`Saved ${page.name || 'the inn'}.`);
   });
   window.addEventListener('storage', showSaved);
+
+  // The saved inns as one JSON file, and back: an import adds the inns the
+  // list does not hold yet.
+  $('export-saved').addEventListener('click', () => {
+    download(`${JSON.stringify({ hostelrySavedInns: savedInns() }, null, 2)}\n`, 'hostelry-saved-inns.json',
+      'application/json');
+  });
+  $('import-saved').addEventListener('change', async (event) => {
+    const input = event.target;
+    const file = input.files[0];
+    input.value = '';
+    if (!file) return;
+    let entries;
+    try {
+      const data = JSON.parse(await file.text());
+      entries = Array.isArray(data) ? data : data && data.hostelrySavedInns;
+      if (!Array.isArray(entries)) throw new Error('no list of saved inns');
+    } catch (error) {
+      notice(`${file.name} holds no saved inns this page can read.`);
+      return;
+    }
+    const inns = savedInns();
+    const known = new Set(inns.map((inn) => inn.address));
+    let added = 0;
+    for (const inn of entries.map(savedInn).filter(Boolean)) {
+      if (known.has(inn.address)) continue;
+      known.add(inn.address);
+      inns.push(inn);
+      added++;
+    }
+    if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) {
+      storageFull();
+      return;
+    }
+    showSaved();
+    notice(`Imported ${added} ${added === 1 ? 'inn' : 'inns'} from ${file.name}.`);
+  });
   showSaved();
 
   // --- The user's own data files -----------------------------------------
@@ -326,6 +551,8 @@
     return text;
   };
   const fromBinary = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+  const sizeText = (bytes) => (bytes < 1024 * 1024 ? `${bytes.toLocaleString('en')} bytes`
+    : `${(bytes / 1024 / 1024).toFixed(1)} MB (${bytes.toLocaleString('en')} bytes)`);
 
   function storedOwnData() {
     try {
@@ -367,12 +594,24 @@
     const input = event.target;
     const picked = {};
     const strangers = [];
+    const sizes = [];
+    let total = 0;
     for (const file of input.files) {
       const key = Object.keys(DATA_FILES).find((k) => DATA_FILES[k].toLowerCase() === file.name.toLowerCase());
-      if (key) picked[key] = new Uint8Array(await file.arrayBuffer());
-      else strangers.push(file.name);
+      if (!key) {
+        strangers.push(file.name);
+        continue;
+      }
+      sizes.push(`${file.name} is ${sizeText(file.size)}`);
+      total += file.size;
+      if (total <= OWN_DATA_LIMIT) picked[key] = new Uint8Array(await file.arrayBuffer());
     }
     input.value = '';
+    if (total > OWN_DATA_LIMIT) {
+      showProblems([], `Refused: ${sizes.join(', ')}; this page keeps own data files of up to ` +
+        `${sizeText(OWN_DATA_LIMIT)} together. The inn on screen stays.`);
+      return;
+    }
     if (!picked.innname && !picked.menu) {
       showProblems([], `${strangers.join(', ') || 'No file'}: the program reads only innname.txt and Menu.txt.`);
       return;
@@ -390,12 +629,17 @@
         'The inn on screen stays.');
       return;
     }
-    sessionStorage.setItem(OWN_DATA_KEY, JSON.stringify({
+    const kept = store(sessionStorage, OWN_DATA_KEY, JSON.stringify({
       innname: toBinary(files.innname),
       menu: toBinary(files.menu),
       names: Object.keys(picked).map((k) => DATA_FILES[k]),
       problems: result.lines,
     }));
+    if (!kept) {
+      showProblems([], `Refused: the browser's storage for this page has no room for these files ` +
+        `(${sizes.join(', ')}). The inn on screen stays.`);
+      return;
+    }
     // The same recipe, rolled again from the user's files.
     const parts = new URLSearchParams(page.address);
     parts.set('data', 'own');
@@ -404,7 +648,11 @@
   });
 
   $('shipped-data').addEventListener('click', () => {
-    sessionStorage.removeItem(OWN_DATA_KEY);
+    try {
+      sessionStorage.removeItem(OWN_DATA_KEY);
+    } catch (error) {
+      // storage the browser refuses holds nothing to remove
+    }
     const parts = new URLSearchParams(page.address);
     parts.delete('data');
     history.replaceState(null, '', `#${parts.toString().replace(/%2C/g, ',').replace(/%2A/g, '*')}`);
@@ -430,9 +678,19 @@
     if (own.problems && own.problems.length) showProblems(own.problems, '');
   }
 
+  // The program's WebAssembly, handed to the runtime as bytes: it then
+  // compiles them in place and never tries to fetch them.
+  function programWasm() {
+    const text = atob($('program-wasm').textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
   window.hostelryPage = page;
   window.Module = {
     arguments: [address, ownDataInUse ? OWN_DIR : ''],
+    wasmBinary: programWasm(),
     hostelryPage: page,
     preRun: [function () {
       if (!ownDataInUse) return;
@@ -443,5 +701,5 @@
     print: () => {},
     printErr: (text) => console.warn(text),
   };
-  screenEl.focus();
+  frameEl.focus({ preventScroll: true });
 })();

@@ -75,20 +75,26 @@ void MainProgram::generateInn() {
 }
 
 void MainProgram::fillMenu() {
+  menu_.title = inn_.text.innName;
+  menu_.items = menuItems();
+}
+
+std::array<MenuItem, MenuScreen::kItems + 1> MainProgram::menuItems() const {
   const std::string prefix = kSettingPrefix;
-  auto set = [this](int i, MarkupText label, MarkupText description) {
-    MenuItem& item = menu_.items[static_cast<size_t>(i)];
+  std::array<MenuItem, MenuScreen::kItems + 1> items{};
+  auto set = [&items](int i, MarkupText label, MarkupText description) {
+    MenuItem& item = items[static_cast<size_t>(i)];
     item.label = std::move(label);
     item.description = std::move(description);
     item.returnCode = static_cast<int16_t>(i);
   };
-  menu_.title = inn_.text.innName;
   for (const SectionRow& section : kSections) set(section.item, section.heading, sectionText(section, inn_.text));
   for (const SettingRow& row : kSettingsTable)
     set(row.item, Text(row.labels[static_cast<size_t>(settings_.*row.field)]), prefix + std::string(row.help));
   set(kUnusedItem, "", "");
   set(kNewInnChoice, "New Inn", "");
   set(kQuitItem, "Quit", "");
+  return items;
 }
 
 bool MainProgram::runTurn() {

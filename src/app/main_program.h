@@ -16,6 +16,7 @@
 // started the recipe afresh, the recipe it replaced.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ class MainProgram : public MenuActions {
   bool dispatch(int choice);
   // Fills the twelve menu items from the settings and the inn.
   void fillMenu();
+  // The twelve items fillMenu puts in the menu (1-based; [0] unused), for a
+  // front end that shows them in a form of its own; the menu is untouched.
+  std::array<MenuItem, MenuScreen::kItems + 1> menuItems() const;
 
   // A choice made as the main loop makes it after a run of the menu: it
   // becomes the previous choice (where the next menu opens), an inn choice

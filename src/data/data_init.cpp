@@ -1,15 +1,12 @@
 // The copy of the installed data files.
 #include "data/data_init.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "base/checked_output.h"
 #include "base/cp437.h"
 #include "data/data_check.h"
 #include "data/data_format.h"
@@ -34,28 +31,10 @@ bool keptAsByte(unsigned char b) { return b == '\t' || b == '\0' || b == '\r' ||
 // Writes bytes to a new temporary file beside path and renames it into
 // place; on any failure nothing is left behind.
 Status writeInPlace(const std::string& path, const std::string& bytes) {
-  std::string temporary = path + ".new-XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return Status::ioError(std::string("cannot write ") + path + ": " + std::strerror(errno));
-  ::fchmod(fd, 0644);
-  size_t written = 0;
-  int error = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    written += static_cast<size_t>(n);
-  }
-  // A full disk may show only when the data reaches it.
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return Status::ioError(std::string("cannot write ") + path + ": " + std::strerror(error));
+  try {
+    writeFileReplacing(path, bytes);
+  } catch (const WriteFailure& failure) {
+    return Status::ioError(failure.what());
   }
   return Status::okStatus();
 }

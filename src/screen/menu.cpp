@@ -82,6 +82,9 @@ constexpr char kSaveKey = 'S';
 constexpr char kRecipeKey = 'R';
 constexpr char kUndoKey = 'U';
 
+// The second byte of a pointer key, which no scan code has.
+constexpr char kPointerMark = '\xFF';
+
 bool isLetterKey(const Key& key, char upper) {
   return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
 }
@@ -89,6 +92,11 @@ bool isLetterKey(const Key& key, char upper) {
 // The keys that ask the main program, tested on the key as read; whether the
 // key was one of them. An extended key (NUL and a scan code) never is.
 bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& messageShown) {
+  if (key.size() == 3 && key[0] == '\0' && key[1] == kPointerMark) {
+    const int item = static_cast<unsigned char>(key[2]);
+    if (item >= 1 && item <= menu.itemCount && !isBlank(menu, item)) menu.highlighted = static_cast<int16_t>(item);
+    return true;
+  }
   if (isLetterKey(key, kSaveKey) || isLetterKey(key, kRecipeKey)) {
     if (menu.actions) {
       showMessage(console, isLetterKey(key, kSaveKey) ? menu.actions->saveInn() : menu.actions->recipeLine());
@@ -215,6 +223,8 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
   console.playTone(600, 0.25);
   console.playTone(400, 0.25);
 }
+
+Key pointerKey(int item) { return Key{'\0', kPointerMark, static_cast<char>(item)}; }
 
 int menuItemAt(const MenuScreen& menu, int row, int column) {
   const int item = row - (kFirstItemRow - 1);

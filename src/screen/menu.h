@@ -5,7 +5,8 @@
 // highlighted item. The arrow keys (or H and P) move the highlight, Enter
 // chooses, F1..F12 (and the characters with the same codes) choose an item
 // directly, Escape and Backspace leave with choice 0, "+" and "-" change the
-// typing speed. The digits 1 to 9 choose items 1 to 9 as F1 to F9 do. S,
+// typing speed. The digits 1 to 9 choose items 1 to 9 as F1 to F9 do; a
+// pointer on an item (pointerKey) highlights it without choosing it. S,
 // R and U ask the main program (MenuActions): S saves the inn and R shows
 // its recipe, each with a message on row 25 that the next key blanks; U
 // ends the run with the choice kUndo when there is a choice to undo. The
@@ -72,6 +73,11 @@ void resetMenuItems(MenuScreen& menu, MarkupPrinter& printer);
 // Draws the screen, handles keys until a choice is made, sounds the closing
 // tones and returns; the result is in menu.menuChoice.
 void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer);
+
+// A pointer on an item (a click or tap on the page): NUL, 0xFF, then the
+// item's number. It highlights the item as the arrow keys move the
+// highlight, and never chooses it; no keyboard sends it.
+Key pointerKey(int item);
 
 // The item whose row holds this cell left of the pane (item N stands on row
 // N + 2), for a pointer on the screen; 0 for any other cell, a blank item,

@@ -78,6 +78,23 @@ TEST_F(MenuFixture, ItemAtACellIsTheItemOfItsRowLeftOfThePane) {
   EXPECT_EQ(menuItemAt(menu, 3, 1), 0) << "after the tables' reset";
 }
 
+// A pointer highlights without choosing, and shows the item's description;
+// a blank or missing item, like item 8 whose number is Backspace's code,
+// changes nothing.
+TEST_F(MenuFixture, APointerHighlightsAnItemWithoutChoosingIt) {
+  struct Case { int item; int highlighted; };
+  for (const Case& c : {Case{4, 4}, Case{8, 8}, Case{10, 1}, Case{13, 1}, Case{0, 1}, Case{12, 12}}) {
+    fill();
+    EXPECT_EQ(run({pointerKey(c.item), kEnterKey}), c.highlighted) << c.item;
+  }
+  fill();
+  run({pointerKey(3), pointerKey(5), kEscapeKey});
+  EXPECT_EQ(menu.menuChoice, 0);
+  EXPECT_EQ(menu.highlighted, 5);
+  EXPECT_EQ(console.rowText(3).substr(23, 13), "description 5");
+  EXPECT_EQ(console.cell(7, 5), (Cell{'G', 14, 6}));
+}
+
 TEST_F(MenuFixture, NarrowerLabelsMoveThePaneLeft) {
   fill("Low class", "Large");
   run({kEnterKey});

@@ -82,6 +82,7 @@ class Browser {
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     await page.send('Network.enable');
+    await page.send('Log.enable');
     return page;
   }
 
@@ -115,7 +116,7 @@ class Page {
     this.targetId = targetId;
     this.requests = [];   // every request the page made: { url, type }
     this.dialogs = [];    // alert(), confirm() ... texts
-    this.errors = [];     // uncaught exceptions and console errors
+    this.errors = [];     // uncaught exceptions, console errors and the browser's errors
     browser.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
       const p = message.params;
@@ -126,6 +127,8 @@ class Page {
       }
       if (message.method === 'Runtime.exceptionThrown') this.errors.push(p.exceptionDetails.exception?.description || p.exceptionDetails.text);
       if (message.method === 'Runtime.consoleAPICalled' && p.type === 'error') this.errors.push(p.args.map((a) => a.value).join(' '));
+      // The browser's own errors: a blocked request, a policy violation.
+      if (message.method === 'Log.entryAdded' && p.entry.level === 'error') this.errors.push(p.entry.text);
     });
   }
 
@@ -182,13 +185,29 @@ class Page {
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key, windowsVirtualKeyCode: event.windowsVirtualKeyCode });
   }
 
-  // A click at the centre of an element, found by a CSS selector.
+  // A click at the centre of an element, found by a CSS selector, scrolled
+  // into view first.
   async click(selector) {
-    const box = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    const box = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+      e.scrollIntoView({ block: 'center', inline: 'center' });
+      const r = e.getBoundingClientRect();
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`);
     for (const type of ['mousePressed', 'mouseReleased']) {
       await this.send('Input.dispatchMouseEvent', { type, x: box.x, y: box.y, button: 'left', clickCount: 1 });
     }
+  }
+
+  // The page as a device of this size shows it: a phone or tablet is
+  // mobile, with a touch screen; null returns to the desktop window.
+  async emulate(device) {
+    if (!device) {
+      await this.send('Emulation.clearDeviceMetricsOverride');
+      await this.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+      return;
+    }
+    await this.send('Emulation.setDeviceMetricsOverride',
+      { width: device.width, height: device.height, deviceScaleFactor: device.touch ? 2 : 1, mobile: !!device.touch });
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: !!device.touch, maxTouchPoints: device.touch ? 5 : 1 });
   }
 
   // Puts files into an <input type=file>, as picking them in the dialog does.

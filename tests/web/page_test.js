@@ -52,14 +52,25 @@ async function open(page, address) {
   await page.waitFor('window.hostelryPage && hostelryPage.waiting', 10000, 'the first screen');
 }
 // Keys and clicks only once the program waits for a key: keys typed while it
-// prints are dropped, in the terminal as on the page.
+// prints are dropped, in the terminal as on the page. "tap:N" clicks item N
+// on the screen, "roll:N" the roll control beside it in the page's text
+// ("PAGE|KEYS": what the terminal types instead follows the bar). F5, F11
+// and F12 are the browser's: they reach the program through its own way in.
+const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
 async function act(page, action) {
   const before = await page.evaluate('hostelryPage.waits');
-  if (action.startsWith('click:')) {
-    const row = Number(action.slice(6)) + 2;
+  const step = action.split('|')[0];
+  if (step.startsWith('tap:')) {
+    const row = Number(step.slice(4)) + 2;
     await page.click(`#screen span[data-cell="${(row - 1) * 80 + 3}"]`);
+  } else if (step.startsWith('look:')) {
+    await page.click(`#twin-menu li[data-item="${step.slice(5)}"] .look`);
+  } else if (step.startsWith('roll:')) {
+    await page.click(`#twin-menu li[data-item="${step.slice(5)}"] .roll`);
+  } else if (BROWSER_KEYS.has(step)) {
+    await page.evaluate(`hostelryPage.sendKey(${JSON.stringify(step)}), 1`);
   } else {
-    await page.press(DOM_KEYS[action] || action);
+    await page.press(DOM_KEYS[step] || step);
   }
   await page.waitFor(`hostelryPage.waiting && hostelryPage.waits > ${before}`, 20000, `the screen after ${action}`);
 }
@@ -157,11 +168,13 @@ async function useOwnFiles(page, files) {
 
 // The lines of --check-data on a directory, as the user would see them.
 function checkerLines(dir) {
+  let out;
   try {
-    return execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' }).split('\n').filter(Boolean);
+    out = execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' });
   } catch (error) {
-    return error.stdout.split('\n').filter(Boolean);
+    out = error.stdout;
   }
+  return out.split('\n').filter(Boolean);
 }
 
 // --- Tests ---------------------------------------------------------------
@@ -318,13 +331,133 @@ test('a recipe typed into the address of an open page opens that inn', async (pa
 
 test('after Quit a key starts a new inn with a new seed', async (page) => {
   await open(page, 'seed=42');
-  await page.press('F12');
+  await page.evaluate('hostelryPage.sendKey("F12"), 1');
   await page.waitFor('hostelryPage.finished', 10000, 'the end');
   assert(/ended/.test(await page.evaluate('document.getElementById("notice").textContent')), 'the notice');
   const loaded = await page.evaluate('performance.timeOrigin');
   await page.press('Enter');
   await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the new inn');
   assert(!/^#seed=42&/.test(await page.evaluate('location.hash')), 'a new seed');
+});
+
+test('F5, F11 and F12 and the scroll keys away from the screen stay the browser\'s', async (page) => {
+  await open(page, 'seed=42');
+  await page.evaluate(`window.seenKeys = [];
+    window.addEventListener('keydown', (e) => window.seenKeys.push([e.key, e.defaultPrevented])); 1`);
+  const waits = await page.evaluate('hostelryPage.waits');
+  const screen = await page.evaluate('hostelryPage.readScreen()');
+  for (const key of ['F12', 'F11', 'F5']) await page.press(key);
+  // Away from the screen the arrows and PageDown scroll; on it Down moves the highlight.
+  await page.evaluate('document.getElementById("screen-frame").blur(), 1');
+  for (const key of ['ArrowDown', 'PageDown']) await page.press(key);
+  await new Promise((r) => setTimeout(r, 300));
+  assertEqual(await page.evaluate('window.seenKeys'),
+    [['F12', false], ['F11', false], ['F5', false], ['ArrowDown', false], ['PageDown', false]], 'the keys and whether the page kept them');
+  assertEqual(await page.evaluate('hostelryPage.waits'), waits, 'waits for a key');
+  assertEqual(await page.evaluate('hostelryPage.finished'), false, 'the program ended');
+  assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');
+  await page.evaluate('document.getElementById("screen-frame").focus(), 1');
+  await act(page, 'Down');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()'))[3].background[1], 6, 'the highlight on Layout');
+});
+
+test('the page\'s buttons act as the program\'s keys: recipe, undo, quit', async (page) => {
+  const recipe = 'seed=8&class=low&size=large&locality=volokon&time=sext&then=food';
+  await open(page, recipe);
+  const act2 = async (id) => {
+    const before = await page.evaluate('hostelryPage.waits');
+    await page.click(`#${id}`);
+    await page.waitFor(`hostelryPage.finished || (hostelryPage.waiting && hostelryPage.waits > ${before})`, 10000, id);
+  };
+  await act2('key-recipe');
+  assert(/seed 8/.test(await page.evaluate('hostelryPage.readScreen()[24].text')), 'the recipe on row 25');
+  await act2('key-undo');
+  assertEqual(await page.evaluate('location.hash'), `#${recipe.replace('&then=food', '')}`, 'the address after Undo');
+  await act2('key-quit');
+  assert(await page.evaluate('hostelryPage.finished'), 'the program ended');
+});
+
+test('the accessibility tree holds the inn\'s name as a heading and the pane\'s text, not the cells', async (page) => {
+  const recipe = 'seed=2024&class=low&size=small&locality=allacia&time=nones';
+  await open(page, recipe);
+  await act(page, 'tap:4');
+  const name = printedJson(recipe).document.title;
+  const { nodes } = await page.send('Accessibility.getFullAXTree');
+  const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role).map((n) => n.name && n.name.value);
+  assert(named('heading').includes(name), `no heading "${name}" in ${JSON.stringify(named('heading'))}`);
+  const texts = named('StaticText').join('\n');
+  const first = printedJson(recipe).document.sections.lodging[0];
+  assert(texts.includes(first), `the pane's text "${first}" is not in the tree`);
+  assert(named('StaticText').length < 400, `${named('StaticText').length} texts: the screen's cells are in the tree`);
+  const current = nodes.filter((n) => !n.ignored && n.role && n.role.value === 'button' && n.name && n.name.value === '4. Lodging');
+  assertEqual(current.length, 1, 'the item as a button');
+});
+
+test('a full storage gives its notice and the program goes on; S saves once there is room', async (page) => {
+  await open(page, 'seed=77&class=high&size=very-large');
+  const saved = await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns") || "[]").length');
+  // Fill the store until the browser refuses a single byte more.
+  await page.evaluate(`(() => {
+    let chunk = 'x'.repeat(1 << 20);
+    for (let i = 0; chunk.length > 0; ) {
+      try { localStorage.setItem('filler-' + i++, chunk); } catch (e) { chunk = chunk.slice(chunk.length / 2 | 0 || chunk.length); if (chunk.length === 1) { try { localStorage.setItem('filler-last', chunk); } catch (e2) { break; } } }
+    }
+    return 1; })()`);
+  await act(page, 's');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()[24].text')).trimEnd(), 'Not saved: the browser\'s storage for this page is full', 'row 25');
+  assertEqual(await page.evaluate('document.getElementById("notice").textContent'),
+    `Your browser's storage for this page is full: ${saved} inns saved; remove some or export them`, 'the notice');
+  await act(page, 'Down');
+  await page.evaluate('Object.keys(localStorage).filter((k) => k.startsWith("filler")).forEach((k) => localStorage.removeItem(k)), 1');
+  await act(page, 's');
+  assertEqual((await page.evaluate('hostelryPage.readScreen()[24].text')).trimEnd(), 'Saved inn 1 in this browser', 'row 25 once there is room');
+  assertEqual(await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns")).length'), saved + 1, 'the inns saved');
+});
+
+test('the saved inns are exported as one JSON file and imported again', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-saved-'));
+  try {
+    await open(page, 'seed=5&class=high');
+    await page.evaluate('localStorage.clear(), 1');
+    await act(page, 's');
+    await act(page, '3');
+    await act(page, 's');
+    const saved = await page.evaluate('localStorage.getItem("hostelry-saved-inns")');
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve) => page.browser.listeners.push((m) => {
+      if (m.method === 'Browser.downloadProgress' && m.params.state === 'completed') resolve();
+    }));
+    await page.click('#export-saved');
+    await Promise.race([done, new Promise((r) => setTimeout(r, 5000))]);
+    const file = path.join(dir, 'hostelry-saved-inns.json');
+    assertEqual(JSON.parse(fs.readFileSync(file, 'utf8')).hostelrySavedInns, JSON.parse(saved), 'the exported inns');
+    await page.evaluate('localStorage.removeItem("hostelry-saved-inns"), 1');
+    await page.setFiles('#import-saved', [file]);
+    await page.waitFor('/Imported|no saved inns|full/.test(document.getElementById("notice").textContent)', 5000, 'the import');
+    assertEqual(await page.evaluate('document.getElementById("notice").textContent'), 'Imported 2 inns from hostelry-saved-inns.json.', 'the notice');
+    assertEqual(await page.evaluate('localStorage.getItem("hostelry-saved-inns")'), saved, 'the inns imported');
+    assertEqual(await page.evaluate('document.querySelectorAll("#saved li").length'), 2, 'the list');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('own data files over the page\'s limit are refused with their size', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    const menu = fs.readFileSync(path.join(dataDir, 'Menu.txt'), 'latin1');
+    fs.writeFileSync(path.join(dir, 'Menu.txt'), menu + ' '.repeat(3 * 1024 * 1024), 'latin1');
+    const size = fs.statSync(path.join(dir, 'Menu.txt')).size;
+    await open(page, 'seed=42');
+    const hash = await page.evaluate('location.hash');
+    await page.setFiles('#data-files', [path.join(dir, 'Menu.txt')]);
+    await page.waitFor('document.querySelectorAll("#data-problems li").length > 0', 10000, 'the refusal');
+    const refusal = await page.evaluate('document.querySelector("#data-problems li").textContent');
+    assert(refusal.startsWith('Refused: Menu.txt is ') && refusal.includes(`${size.toLocaleString('en')} bytes`), `the refusal: ${refusal}`);
+    assertEqual(await page.evaluate('location.hash'), hash, 'the address');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('an address part the program does not understand is named and the rest of the recipe kept', async (page) => {
@@ -336,15 +469,43 @@ test('an address part the program does not understand is named and the rest of t
     await page.evaluate('location.hash')), 'the good parts kept');
 });
 
-test('a click on an item chooses it', async (page) => {
-  await open(page, 'seed=42');
-  const before = await page.evaluate('hostelryPage.readScreen()');
-  await act(page, 'click:2');
-  const after = await page.evaluate('hostelryPage.readScreen()');
-  assertEqual(after[3].background[1], 6, 'the highlight on Layout');
-  assert(after.slice(2, 20).some((r) => r.text.includes("[]=5'")), 'the floor plan in the pane');
-  assert(JSON.stringify(after) !== JSON.stringify(before), 'the screen changed');
-});
+// A tap shows, a roll control rolls: on the desktop, a tablet and a phone,
+// where the screen gives way to the text and its items are tapped there.
+const DEVICES = [
+  { name: 'desktop', device: null, tap: 'tap' },
+  { name: 'tablet 820x1180', device: { width: 820, height: 1180, touch: true }, tap: 'tap' },
+  { name: 'phone 390x844', device: { width: 390, height: 844, touch: true }, tap: 'look' },
+];
+for (const d of DEVICES) {
+  test(`${d.name}: a tap on an item shows its text without rolling; its roll control rolls`, async (page) => {
+    await page.emulate(d.device);
+    await open(page, 'seed=99&class=middle');
+    const address = await page.evaluate('location.hash');
+    const food = JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).foodText;
+    await act(page, `${d.tap}:3`);
+    assertEqual(await page.evaluate('location.hash'), address, 'the address after the tap');
+    assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).foodText, food, 'the food after the tap');
+    const screen = await page.evaluate('hostelryPage.readScreen()');
+    assertEqual(screen[4].background[1], 6, 'the highlight on Food');
+    assertEqual(await page.evaluate('document.querySelector("#twin-menu [aria-current=true]").textContent'), '3. Food', 'the current item');
+    const pane = await page.evaluate('document.getElementById("twin-pane").textContent');
+    assert(pane.startsWith('Food') && pane.includes('The establishment offers'), `the pane: ${pane}`);
+    await act(page, 'roll:3');
+    assertEqual(await page.evaluate('location.hash'), `${address}&then=food`, 'the address after the roll');
+    assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).foodText, printedJson(`${address.slice(1)}&then=food`).foodText, 'the rolled food');
+    const overflow = await page.evaluate('document.documentElement.scrollWidth - document.documentElement.clientWidth');
+    assertEqual(overflow, 0, 'the page\'s horizontal overflow');
+    if (d.device && d.device.touch) {
+      const short = await page.evaluate(`[...document.querySelectorAll('button, .file')].filter((b) => b.offsetParent)
+        .map((b) => [b.textContent.trim(), b.getBoundingClientRect().height]).filter(([, h]) => h < 24)`);
+      assertEqual(short, [], 'controls under 24 px tall');
+    }
+    if (d.device && d.tap === 'tap') {
+      const cell = await page.evaluate('parseFloat(getComputedStyle(document.querySelector("#screen span")).height)');
+      assert(cell >= 24, `a cell of the screen is ${cell} px tall`);
+    }
+  });
+}
 
 test('faulty data files are refused with the checker\'s lines, keeping the inn on screen', async (page) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
@@ -470,13 +631,13 @@ test('a click on item 12 quits, and the key that starts the next inn keeps the o
 
 test('Tab moves the focus from the screen to the page\'s controls, and the program gets no key', async (page) => {
   await open(page, 'seed=42');
-  assertEqual(await page.evaluate('document.activeElement.id'), 'screen', 'the focus at the start');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'screen-frame', 'the focus at the start');
   const screen = await page.evaluate('hostelryPage.readScreen()');
   const waits = await page.evaluate('hostelryPage.waits');
   await page.press('Tab');
   assertEqual(await page.evaluate('document.activeElement.id'), 'recipe-link', 'the focus after Tab');
   await page.press('Tab');
-  assertEqual(await page.evaluate('document.activeElement.id'), 'save', 'the focus after a second Tab');
+  assertEqual(await page.evaluate('document.activeElement.id'), 'key-undo', 'the focus after a second Tab');
   await new Promise((resolve) => setTimeout(resolve, 200));
   assertEqual(await page.evaluate('hostelryPage.waits'), waits, 'the waits for a key');
   assertEqual(await page.evaluate('hostelryPage.readScreen()'), screen, 'the screen');

@@ -29,11 +29,15 @@ while read -r name address keys; do
   for part in "${parts[@]}"; do args+=("--${part%%=*}" "${part#*=}"); done
   tmux_start "$bin" --data-dir "$src/data" "${args[@]}"
   tmux_wait_until 20 settled || fail "$name: the first screen never settled"
-  for key in $keys; do
-    [[ "$key" == click:* ]] && key="F${key#click:}"
-    tmux_send "$key"
-    sleep 0.1
-    tmux_wait_until 20 settled || fail "$name: the screen never settled after $key"
+  for step in $keys; do
+    # "PAGE|KEYS": the terminal types KEYS, one at a time.
+    [[ "$step" == *"|"* ]] && step=${step#*|}
+    IFS=, read -r -a typed <<<"$step"
+    for key in "${typed[@]}"; do
+      tmux_send "$key"
+      sleep 0.1
+      tmux_wait_until 20 settled || fail "$name: the screen never settled after $key"
+    done
   done
   capture >"$out/$name.ansi"
 done <"$(dirname "$0")/screen_cases.txt"

@@ -2,9 +2,11 @@
 #include "frontends/web/dom_keys.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "base/cp437.h"
+#include "screen/menu.h"
 #include "screen/pc_keys.h"
 
 namespace hostelry {
@@ -32,6 +34,15 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 29> kNamedKeys = {{
 }  // namespace
 
 Key pcKeyOfDomKey(std::string_view name) {
+  constexpr std::string_view kItem = "Item ";
+  if (name.substr(0, kItem.size()) == kItem) {
+    const std::string_view number = name.substr(kItem.size());
+    int item = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), item);
+    if (error != std::errc() || end != number.data() + number.size() || item < 1 || item > MenuScreen::kItems)
+      return Key();
+    return pointerKey(item);
+  }
   if (name == "Escape" || name == "Esc") return Key(1, '\x1b');
   for (const auto& [domName, key] : kNamedKeys) {
     if (name == domName) return pcKey(key);

@@ -4,8 +4,10 @@
 // KeyboardEvent.key): one printable character ("a", "+", "é"), or a name
 // such as "ArrowUp", "F5", "Enter" or "Escape". The web backend passes that
 // name here and hands the program the PC key it stands for (backend.h),
-// through the same tables as the terminal backend (pc_keys.h). No browser
-// code in this file, so the translation can be tested anywhere.
+// through the same tables as the terminal backend (pc_keys.h). The page
+// adds one name of its own: "Item N", a click or tap on menu item N, which
+// becomes the menu's pointer key. No browser code in this file, so the
+// translation can be tested anywhere.
 #pragma once
 
 #include <string_view>

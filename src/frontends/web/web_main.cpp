@@ -8,8 +8,8 @@
 // every turn tells the page the recipe of the inn on screen, which the page
 // writes into its address. The page reaches the session through the
 // exported functions at the end of this file: the inn on screen in an
-// export format, the menu item under a cell of the screen, and the check of
-// data files the user picked. The recipe names no data directory: the
+// export format, its text twin, the highlighted item and the item under a
+// cell of the screen, and the check of data files the user picked. The recipe names no data directory: the
 // shipped files are the ones an installed program finds by itself, and the
 // user's own are not where a command could name them.
 #include <unistd.h>
@@ -28,6 +28,7 @@
 #include "data/data_digest.h"
 #include "export/export_document.h"
 #include "export/export_format.h"
+#include "frontends/web/page_twin.h"
 #include "frontends/web/web_backend.h"
 #include "frontends/web/web_page.h"
 
@@ -44,6 +45,7 @@ struct WebSession {
   bool ownData = false;
   int saved = 0;          // inns saved with the S key in this session
   std::string exported;   // the last export, until the next one
+  std::string twin;       // the last text twin, until the next one
 };
 
 std::string plainName(const MarkupText& name) {
@@ -86,12 +88,12 @@ int main(int argc, char** argv) {
   WebBackend backend;
   Console console(&backend);
   Session session(console, start.options, DataFiles{dataDirectory}, false);
-  WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string()};
+  WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string(), std::string()};
   pageAttach(&page);
   Session::Hooks hooks;
   // The S key keeps the inn in the browser's storage, as the Save button does.
   hooks.saver = [&page](const MainProgram&) {
-    pageSaveInn();
+    if (!pageSaveInn()) return Text("Not saved: the browser's storage for this page is full");
     return Text("Saved inn " + std::to_string(++page.saved) + " in this browser");
   };
   hooks.innShown = [&page](const MainProgram&) { showInn(page); };
@@ -112,6 +114,19 @@ extern "C" const char* hostelry_page_export(WebSession* session, const char* wor
   session->exported =
       exportInn(asked, program.recipe(), 1, program.settings(), program.inn(), width) + exportEnd(asked);
   return session->exported.c_str();
+}
+
+// The inn on screen as the page's text twin (page_twin.h); the string stays
+// the session's until the next call.
+extern "C" const char* hostelry_page_twin(WebSession* session) {
+  session->twin = pageTwinJson(session->program);
+  return session->twin.c_str();
+}
+
+// The highlighted menu item while the menu is shown, else 0.
+extern "C" int hostelry_page_highlighted(WebSession* session) {
+  const MenuScreen& menu = session->program.menu();
+  return menu.itemCount > 0 ? menu.highlighted : 0;
 }
 
 // The number of the menu item drawn at a cell of the screen (row 1..25,

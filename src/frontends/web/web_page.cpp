@@ -10,7 +10,7 @@ namespace {
 EM_JS(void, hostelry_page_attach, (void* session), { Module.hostelryPage.attach(session); });
 EM_JS(void, hostelry_page_inn_shown, (const char* address, const char* name),
       { Module.hostelryPage.innShown(UTF8ToString(address), UTF8ToString(name)); });
-EM_JS(void, hostelry_page_save_inn, (), { Module.hostelryPage.saveInn(); });
+EM_JS(int, hostelry_page_save_inn, (), { return Module.hostelryPage.saveInn() ? 1 : 0; });
 EM_JS(void, hostelry_page_notice, (const char* text), { Module.hostelryPage.notice(UTF8ToString(text)); });
 EM_JS(void, hostelry_page_ended, (), { Module.hostelryPage.ended(); });
 
@@ -20,7 +20,7 @@ void pageAttach(void* session) { hostelry_page_attach(session); }
 void pageInnShown(const std::string& address, const std::string& name) {
   hostelry_page_inn_shown(address.c_str(), name.c_str());
 }
-void pageSaveInn() { hostelry_page_save_inn(); }
+bool pageSaveInn() { return hostelry_page_save_inn() != 0; }
 void pageNotice(const std::string& text) { hostelry_page_notice(text.c_str()); }
 void pageEnded() { hostelry_page_ended(); }
 

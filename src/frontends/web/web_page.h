@@ -16,8 +16,9 @@ void pageAttach(void* session);
 // The inn on screen is now the one of this recipe (an address part, see
 // app/page_address.h); its name as plain text, for the page's lists.
 void pageInnShown(const std::string& address, const std::string& name);
-// Keeps the inn last shown in the browser's storage, with its link.
-void pageSaveInn();
+// Keeps the inn last shown in the browser's storage, with its link; false
+// when the storage is full (the page says so beside the screen).
+bool pageSaveInn();
 // A message for the user beside the screen ("This link's recipe ...").
 void pageNotice(const std::string& text);
 // The program has ended (Quit, or a failure reported on the screen).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/menu.h"
 #include "support/scripted_backend.h"
 
 namespace hostelry {
@@ -33,8 +34,16 @@ TEST(DomKeys, CharactersAreTheirCodePage437Byte) {
   EXPECT_EQ(pcKeyOfDomKey("\xE2\x96\x91"), "\xB0");  // ░
 }
 
+// The page's own name for a click or tap on a menu item.
+TEST(DomKeys, AnItemNameIsThePointerKeyOfThatItem) {
+  EXPECT_EQ(pcKeyOfDomKey("Item 1"), pointerKey(1));
+  EXPECT_EQ(pcKeyOfDomKey("Item 12"), pointerKey(12));
+  EXPECT_EQ(pcKeyOfDomKey("Item 8"), std::string("\0\xFF\x08", 3));
+}
+
 TEST(DomKeys, NamesWithoutAPcKeyGiveNoKey) {
-  for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab",
+  for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
+                           "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999",
                            "\xE2\x82\xAC" /* € */, "\xF0\x9F\x8D\xBA" /* 🍺 */, "\xC3"}) {
     EXPECT_EQ(pcKeyOfDomKey(name), "") << name;
   }

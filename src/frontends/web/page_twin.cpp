@@ -1,0 +1,146 @@
+// The text twin of the inn on screen.
+#include "frontends/web/page_twin.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "base/cp437.h"
+#include "base/part_colours.h"
+#include "export/export_document.h"
+#include "export/json_export.h"
+
+namespace hostelry {
+
+namespace {
+
+// The plan's door marks and furniture.
+constexpr std::u32string_view kWestDoor = U"─►";
+constexpr std::u32string_view kEastDoor = U"◄─";
+constexpr char32_t kSouthDoor = U'↑';
+constexpr char32_t kNorthDoor = U'↓';
+constexpr std::u32string_view kTables[] = {U"[]", U"(·)", U"<>", U"┌─┐"};
+constexpr std::u32string_view kSeats[] = {U"@", U"o"};
+
+std::u32string glyphs(std::string_view utf8) {
+  std::u32string out;
+  while (!utf8.empty()) {
+    const Utf8Char c = decodeUtf8(utf8);
+    const size_t length = c.length == 0 ? 1 : c.length;
+    out += c.length == 0 ? U'?' : c.codePoint;
+    utf8.remove_prefix(length);
+  }
+  return out;
+}
+
+size_t countOf(std::u32string_view row, std::u32string_view piece) {
+  size_t count = 0;
+  for (size_t at = row.find(piece); at != std::u32string_view::npos; at = row.find(piece, at + piece.size())) ++count;
+  return count;
+}
+
+std::string plural(size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string plainText(const MarkupText& markup, int colour) {
+  std::string text;
+  for (const StyledLine& line : markupLines(markup, colour)) text += lineText(line);
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string jsonArray(const std::vector<std::string>& lines) {
+  std::string out = "[";
+  for (size_t i = 0; i < lines.size(); ++i) out += (i ? "," : "") + jsonUtf8String(lines[i]);
+  return out + "]";
+}
+
+// A section's paragraphs, one line each and unwrapped, with an empty line
+// where the document has a gap; a picture's rows as they stand.
+std::vector<std::string> sectionText(const DocumentSection& section) {
+  std::vector<std::string> lines;
+  for (const DocumentParagraph& paragraph : section.paragraphs) {
+    if (section.isPicture) {
+      lines.push_back(paragraph.text());
+      continue;
+    }
+    if (paragraph.gapBefore && !lines.empty()) lines.emplace_back();
+    lines.push_back(paragraph.plainText());
+  }
+  return lines;
+}
+
+// The lines of a help text, the empty ones between paragraphs kept once.
+std::vector<std::string> helpText(const MarkupText& markup) {
+  std::vector<std::string> lines;
+  for (const StyledLine& line : markupLines(markup, kPaneColour)) {
+    std::string text = lineText(line);
+    const size_t first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first);
+    if (text.empty() && (lines.empty() || lines.back().empty())) continue;
+    lines.push_back(std::move(text));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+std::string planDescription(const std::vector<std::string>& rows) {
+  std::vector<std::u32string> drawn;
+  for (const std::string& row : rows)
+    if (row.find_first_not_of(' ') != std::string::npos) drawn.push_back(glyphs(row));
+  if (drawn.empty()) return "No floor plan.";
+  size_t left = std::u32string::npos;
+  size_t right = 0;
+  size_t tables = 0;
+  size_t seats = 0;
+  size_t fires = 0;
+  const char* door = nullptr;
+  for (size_t r = 0; r < drawn.size(); ++r) {
+    const std::u32string_view row = drawn[r];
+    const size_t first = row.find_first_not_of(U' ');
+    const size_t last = row.find_last_not_of(U' ');
+    left = std::min(left, first);
+    right = std::max(right, last);
+    for (std::u32string_view table : kTables) tables += countOf(row, table);
+    for (std::u32string_view seat : kSeats) seats += countOf(row, seat);
+    for (size_t i = 0; i < row.size(); ++i)
+      if (row[i] == U'*' && (i == 0 || row[i - 1] != U'*')) ++fires;
+    // The door's mark stands in the wall it opens, its arrow pointing in.
+    if (r == 0 && row.find(kNorthDoor) != std::u32string_view::npos) door = "north";
+    if (r + 1 == drawn.size() && row.find(kSouthDoor) != std::u32string_view::npos) door = "south";
+    if (row.substr(first, kWestDoor.size()) == kWestDoor) door = "west";
+    if (last + 1 >= kEastDoor.size() && row.substr(last + 1 - kEastDoor.size(), kEastDoor.size()) == kEastDoor)
+      door = "east";
+  }
+  std::string text = "Floor plan " + std::to_string(right - left + 1) + " by " + std::to_string(drawn.size()) +
+                     " characters";
+  if (door) text += std::string(", the door on the ") + door + " side";
+  return text + ": " + plural(tables, "table", "tables") + ", " + plural(seats, "seat", "seats") + ", " +
+         plural(fires, "fire", "fires") + ".";
+}
+
+std::string pageTwinJson(const MainProgram& program) {
+  const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
+  const auto items = program.menuItems();
+  std::string out = "{\"name\":" + jsonUtf8String(document.title) +
+                    ",\"settings\":" + jsonUtf8String(document.settingsWords) + ",\"items\":[";
+  bool firstItem = true;
+  for (int i = 1; i <= MenuScreen::kItems; ++i) {
+    const MenuItem& item = items[static_cast<size_t>(i)];
+    if (item.label.empty()) continue;
+    // The five sections as the document has them; the options their help.
+    const bool isSection = i <= static_cast<int>(document.sections.size());
+    const DocumentSection* section = isSection ? &document.sections[static_cast<size_t>(i - 1)] : nullptr;
+    const bool picture = section && section->isPicture;
+    const std::vector<std::string> lines = section ? sectionText(*section) : helpText(item.description);
+    out += std::string(firstItem ? "" : ",") + "{\"item\":" + std::to_string(i) +
+           ",\"label\":" + jsonUtf8String(plainText(item.label, kItemColour)) + ",\"lines\":" + jsonArray(lines) +
+           ",\"picture\":" + (picture ? "true" : "false") + "}";
+    firstItem = false;
+  }
+  return out + "],\"plan\":" + jsonUtf8String(planDescription(document.plan.rows)) + "}";
+}
+
+}  // namespace hostelry

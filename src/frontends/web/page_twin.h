@@ -1,0 +1,32 @@
+// The inn on screen as the page's text twin: what a screen reader reads,
+// and what a narrow window shows in place of the 80 by 25 grid.
+//
+// The page builds headings, a list of the menu's items and the sections
+// from this, as text (never as markup): the inn's name, its settings in
+// words, each item with the lines its pane shows (prose one line per
+// paragraph, unwrapped, so the page can reflow it; the floor plan line for
+// line), and the floor plan described in words for those who cannot see it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/main_program.h"
+
+namespace hostelry {
+
+// The floor plan in words: its size in characters, the side of its door and
+// the furniture drawn in it ("Floor plan 23 by 14 characters, the door on
+// the south side: 8 tables, 12 seats, 1 fire."), from the picture's rows
+// (UTF-8, one glyph a column, without the scale line above them).
+std::string planDescription(const std::vector<std::string>& rows);
+
+// The twin as one JSON object:
+//   {"name": TEXT, "settings": TEXT,
+//    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL}...],
+//    "plan": TEXT}
+// with every item that has a label, in menu order, and plan the floor
+// plan's description.
+std::string pageTwinJson(const MainProgram& program);
+
+}  // namespace hostelry

@@ -1,0 +1,72 @@
+// The page's text twin: the floor plan in words, and the twin of a rolled
+// inn read back as JSON, item for item against the menu and the exports.
+#include "frontends/web/page_twin.h"
+
+#include <gtest/gtest.h>
+
+#include "export/export_document.h"
+#include "export/json_export.h"
+
+namespace hostelry {
+namespace {
+
+// Pictures drawn with the plan's code page 437 glyphs; the scale line first.
+// Pictures drawn with the plan's glyphs.
+TEST(PlanDescription, SizeDoorSideAndFurniture) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string description;
+  };
+  const Case cases[] = {
+      {"south door, tables, stools and a fire in the wall",
+       {"", "   +--**--+", "   | [] o |", "   | [] o |", "   +-- ↑ -+"},
+       "Floor plan 8 by 4 characters, the door on the south side: 2 tables, 2 seats, 1 fire."},
+      {"north door, round tables and seats",
+       {"  ╔═ ↓ ═╗", "  ║(·)@ ║", "  ╚════╝"},
+       "Floor plan 7 by 3 characters, the door on the north side: 1 table, 1 seat, 0 fires."},
+      {"west door", {"  +----+", "─►  <> |", "  +----+"},
+       "Floor plan 8 by 3 characters, the door on the west side: 1 table, 0 seats, 0 fires."},
+      {"east door; an alcove's arrow inside is no door",
+       {"+------+", "| ◄─ ** ◄─", "| <*>  |", "+------+"},
+       "Floor plan 10 by 4 characters, the door on the east side: 0 tables, 0 seats, 2 fires."},
+      {"no door mark", {"+--+", "+--+"}, "Floor plan 4 by 2 characters: 0 tables, 0 seats, 0 fires."},
+      {"nothing drawn", {"", "  "}, "No floor plan."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(planDescription(c.rows), c.description) << c.what;
+}
+
+DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
+
+TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
+  Console console;
+  SeededRandom random(42);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  program.replay({3});
+  const std::string json = pageTwinJson(program);
+  const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
+
+  EXPECT_EQ(json.rfind("{\"name\":" + jsonUtf8String(document.title) + ",", 0), 0u) << json;
+  EXPECT_NE(json.find("\"settings\":" + jsonUtf8String(document.settingsWords)), std::string::npos);
+  // Items 1 to 9, 11 and 12 in order; the blank item 10 is left out.
+  size_t at = 0;
+  for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) {
+    const size_t found = json.find("{\"item\":" + std::to_string(item) + ",", at);
+    ASSERT_NE(found, std::string::npos) << item;
+    at = found;
+  }
+  EXPECT_EQ(json.find("{\"item\":10,"), std::string::npos);
+  // The food section's lines are the document's paragraphs, unwrapped.
+  std::string food;
+  for (const DocumentParagraph& paragraph : document.sections[2].paragraphs)
+    food += (food.empty() ? "" : paragraph.gapBefore ? ",\"\"," : ",") + jsonUtf8String(paragraph.plainText());
+  EXPECT_NE(json.find("\"label\":\"Food\",\"lines\":[" + food + "],\"picture\":false"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"label\":\"Layout\",\"lines\":["), std::string::npos);
+  EXPECT_NE(json.find("\"picture\":true"), std::string::npos);
+  EXPECT_NE(json.find("\"plan\":\"Floor plan "), std::string::npos);
+  EXPECT_NE(json.find("(Changing these options regenerates the Inn)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hostelry
