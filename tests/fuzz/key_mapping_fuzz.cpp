@@ -14,9 +14,14 @@
 //   3 mod 4: the rest is an arrow's application-mode sequence as terminfo
 //            could give it, through normalModeArrow.
 //
+// The page's own names are keys of the menu's own: "Item N" (N from 1 to 12)
+// its pointer key, "Choose NAME" (a choice as --then names one) its choice
+// key, and no key for any other name so begun.
+//
 // A finding: a crash, a sanitizer report, an exception; a key that is no key
-// of the program's (more than two bytes, a lone NUL, NUL and a scan code no
-// PC key has); and any key that differs from the one this target works out
+// of the program's (more than two bytes but the page's pointer on an item,
+// NUL 0xFF N, a lone NUL, NUL and a scan code no PC key has); the pointer
+// from anything but the page's "Item N" for an item 1 to 12; and any key that differs from the one this target works out
 // on its own: a named key's scan code from the PC keyboard's table below, a
 // character's from its code page 437 glyph (Enter, Backspace and NUL aside),
 // no key for a name that is neither one of those names nor exactly one
@@ -25,15 +30,18 @@
 // as "ArrowUp", the keypad's corners as Home, End, PageUp and PageDown,
 // Shift-Tab as scan code 15), and no key for any other code. A normal-mode
 // sequence is made only of "ESC O x", as "ESC [ x".
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/recipe.h"
 #include "output_checks.h"
 #include "frontends/terminal/curses_keys.h"
 #include "frontends/web/dom_keys.h"
+#include "screen/menu.h"
 #include "screen/pc_keys.h"
 
 #include <curses.h>
@@ -77,7 +85,13 @@ std::string shown(const Key& key) {
   return out.empty() ? "(no key)" : out;
 }
 
+// A pointer on item N of the menu (a click on the page): NUL, 0xFF, N.
+bool isPointerKey(const Key& key) {
+  return key.size() == 3 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == 0xFF && key[2] >= 1 && key[2] <= 12;
+}
+
 void checkWellFormed(const Key& key, const std::string& what) {
+  if (isPointerKey(key)) return;
   if (key.size() > 2) finding(what + " gives a key of " + std::to_string(key.size()) + " bytes: " + shown(key));
   if (key.size() == 1 && key[0] == '\0') finding(what + " gives a lone NUL");
   if (key.size() == 2 && (key[0] != '\0' || !isPcScanCode(static_cast<unsigned char>(key[1]))))
@@ -97,9 +111,33 @@ Key expectedOfCharacter(long cp) {
   return "";
 }
 
+// The page's names: whether the name is one, and then its key as worked out here.
+bool pageName(std::string_view name, Key& expected) {
+  if (name.rfind("Item ", 0) == 0) {
+    const std::string_view number = name.substr(5);
+    // A whole number (leading zeros allowed), 1 to 12.
+    int item = number.empty() ? 1000 : 0;
+    for (char c : number) item = c >= '0' && c <= '9' && item < 100 ? item * 10 + (c - '0') : 1000;
+    expected = item >= 1 && item <= 12 ? pointerKey(item) : Key();
+    return true;
+  }
+  if (name.rfind("Choose ", 0) == 0) {
+    const ChoiceList list = parseChoiceList(name.substr(7));
+    const bool one = list.error.empty() && list.choices.size() == 1 && name.find('*') == std::string_view::npos;
+    expected = one ? choiceKey(list.choices[0]) : Key();
+    return true;
+  }
+  return false;
+}
+
 void checkDomName(std::string_view name) {
   const Key key = pcKeyOfDomKey(name);
   const std::string what = "the DOM key \"" + std::string(name) + "\"";
+  Key pageKey;
+  if (pageName(name, pageKey)) {
+    if (key != pageKey) finding(what + " gives " + shown(key) + ", not " + shown(pageKey));
+    return;
+  }
   checkWellFormed(key, what);
   Key expected;
   bool named = false;
@@ -108,6 +146,19 @@ void checkDomName(std::string_view name) {
       expected = k.key;
       named = true;
     }
+  }
+  // "Item N": the page's pointer on item N, 1 to 12, in decimal digits.
+  constexpr std::string_view kItem = "Item ";
+  if (name.substr(0, kItem.size()) == kItem) {
+    const std::string_view digits = name.substr(kItem.size());
+    long item = 0;
+    bool number = !digits.empty();
+    for (size_t k = 0; number && k < digits.size(); ++k) {
+      number = digits[k] >= '0' && digits[k] <= '9';
+      item = std::min(item * 10 + (digits[k] - '0'), 13L);  // leading zeros and all
+    }
+    if (number && item >= 1 && item <= 12) expected = Key{'\0', '\xFF', static_cast<char>(item)};
+    named = true;
   }
   if (!named && !name.empty()) {
     size_t i = 0;
@@ -124,7 +175,7 @@ void checkCharacter(const uint8_t* data, size_t size) {
   const Key key = pcKeyOfCharacter(static_cast<char32_t>(cp));
   const std::string what = "the typed character U+" + std::to_string(cp);
   checkWellFormed(key, what);
-  if (key.size() == 2) finding(what + " gives an extended key: " + shown(key));
+  if (key.size() >= 2) finding(what + " gives an extended key: " + shown(key));
   const Key expected = expectedOfCharacter(cp);
   if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
 }
@@ -151,6 +202,7 @@ void checkCursesCode(const uint8_t* data, size_t size) {
   const Key key = pcKeyOfCursesCode(code);
   const std::string what = "the curses key code " + std::to_string(code);
   checkWellFormed(key, what);
+  if (isPointerKey(key)) finding(what + " gives a pointer key, which no keyboard sends");
   Key expected;
   for (const CursesPcKey& k : kCursesKeys) {
     if (k.code == code) expected = k.domName.empty() ? scan(15) : pcKeyOfDomKey(k.domName);
