@@ -120,7 +120,7 @@ std::optional<std::string> initData(CommandLine& o, const std::string& v, const 
 // A blank in a help text that never breaks the line.
 constexpr char kFixedBlank = '\x1f';
 
-// What --help says of --format: every format, the default first.
+// What --help says of --format: every format in table order, the default marked.
 std::string formatHelp() {
   std::vector<std::string> words;
   for (const ExportFormatRow& row : kExportFormats) {
