@@ -79,6 +79,12 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer);
 // highlight, and never chooses it; no keyboard sends it.
 Key pointerKey(int item);
 
+// A choice that no key of the menu names (a direct setting, "class=high",
+// from the page's option lists): NUL, 0xFE, then the choice's number in two
+// bytes, high byte first. The run of the menu ends with it as menuChoice,
+// as a function key ends it with its item's; no keyboard sends it.
+Key choiceKey(int choice);
+
 // The item whose row holds this cell left of the pane (item N stands on row
 // N + 2), for a pointer on the screen; 0 for any other cell, a blank item,
 // or while no menu is drawn (between the tables' reset and the next run).

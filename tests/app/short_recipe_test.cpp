@@ -11,6 +11,7 @@
 #include "support/command_lines.h"
 #include "app/main_program.h"
 #include "export/export_format.h"
+#include "support/scripted_backend.h"
 
 namespace hostelry {
 namespace {
@@ -212,6 +213,50 @@ TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
     EXPECT_EQ(setRun.program.menu().previousChoice, c.step) << choiceName(c.set);
     EXPECT_EQ(setRun.program.recipe().settings, stepRun.program.settings()) << choiceName(c.set);
   }
+}
+
+// Past the last draw count a recipe can name, a new inn is added to the
+// recipe as a choice (a --count run counts it) instead of starting afresh,
+// so the printed command still rolls it.
+TEST(ShortRecipe, PastTheLastNamedDrawANewInnIsKeptAsAChoice) {
+  CommandLine options;
+  options.seed = 3;
+  options.draws = kMostDraws;
+  options.then = {kNewInnChoice, kFoodChoice};
+  Started late(options);
+  EXPECT_EQ(late.program.recipe().draws, kMostDraws);
+  EXPECT_EQ(late.program.recipe().choices, options.then);
+  Started again(optionsOfCommand(recipeCommand(late.program.recipe())));
+  EXPECT_EQ(again.program.inn(), late.program.inn());
+
+  late.program.keepUndoHistory(false);
+  late.program.rollNextOfRun();
+  EXPECT_EQ(late.program.recipe().countIndex, 2);
+  const CommandLine run = optionsOfCommand(recipeCommand(late.program.recipe()));
+  EXPECT_EQ(run.then, (std::vector<int16_t>{kNewInnChoice, kFoodChoice, kNewInnChoice}));
+  Started second(run);
+  EXPECT_EQ(second.program.inn(), late.program.inn());
+}
+
+// On the menu a direct setting comes as a choice key (the page's option
+// lists): it sets, rolls, starts the recipe afresh and can be undone.
+TEST(DirectSetting, AChoiceKeyOnTheMenuSetsTheOptionAndUndoTakesItBack) {
+  testing::ScriptedBackend keys({choiceKey(directSettingChoice(kLocalityChoice, 6)), "u"});
+  Console console(&keys);
+  SeededRandom random(23);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  const Inn first = program.inn();
+  const Recipe before = program.recipe();
+  ASSERT_TRUE(program.runTurn());
+  EXPECT_EQ(program.settings().locality, 6);
+  EXPECT_EQ(program.menu().previousChoice, kLocalityChoice);
+  EXPECT_TRUE(program.recipe().choices.empty());
+  EXPECT_GT(program.recipe().draws, kStartUpDraws);
+  EXPECT_EQ(program.recipe().settings.locality, 6);
+  ASSERT_TRUE(program.runTurn());  // U
+  EXPECT_EQ(program.inn(), first);
+  expectSameRecipe(program.recipe(), before, "after undo");
 }
 
 // A session far past the old bound of ten thousand choices: its printed

@@ -14,6 +14,10 @@
 //   3 mod 4: the rest is an arrow's application-mode sequence as terminfo
 //            could give it, through normalModeArrow.
 //
+// The page's own names are keys of the menu's own: "Item N" (N from 1 to 12)
+// its pointer key, "Choose NAME" (a choice as --then names one) its choice
+// key, and no key for any other name so begun.
+//
 // A finding: a crash, a sanitizer report, an exception; a key that is no key
 // of the program's (more than two bytes but the page's pointer on an item,
 // NUL 0xFF N, a lone NUL, NUL and a scan code no PC key has); the pointer
@@ -33,9 +37,11 @@
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/recipe.h"
 #include "output_checks.h"
 #include "frontends/terminal/curses_keys.h"
 #include "frontends/web/dom_keys.h"
+#include "screen/menu.h"
 #include "screen/pc_keys.h"
 
 #include <curses.h>
@@ -105,9 +111,33 @@ Key expectedOfCharacter(long cp) {
   return "";
 }
 
+// The page's names: whether the name is one, and then its key as worked out here.
+bool pageName(std::string_view name, Key& expected) {
+  if (name.rfind("Item ", 0) == 0) {
+    const std::string_view number = name.substr(5);
+    // A whole number (leading zeros allowed), 1 to 12.
+    int item = number.empty() ? 1000 : 0;
+    for (char c : number) item = c >= '0' && c <= '9' && item < 100 ? item * 10 + (c - '0') : 1000;
+    expected = item >= 1 && item <= 12 ? pointerKey(item) : Key();
+    return true;
+  }
+  if (name.rfind("Choose ", 0) == 0) {
+    const ChoiceList list = parseChoiceList(name.substr(7));
+    const bool one = list.error.empty() && list.choices.size() == 1 && name.find('*') == std::string_view::npos;
+    expected = one ? choiceKey(list.choices[0]) : Key();
+    return true;
+  }
+  return false;
+}
+
 void checkDomName(std::string_view name) {
   const Key key = pcKeyOfDomKey(name);
   const std::string what = "the DOM key \"" + std::string(name) + "\"";
+  Key pageKey;
+  if (pageName(name, pageKey)) {
+    if (key != pageKey) finding(what + " gives " + shown(key) + ", not " + shown(pageKey));
+    return;
+  }
   checkWellFormed(key, what);
   Key expected;
   bool named = false;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/cp437.h"
+#include "inn/recipe.h"
 #include "screen/menu.h"
 #include "screen/pc_keys.h"
 
@@ -42,6 +43,11 @@ Key pcKeyOfDomKey(std::string_view name) {
     if (error != std::errc() || end != number.data() + number.size() || item < 1 || item > MenuScreen::kItems)
       return Key();
     return pointerKey(item);
+  }
+  constexpr std::string_view kChoose = "Choose ";
+  if (name.substr(0, kChoose.size()) == kChoose) {
+    const std::optional<int16_t> choice = parseChoice(name.substr(kChoose.size()));
+    return choice ? choiceKey(*choice) : Key();
   }
   if (name == "Escape" || name == "Esc") return Key(1, '\x1b');
   for (const auto& [domName, key] : kNamedKeys) {

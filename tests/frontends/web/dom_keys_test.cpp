@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inn/recipe.h"
 #include "screen/menu.h"
 #include "support/scripted_backend.h"
 
@@ -41,8 +42,17 @@ TEST(DomKeys, AnItemNameIsThePointerKeyOfThatItem) {
   EXPECT_EQ(pcKeyOfDomKey("Item 8"), std::string("\0\xFF\x08", 3));
 }
 
+// The page's name for a choice from an option's list: the --then name.
+TEST(DomKeys, AChooseNameIsTheChoiceKeyOfThatChoice) {
+  EXPECT_EQ(pcKeyOfDomKey("Choose class=high"), choiceKey(directSettingChoice(kInnClassChoice, 3)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose locality=0"), choiceKey(directSettingChoice(kLocalityChoice, 0)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose Time=Matins"), choiceKey(directSettingChoice(kTimeOfDayChoice, 7)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose layout"), choiceKey(kLayoutChoice));
+}
+
 TEST(DomKeys, NamesWithoutAPcKeyGiveNoKey) {
-  for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
+  for (const char* name : {"Choose", "Choose ", "Choose class=posh", "Choose quit", "Choose food*2",
+                           "Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
                            "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999",
                            "\xE2\x82\xAC" /* € */, "\xF0\x9F\x8D\xBA" /* 🍺 */, "\xC3"}) {
     EXPECT_EQ(pcKeyOfDomKey(name), "") << name;
