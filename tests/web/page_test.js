@@ -505,6 +505,31 @@ for (const d of DEVICES) {
   });
 }
 
+// axe-core, pinned in tests/web/package-lock.json, checks the page as a
+// desktop, a tablet and a phone show it, with the pane showing a section.
+// The screen is left out of the colour-contrast rule alone: it is the PC's
+// text screen in the PC's own palette (brown on black is 4.0:1), hidden from
+// assistive technology, and its text is on the page again in the text twin,
+// which the rule does check; every other rule checks it too.
+const AXE = path.join(__dirname, 'node_modules', 'axe-core', 'axe.min.js');
+for (const d of DEVICES) {
+  test(`${d.name}: axe-core finds no serious or critical problem`, async (page) => {
+    assert(fs.existsSync(AXE), `${AXE} is missing: HOSTELRY_WITH_BROWSER=1 scripts/setup installs it`);
+    await page.emulate(d.device);
+    await open(page, 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers');
+    await act(page, d.tap === 'look' ? 'look:3' : 'tap:3');
+    await page.evaluate(`${fs.readFileSync(AXE, 'utf8')}; 1`);
+    const problems = await page.evaluate(`(async () => {
+      const everyRule = await axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
+      const contrast = await axe.run({ exclude: [['#screen']] }, { runOnly: ['color-contrast'] });
+      return [...everyRule.violations, ...contrast.violations]
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => v.id + ' (' + v.impact + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '));
+    })()`);
+    assertEqual(problems, [], 'serious and critical problems');
+  });
+}
+
 test('faulty data files are refused with the checker\'s lines, keeping the inn on screen', async (page) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
   try {
