@@ -678,19 +678,26 @@
     if (own.problems && own.problems.length) showProblems(own.problems, '');
   }
 
-  // The program's WebAssembly, handed to the runtime as bytes: it then
-  // compiles them in place and never tries to fetch them.
+  // The program's WebAssembly, from the page itself: compiled at once (off
+  // the main thread, while the runtime's script is still being read) and
+  // handed to the runtime as a module, so that it never tries to fetch it.
   function programWasm() {
     const text = atob($('program-wasm').textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
+  const programModule = WebAssembly.compile(programWasm());
+  function instantiateWasm(imports, receive) {
+    programModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => console.error(`hostelry: the program could not start: ${error}`));
+    return {};
+  }
 
   window.hostelryPage = page;
   window.Module = {
     arguments: [address, ownDataInUse ? OWN_DIR : ''],
-    wasmBinary: programWasm(),
+    instantiateWasm,
     hostelryPage: page,
     preRun: [function () {
       if (!ownDataInUse) return;
