@@ -1,6 +1,7 @@
 // Parsing of the command line and the words that name settings.
 #include "app/command_line.h"
 
+#include "base/build_config.h"
 #include "base/text.h"
 #include "export/map_image.h"
 #include "data/data_digest.h"
@@ -119,7 +120,7 @@ std::optional<std::string> initData(CommandLine& o, const std::string& v, const 
 // A blank in a help text that never breaks the line.
 constexpr char kFixedBlank = '\x1f';
 
-// What --help says of --format: every format, the default first.
+// What --help says of --format: every format in table order, the default marked.
 std::string formatHelp() {
   std::vector<std::string> words;
   for (const ExportFormatRow& row : kExportFormats) {
@@ -404,7 +405,9 @@ std::string usageText() {
          "when set, else the current directory, $XDG_DATA_HOME/hostelry (default\n"
          "~/.local/share/hostelry), DIR/hostelry for each DIR of $XDG_DATA_DIRS\n"
          "(default /usr/local/share:/usr/share), share/hostelry beside the program's\n"
-         "bin/ directory, and " HOSTELRY_DATA_INSTALL_DIR ".\n"
+         "bin/ directory, and " +
+         kDataInstallDirectory +
+         ".\n"
          "They may be UTF-8 or code page 437, with LF, CR LF or CR line ends. A count\n"
          "line is a whole number from 0 to 32767 (0 draws the line after it; the\n"
          "checker warns of it).\n"

@@ -20,6 +20,8 @@ std::string failureAdvice(const ProgramFailure& failure, const DataFiles& files,
                             "editing, and --data-dir DIR names another directory";
   switch (failure.kind()) {
     case FailureKind::FileNotFound:
+      if (!failure.reason().empty())
+        return "hostelry: the data file " + path + " " + failure.reason() + " (" + fresh + ").";
       return "hostelry: the data file " + name + " was not found; looked for " + files.placesText(name) +
              ". Put " + name + (files.entries().size() == 1 ? " there" : " in one of those places") + " (" +
              fresh + ").";

@@ -68,21 +68,21 @@ int countSavedPages(const std::string& text) {
   return pages;
 }
 
-std::string appendEntry(const std::string& path, const std::string& entry, const std::string& separator) {
+Status appendEntry(const std::string& path, const std::string& entry, const std::string& separator) {
   // O_NONBLOCK: a named pipe in the file's place fails at once (or is
   // refused below) rather than holding the menu until a reader opens it;
   // a regular file ignores the flag.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) return Status::ioError(std::strerror(errno));
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    return std::strerror(error);
+    return Status::ioError(std::strerror(error));
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    return std::strerror(EINVAL);
+    return Status::ioError(std::strerror(EINVAL));
   }
   const std::string piece = (info.st_size > 0 ? separator : std::string()) + entry;
   size_t written = 0;
@@ -105,12 +105,12 @@ std::string appendEntry(const std::string& path, const std::string& entry, const
     }
   }
   if (::close(fd) != 0 && error == 0) error = errno;
-  return error == 0 ? std::string() : std::strerror(error);
+  return error == 0 ? Status::okStatus() : Status::ioError(std::strerror(error));
 }
 
 Text SaveFile::save(const std::string& markdown) {
-  const std::string error = appendEntry(path_, markdown, markdownSeparator());
-  if (!error.empty()) return "Cannot write " + shownName(path_) + ": " + error;
+  const Status appended = appendEntry(path_, markdown, markdownSeparator());
+  if (!appended.ok()) return "Cannot write " + shownName(path_) + ": " + appended.message();
   ++saved_;
   const std::optional<std::string> text = readBack(path_);
   const int inns = text ? countSavedPages(*text) : saved_;

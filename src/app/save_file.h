@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "base/status.h"
 #include "base/text.h"
 
 namespace hostelry {
@@ -22,9 +23,9 @@ namespace hostelry {
 inline constexpr const char* kDefaultSaveFile = "hostelry-inns.md";
 
 // Appends the text to the file in one piece: a Markdown rule goes before it
-// when the file already holds something. Empty on success, else the
+// when the file already holds something. A failure's message is the
 // system's reason ("Permission denied").
-std::string appendEntry(const std::string& path, const std::string& entry, const std::string& separator);
+Status appendEntry(const std::string& path, const std::string& entry, const std::string& separator);
 
 // The number of saved pages in a save file's text: the lines that open
 // with "# " outside fenced code blocks.

@@ -19,8 +19,8 @@ const char* codeLocation(FailureKind kind) {
 
 }  // namespace
 
-ProgramFailure::ProgramFailure(FailureKind kind, std::string detail)
-    : std::runtime_error(failureMessage(kind)), kind_(kind), detail_(std::move(detail)) {}
+ProgramFailure::ProgramFailure(FailureKind kind, std::string detail, std::string reason)
+    : std::runtime_error(failureMessage(kind)), kind_(kind), detail_(std::move(detail)), reason_(std::move(reason)) {}
 
 std::string failureMessage(FailureKind kind) {
   switch (kind) {

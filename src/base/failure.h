@@ -23,14 +23,19 @@ enum class FailureKind {
 
 class ProgramFailure : public std::runtime_error {
  public:
-  ProgramFailure(FailureKind kind, std::string detail = "");
+  ProgramFailure(FailureKind kind, std::string detail = "", std::string reason = "");
   FailureKind kind() const { return kind_; }
   // Where the failure came from, for the print-mode message ("Menu.txt").
   const std::string& detail() const { return detail_; }
+  // For a data file that is there but cannot be read, why, in the words of
+  // the checker ("cannot be opened: Permission denied", "is not a regular
+  // file"); empty otherwise.
+  const std::string& reason() const { return reason_; }
 
  private:
   FailureKind kind_;
   std::string detail_;
+  std::string reason_;
 };
 
 // The message of the failure report: "Illegal function call", "File not

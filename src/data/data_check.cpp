@@ -162,6 +162,10 @@ class Checker {
   }
   // The kinds of line end, and text after a Ctrl-Z.
   void scanBytes();
+  // The marks an editor leaves when it saves a file in the other encoding:
+  // replacement characters in a UTF-8 file, UTF-8 characters in a file
+  // read as code page 437.
+  void checkEditorDamage();
   // The count read where fields_[i] starts, as the program reads a count
   // there (a tab before it or a quote makes it none).
   std::optional<int> countAt(size_t i) const {
@@ -290,6 +294,61 @@ void Checker::scanBytes() {
   }
 }
 
+void Checker::checkEditorDamage() {
+  const std::string_view text(reader_.bytes().data(), reader_.textEnd());
+  // Lines counted as the reader counts them.
+  long line = 1;
+  const auto passLineEnd = [&](size_t& i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    ++line;
+  };
+  if (reader_.encoding() == TextEncoding::Utf8) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    size_t replaced = 0;
+    long firstLine = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' || text[i] == '\n') {
+        passLineEnd(i);
+      } else if (text.compare(i, kReplacement.size(), kReplacement) == 0) {
+        if (replaced++ == 0) firstLine = line;
+        i += kReplacement.size() - 1;
+      }
+    }
+    if (replaced > 0)
+      warn(firstLine, "this file was probably code page 437 and an editor saved it as UTF-8, which replaced " +
+                          plural(replaced, "character", "characters") +
+                          "; move it away and take a fresh copy with `hostelry --init-data`, then redo your "
+                          "changes, or convert the original with `iconv -f CP437 -t UTF-8`");
+    return;
+  }
+  // A code page 437 file: its well-formed multi-byte UTF-8 characters, by
+  // line, and the first byte that kept the file from being UTF-8.
+  std::vector<long> linesWithUtf8;
+  size_t characters = 0;
+  long notUtf8Line = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b == '\r' || b == '\n') {
+      passLineEnd(i);
+      continue;
+    }
+    if (b < 0x80) continue;
+    const Utf8Char decoded = decodeUtf8(text.substr(i));
+    if (decoded.length == 0) {
+      if (notUtf8Line == 0) notUtf8Line = line;
+      continue;
+    }
+    ++characters;
+    if (linesWithUtf8.empty() || linesWithUtf8.back() != line) linesWithUtf8.push_back(line);
+    i += decoded.length - 1;
+  }
+  if (characters == 0 || notUtf8Line == 0) return;
+  for (long at : linesWithUtf8)
+    warn(at, "line " + std::to_string(notUtf8Line) + " has a byte that is not UTF-8, so the file is read as code "
+                 "page 437 and its " + plural(characters, "UTF-8 character shows", "UTF-8 characters show") +
+                 " garbled: save it as UTF-8");
+}
+
 bool Checker::read() {
   Result<FieldReader> loaded = FieldReader::load(path_, kLargestCheckedFileSize);
   if (!loaded.ok()) {
@@ -298,6 +357,7 @@ bool Checker::read() {
   }
   reader_ = std::move(loaded).value();
   scanBytes();
+  checkEditorDamage();
   read_ = true;
   encoding_ = reader_.encoding();
   FieldCursor c = reader_.start();

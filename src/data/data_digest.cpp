@@ -2,33 +2,24 @@
 #include "data/data_digest.h"
 
 #include "base/cp437.h"
-#include "base/failure.h"
 #include "base/sha256.h"
-#include "data/data_file.h"
+#include "data/data_format.h"
+#include "data/field_reader.h"
 
 namespace hostelry {
 
-namespace {
-
-constexpr const char* kEndField = "END!";
-
-}  // namespace
-
 std::string dataFileDigest(const std::string& path) {
+  const Result<FieldReader> file = FieldReader::load(path);
+  if (!file.ok()) return {};
   Sha256 hash;
-  try {
-    DataFile file;
-    file.open(path);
-    for (;;) {
-      const Text field = file.readLine();
-      hash.update(field);
-      hash.update("\n");
-      if (field == kEndField) break;
-    }
-  } catch (const ProgramFailure& failure) {
-    // A file without "END!" counts up to its end; one that cannot be
-    // opened has no digest.
-    if (failure.kind() == FailureKind::FileNotFound) return {};
+  FieldCursor cursor = file->start();
+  Text scratch;
+  std::string_view field;
+  // Up to the "END!" that closes the file, or its end when it has none.
+  while (file->readField(cursor, scratch, field)) {
+    hash.update(field);
+    hash.update("\n");
+    if (field == kTerminatorField) break;
   }
   return kDigestPrefix + hash.hexDigest();
 }

@@ -41,7 +41,10 @@ void DataFile::open(const std::string& path) {
   close();
   path_ = path;
   Result<FieldReader> loaded = FieldReader::load(path);
-  if (!loaded.ok()) throw ProgramFailure(FailureKind::FileNotFound, path);
+  // The screen's report is "File not found" for every file it cannot read;
+  // the plain line beneath it says why when the file is there.
+  if (!loaded.ok())
+    throw ProgramFailure(FailureKind::FileNotFound, path, loaded.status().isNotFound() ? "" : loaded.status().message());
   reader_ = std::move(loaded).value();
   cursor_ = reader_.start();
   replaced_.clear();

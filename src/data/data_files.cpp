@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/build_config.h"
+
 namespace hostelry {
 
 namespace {
@@ -130,9 +132,7 @@ DataSearchInputs processSearchInputs(std::optional<std::string> dataDirOption) {
   in.xdgDataDirs = variable("XDG_DATA_DIRS");
   in.home = variable("HOME");
   in.programDirectory = programDirectory();
-#ifdef HOSTELRY_DATA_INSTALL_DIR
-  in.installDataDirectory = HOSTELRY_DATA_INSTALL_DIR;
-#endif
+  in.installDataDirectory = kDataInstallDirectory;
   return in;
 }
 

@@ -18,6 +18,24 @@ constexpr size_t kLongestLabel = 16;
 
 bool isBlank(const StyledChar& c) { return c.glyph == ' '; }
 
+// Whether a markup byte stands for itself: printable ASCII but the codes.
+bool isPlainMarkup(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b < 0x7F && c != kColourCode && c != kPauseCode && c != kLineBreak && c != kNoLineEnd;
+}
+
+// The UTF-8 form of every code page 437 byte, built once.
+class Utf8Glyphs {
+ public:
+  Utf8Glyphs() {
+    for (int b = 0; b < 256; ++b) appendUtf8(forms_[static_cast<size_t>(b)], cp437ToUnicode(static_cast<uint8_t>(b)));
+  }
+  std::string_view form(uint8_t b) const { return forms_[b]; }
+
+ private:
+  std::array<std::string, 256> forms_;
+};
+
 // Where the text after a leading label starts, or 0 when the line has none:
 // a word of letters ending in ":", then blanks.
 size_t hangingIndent(const StyledLine& line) {
@@ -32,24 +50,50 @@ size_t hangingIndent(const StyledLine& line) {
 
 }  // namespace
 
-std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour) {
-  std::vector<StyledLine> lines(1);
+std::vector<std::vector<DocumentRun>> markupRuns(const MarkupText& text, int baseColour) {
+  static const Utf8Glyphs glyphs;
+  std::vector<std::vector<DocumentRun>> lines(1);
   int colour = baseColour;
-  for (size_t i = 0; i < text.size(); ++i) {
+  // The run that characters in the current colour go to, made at the first.
+  auto run = [&lines, &colour]() -> std::string& {
+    std::vector<DocumentRun>& line = lines.back();
+    if (line.empty() || line.back().colour != colour) line.push_back(DocumentRun{std::string(), colour});
+    return line.back().text;
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    // Plain ASCII up to the next code, break or other byte goes in one copy.
+    size_t end = i;
+    while (end < text.size() && isPlainMarkup(text[end])) ++end;
+    if (end > i) {
+      run().append(text, i, end - i);
+      i = end;
+      continue;
+    }
     const char c = text[i];
     if (c == kColourCode) {
       const int selected = colourOfCode(text, i, baseColour);
       if (selected >= 0) colour = selected;
-      ++i;  // the code's letter goes with it, valid or not
+      i += 2;  // the code's letter goes with it, valid or not
     } else if (c == kPauseCode) {
-      ++i;
+      i += 2;
     } else if (c == kLineBreak) {
       lines.emplace_back();
-    } else if (c != kNoLineEnd) {
-      const char32_t glyph = c == '\0' ? U' ' : cp437ToUnicode(static_cast<uint8_t>(c));
-      lines.back().push_back(StyledChar{glyph, static_cast<int8_t>(colour)});
+      ++i;
+    } else if (c == kNoLineEnd) {
+      ++i;
+    } else {
+      run() += c == '\0' ? std::string_view(" ") : glyphs.form(static_cast<uint8_t>(c));
+      ++i;
     }
   }
+  return lines;
+}
+
+std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour) {
+  std::vector<StyledLine> lines;
+  for (const std::vector<DocumentRun>& runs : markupRuns(text, baseColour))
+    lines.push_back(styledLine(DocumentParagraph{runs}));
   return lines;
 }
 
@@ -66,7 +110,12 @@ StyledLine trimLineLeft(const StyledLine& line) {
 
 std::string lineText(const StyledLine& line) {
   std::string out;
-  for (const StyledChar& c : trimLineRight(line)) appendUtf8(out, c.glyph);
+  for (const StyledChar& c : trimLineRight(line)) {
+    if (c.glyph < 0x80)
+      out += static_cast<char>(c.glyph);
+    else
+      appendUtf8(out, c.glyph);
+  }
   return out;
 }
 
@@ -112,19 +161,18 @@ constexpr std::array<const char*, 16> kColourNames = {
     "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white",
 };
 
-// A styled line as runs of one colour each, in UTF-8.
-DocumentParagraph paragraphOf(const StyledLine& line) {
-  DocumentParagraph p;
-  size_t i = 0;
-  while (i < line.size()) {
-    size_t end = i;
-    while (end < line.size() && line[end].colour == line[i].colour) ++end;
-    DocumentRun run{std::string(), line[i].colour};
-    for (size_t k = i; k < end; ++k) appendUtf8(run.text, line[k].glyph);
-    p.runs.push_back(std::move(run));
-    i = end;
+// The runs without the blanks at their end.
+std::vector<DocumentRun> trimRunsRight(std::vector<DocumentRun> runs) {
+  while (!runs.empty()) {
+    std::string& text = runs.back().text;
+    const size_t last = text.find_last_not_of(' ');
+    if (last != std::string::npos) {
+      text.resize(last + 1);
+      break;
+    }
+    runs.pop_back();
   }
-  return p;
+  return runs;
 }
 
 // The lines of prose as paragraphs: empty lines become the gap before the
@@ -132,14 +180,13 @@ DocumentParagraph paragraphOf(const StyledLine& line) {
 std::vector<DocumentParagraph> proseParagraphs(const MarkupText& text) {
   std::vector<DocumentParagraph> out;
   bool gap = false;
-  for (const StyledLine& line : markupLines(text, kPaneColour)) {
-    const StyledLine trimmed = trimLineRight(line);
+  for (std::vector<DocumentRun>& line : markupRuns(text, kPaneColour)) {
+    std::vector<DocumentRun> trimmed = trimRunsRight(std::move(line));
     if (trimmed.empty()) {
       gap = true;
       continue;
     }
-    out.push_back(paragraphOf(trimmed));
-    out.back().gapBefore = gap;
+    out.push_back(DocumentParagraph{std::move(trimmed), gap});
     gap = false;
   }
   return out;
@@ -148,10 +195,11 @@ std::vector<DocumentParagraph> proseParagraphs(const MarkupText& text) {
 // A picture's lines, every one kept; the empty line after the text's last
 // "^" is no line of the picture.
 std::vector<DocumentParagraph> pictureLines(const MarkupText& text) {
-  std::vector<StyledLine> lines = markupLines(text, kPaneColour);
-  if (lines.size() > 1 && !text.empty() && trimLineRight(lines.back()).empty()) lines.pop_back();
+  std::vector<std::vector<DocumentRun>> lines = markupRuns(text, kPaneColour);
+  if (lines.size() > 1 && !text.empty() && trimRunsRight(lines.back()).empty()) lines.pop_back();
   std::vector<DocumentParagraph> out;
-  for (const StyledLine& line : lines) out.push_back(paragraphOf(trimLineRight(line)));
+  out.reserve(lines.size());
+  for (std::vector<DocumentRun>& line : lines) out.push_back(DocumentParagraph{trimRunsRight(std::move(line))});
   return out;
 }
 
@@ -211,9 +259,9 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   d.index = index;
   d.seed = recipe.seed;
 
-  for (const StyledLine& line : markupLines(inn.text.innName, kTitleColour)) {
-    const StyledLine trimmed = trimLineRight(line);
-    if (!trimmed.empty()) d.titleLines.push_back(paragraphOf(trimmed));
+  for (std::vector<DocumentRun>& line : markupRuns(inn.text.innName, kTitleColour)) {
+    std::vector<DocumentRun> trimmed = trimRunsRight(std::move(line));
+    if (!trimmed.empty()) d.titleLines.push_back(DocumentParagraph{std::move(trimmed)});
   }
   if (d.titleLines.empty()) d.titleLines.push_back(DocumentParagraph{{{kNoName, kTitleColour}}});
   d.title = joinedPlain(d.titleLines);

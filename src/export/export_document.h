@@ -41,9 +41,14 @@ using StyledLine = std::vector<StyledChar>;
 // What an inn whose name is still empty is called in an export.
 inline constexpr const char* kNoName = "(no name)";
 
-// The markup as lines: codes removed, "^" breaks, NUL a blank. A colour code
-// sets the colour of the characters after it ("#Z" the base colour); an
-// invalid one is dropped with its letter and changes nothing, as on screen.
+struct DocumentRun;
+
+// The markup as lines of runs of one colour (UTF-8): codes removed, "^"
+// breaks, NUL a blank. A colour code sets the colour of the characters after
+// it ("#Z" the base colour); an invalid one is dropped with its letter and
+// changes nothing, as on screen. This is the one decoder of markup.
+std::vector<std::vector<DocumentRun>> markupRuns(const MarkupText& text, int baseColour);
+// The same lines as styled lines, a glyph per character.
 std::vector<StyledLine> markupLines(const MarkupText& text, int baseColour);
 
 // The width that asks for no wrapping: each paragraph stays one line.

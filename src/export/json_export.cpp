@@ -71,27 +71,60 @@ void appendJsonString(std::string& out, const std::string& cp437Text) {
   out.resize(static_cast<size_t>(w - out.data()));
 }
 
-void appendJsonUtf8(std::string& out, std::string_view utf8) {
+// The characters of a UTF-8 text as they stand inside a JSON string.
+void appendJsonUtf8Body(std::string& out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  while (!utf8.empty()) {
-    const Utf8Char c = decodeUtf8(utf8);
+  size_t i = 0;
+  while (i < utf8.size()) {
+    // A run of plain ASCII goes in one copy.
+    size_t end = i;
+    while (end < utf8.size()) {
+      const auto b = static_cast<unsigned char>(utf8[end]);
+      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+      ++end;
+    }
+    out.append(utf8.substr(i, end - i));
+    i = end;
+    if (i == utf8.size()) break;
+    const Utf8Char c = decodeUtf8(utf8.substr(i));
     if (c.length == 0) {
       out += "\ufffd";
-      utf8.remove_prefix(1);
-      continue;
-    }
-    if (c.codePoint == U'"' || c.codePoint == U'\\') {
+      ++i;
+    } else if (c.codePoint == U'"' || c.codePoint == U'\\') {
       out += '\\';
       out += static_cast<char>(c.codePoint);
+      ++i;
     } else if (c.codePoint < 0x20) {
       out += "\\u00";
       out += kHex[c.codePoint >> 4];
       out += kHex[c.codePoint & 15];
+      ++i;
     } else {
-      out.append(utf8.substr(0, c.length));
+      out.append(utf8.substr(i, c.length));
+      i += c.length;
     }
-    utf8.remove_prefix(c.length);
+  }
+}
+
+void appendJsonUtf8(std::string& out, std::string_view utf8) {
+  out += '"';
+  appendJsonUtf8Body(out, utf8);
+  out += '"';
+}
+
+// A paragraph as one JSON string, its runs joined; without its leading
+// blanks unless it is a picture's line.
+void appendJsonParagraph(std::string& out, const DocumentParagraph& p, bool keepIndent) {
+  out += '"';
+  bool leading = !keepIndent;
+  for (const DocumentRun& run : p.runs) {
+    std::string_view text = run.text;
+    if (leading) {
+      const size_t first = text.find_first_not_of(' ');
+      text.remove_prefix(first == std::string_view::npos ? text.size() : first);
+      leading = text.empty();
+    }
+    appendJsonUtf8Body(out, text);
   }
   out += '"';
 }
@@ -139,10 +172,12 @@ void appendDocument(std::string& out, const InnDocument& d) {
   out += '{';
   for (const DocumentSection& section : d.sections) {
     key(section.key);
-    if (section.isPicture)
-      strings(section.paragraphs, [](const DocumentParagraph& p) { return p.text(); });
-    else
-      strings(section.paragraphs, [](const DocumentParagraph& p) { return p.plainText(); });
+    out += '[';
+    for (size_t i = 0; i < section.paragraphs.size(); ++i) {
+      if (i > 0) out += ',';
+      appendJsonParagraph(out, section.paragraphs[i], section.isPicture);
+    }
+    out += ']';
   }
   out += '}';
 
@@ -194,7 +229,7 @@ std::string jsonString(const std::string& cp437Text) {
 
 std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
   std::string out;
-  out.reserve(4096);  // an inn is one to three kilobytes: one allocation
+  out.reserve(8192);  // an inn is two to six kilobytes: one allocation
   out += "{";
   auto number = [&out](const char* key, int64_t value) {
     if (out.size() > 1) out += ",";
@@ -227,10 +262,11 @@ std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, co
   text("foodText", inn.text.foodText);
   text("lodgingText", inn.text.lodgingText);
   text("gossipText", inn.text.gossipText);
+  const InnDocument document = innDocument(recipe, index, s, inn);
   out += ",\"recipe\":";
-  appendJsonUtf8(out, recipeCommand(recipe));
+  appendJsonUtf8(out, document.rollCommand);
   out += ",\"document\":";
-  appendDocument(out, innDocument(recipe, index, s, inn));
+  appendDocument(out, document);
   out += "}";
   return out;
 }

@@ -3,6 +3,10 @@
 #include "app/failure_advice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "data/data_file.h"
+#include "support/temp_files.h"
 
 namespace hostelry {
 namespace {
@@ -20,6 +24,33 @@ TEST(FailureAdvice, AMissingFileNamesThePlacesLookedIn) {
                       "places (hostelry --init-data"),
             std::string::npos)
       << line;
+}
+
+TEST(FailureAdvice, AFileThatIsThereButCannotBeReadSaysWhy) {
+  // The screen's report stays "File not found"; the line says what the
+  // checker says of the file.
+  testing::TempDir dir;
+  const std::string fifo = dir.file("Menu.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string directory = dir.file("innname.txt");
+  ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+  for (const std::string& path : {fifo, directory}) {
+    DataFile file;
+    try {
+      file.open(path);
+      ADD_FAILURE() << path << " opened";
+    } catch (const ProgramFailure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::FileNotFound);
+      EXPECT_EQ(failure.reason(), "is not a regular file");
+      const std::string line = failureAdvice(failure, DataFiles(dir.path().string()), "hostelry --check-data");
+      EXPECT_EQ(line.rfind("hostelry: the data file " + path + " is not a regular file (hostelry --init-data", 0), 0u)
+          << line;
+    }
+  }
+  const ProgramFailure denied(FailureKind::FileNotFound, "/srv/inns/Menu.txt", "cannot be opened: Permission denied");
+  EXPECT_EQ(failureAdvice(denied, DataFiles("/srv/inns"), "hostelry --check-data").rfind(
+                "hostelry: the data file /srv/inns/Menu.txt cannot be opened: Permission denied (", 0),
+            0u);
 }
 
 TEST(FailureAdvice, OnlyDataFilesGetALine) {

@@ -55,10 +55,10 @@ TEST(SaveFile, AFailureIsAMessageThatNamesTheReason) {
   }
   // A device is no save file, and a named pipe with no reader is refused at
   // once rather than holding the menu until something reads it.
-  EXPECT_EQ(appendEntry("/dev/null", "# One\n", "---\n"), "Invalid argument");
+  EXPECT_EQ(appendEntry("/dev/null", "# One\n", "---\n").message(), "Invalid argument");
   const std::string pipe = dir.file("pipe.md");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(appendEntry(pipe, "# One\n", "---\n"), "No such device or address");
+  EXPECT_EQ(appendEntry(pipe, "# One\n", "---\n").message(), "No such device or address");
 }
 
 TEST(SaveFile, CountsThePagesAHandEditedFileHolds) {

@@ -184,6 +184,22 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       {"no END! and a section missing", false, join(noEndNoTarkhe), 24,
        "without it, the search for a missing section runs off the end", E, 2},
       {"text after Ctrl-Z", false, join(innNames()) + "\x1a" + "Volokon\r\n", 29, "Ctrl-Z", W, 1},
+      // The CR before the Ctrl-Z ends line 28 all the same.
+      {"text after a Ctrl-Z after a CR", false, join(innNames(), "\r") + "\x1a" + "Volokon\r\n", 29, "Ctrl-Z", W, 1},
+      {"characters listed", false, join(innNames("Volokon", {"Volokon", "1", "\u20ac \u2603 \U0001F600"}), "\n"), 6,
+       "3 characters have no code page 437 glyph and show as \"?\" (U+20AC, U+2603 and U+1F600)", W, 1},
+      // An editor that took the file for UTF-8 replaced its accents.
+      {"replacement characters", false,
+       join(innNames("Volokon", {"Volokon", "2", "Zum Gr\ufffdnen Baum", "Der Wei\ufffd\ufffde"}), "\n"), 6,
+       "this file was probably code page 437 and an editor saved it as UTF-8, which replaced 3 characters; move it "
+       "away and take a fresh copy with `hostelry --init-data`",
+       W, 3},
+      // One stray Latin-1 byte on line 10 makes the file code page 437.
+      {"UTF-8 read as code page 437", false,
+       join(innNames("Volokon", {"Volokon", "2", "Caf\u00e9 Cr\u00e8me", "Cr\xe9pe"})), 6,
+       "line 7 has a byte that is not UTF-8, so the file is read as code page 437 and its 2 UTF-8 characters show "
+       "garbled: save it as UTF-8",
+       W, 1},
       {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", E, 1},
       {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", E, 1},
       {"classes out of order", true, join(menu(meatSwapped)), 32,
@@ -258,6 +274,13 @@ TEST_F(DataCheck, AgreesWithTheReaderOnHowACountIsRead) {
             << c.what << ": locality " << locality << ", draw " << u;
       }
   }
+}
+
+TEST_F(DataCheck, ACrAtTheVeryEndIsALineEnd) {
+  std::string bytes = join(innNames());
+  bytes.pop_back();  // "END!" then a CR alone
+  const FileCheck check = inspectInnNameFile(write("innname.txt", bytes));
+  EXPECT_EQ(check.lineEnds, "mixed line ends (27 CR LF, 1 CR)");
 }
 
 TEST_F(DataCheck, QuotesTheFilesTextAsGlyphsNeverAsControlBytes) {

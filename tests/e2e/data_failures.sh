@@ -87,4 +87,19 @@ word=$(jq -r .establishmentWord "$work/out")
   fail "small low-class inn is not nameless: $name"
 [[ "$(jq -r .entranceText "$work/out")" == "You enter a small, "* ]] || fail "no entrance sentence"
 
+# A data file that is there but cannot be read: the report stays "File not
+# found", the plain line says why, in the checker's words.
+unreadable="$work/unreadable"
+mkdir -p "$unreadable"
+cp "$source_dir/data/innname.txt" "$unreadable/"
+mkfifo "$unreadable/Menu.txt"
+timeout 10 "$binary" --print --seed 1 --data-dir "$unreadable" >"$work/out" 2>"$work/err"
+status=$?
+[[ $status -eq 1 ]] || fail "unreadable Menu.txt: exit status $status"
+grep -q "^hostelry: File not found in module HOSTELRY" "$work/err" || fail "unreadable Menu.txt: no report line: $(cat "$work/err")"
+grep -qF "hostelry: the data file $unreadable/Menu.txt is not a regular file (" "$work/err" ||
+  fail "unreadable Menu.txt: the plain line does not say why: $(cat "$work/err")"
+"$binary" --check-data --data-dir "$unreadable" 2>&1 | grep -qF "$unreadable/Menu.txt: error: is not a regular file" ||
+  fail "unreadable Menu.txt: the checker's words differ"
+
 finish "data failures"

@@ -27,6 +27,8 @@
 #include "export/export_document.h"
 #include "export/export_format.h"
 #include "export/markdown_export.h"
+#include "fuzzed_inn.h"
+#include "html_checks.h"
 #include "output_checks.h"
 
 using namespace hostelry;
@@ -65,52 +67,6 @@ void checkText(const char* format, const std::string& out) {
   if (!problem.empty()) finding(std::string(format) + ": " + problem, out);
 }
 
-// The tags of an html page, each "<" to its ">", in order; a "<" without
-// its ">" is a finding.
-std::vector<std::string> tagsOf(const std::string& html) {
-  std::vector<std::string> tags;
-  for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
-    const size_t end = html.find('>', i);
-    if (end == std::string::npos) finding("html: a \"<\" opens no tag", html);
-    tags.push_back(html.substr(i, end - i + 1));
-  }
-  return tags;
-}
-
-// The elements the page is made of.
-constexpr std::string_view kPageTags[] = {"!DOCTYPE", "html", "head", "meta", "title", "style", "body", "article",
-                                          "section", "h1", "h2", "p", "b", "span", "pre", "code"};
-
-void checkHtml(const std::string& html, const std::string& neutral) {
-  checkText("html", html);
-  for (size_t i = html.find('&'); i != std::string::npos; i = html.find('&', i + 1)) {
-    const std::string_view rest = std::string_view(html).substr(i);
-    bool entity = false;
-    for (std::string_view e : {"&lt;", "&gt;", "&amp;", "&quot;", "&#39;", "&apos;"})
-      entity = entity || rest.substr(0, e.size()) == e;
-    if (!entity) finding("html: an \"&\" that starts no entity", html);
-  }
-  const std::vector<std::string> tags = tagsOf(html);
-  for (const std::string& tag : tags) {
-    std::string_view name = std::string_view(tag).substr(tag[1] == '/' ? 2 : 1);
-    name = name.substr(0, std::min(name.find(' '), name.find('>')));
-    if (std::find(std::begin(kPageTags), std::end(kPageTags), name) == std::end(kPageTags))
-      finding("html: a tag the page is not made of: " + tag, html);
-  }
-  if (tags != tagsOf(neutral)) finding("html: a \"<\" or \"&\" of the input changed the page's tags", html);
-}
-
-// The inn with every "<" and "&" of its texts made "{" and "}".
-Inn neutralInn(Inn inn) {
-  InnText& t = inn.text;
-  for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText, &t.foodText,
-                           &t.lodgingText, &t.gossipText}) {
-    std::replace(text->begin(), text->end(), '<', '{');
-    std::replace(text->begin(), text->end(), '&', '}');
-  }
-  return inn;
-}
-
 void checkJson(const std::string& out, const Inn& inn, const Recipe& recipe) {
   if (out.empty() || out.back() != '\n' || out.find('\n') != out.size() - 1)
     finding("json: not one line ended by a line end", out);
@@ -138,37 +94,12 @@ void checkJson(const std::string& out, const Inn& inn, const Recipe& recipe) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  InnSettings settings;
-  settings.innClass = in.ConsumeIntegralInRange<int16_t>(1, 3);
-  settings.innSize = in.ConsumeIntegralInRange<int16_t>(1, 4);
-  settings.locality = in.ConsumeIntegralInRange<int16_t>(0, 8);
-  settings.timeOfDay = in.ConsumeIntegralInRange<int16_t>(1, 7);
-  Inn inn;
-  inn.establishmentStyle = in.ConsumeIntegralInRange<int16_t>(1, 6);
-  inn.establishmentWord = in.ConsumeBool() ? "inn" : "tavern";
-  inn.crowdModifier = in.ConsumeIntegralInRange<int16_t>(-2, 2);
-  inn.patronLevel = in.ConsumeIntegralInRange<int16_t>(-1, 5);
-  Recipe recipe;
-  recipe.seed = in.ConsumeIntegral<uint32_t>();
-  recipe.settings = settings;
-  const int choices = in.ConsumeIntegralInRange<int>(0, 12);
-  for (int i = 0; i < choices; ++i) {
-    const int16_t choice = in.ConsumeIntegralInRange<int16_t>(1, 11);
-    if (isInnChoice(choice)) recipe.choices.push_back(choice);
-  }
-  const long index = in.ConsumeIntegralInRange<long>(1, 1000000);
-  recipe.countIndex = in.ConsumeBool() ? index : in.ConsumeIntegralInRange<long>(1, 100000000);
-  if (in.ConsumeBool()) {
-    // A path, so any bytes but NUL.
-    recipe.dataDirectory = in.ConsumeRandomLengthString(64);
-    std::replace(recipe.dataDirectory.begin(), recipe.dataDirectory.end(), '\0', '/');
-  }
-  const int width = in.ConsumeIntegralInRange<int>(20, 300);
-  InnText& t = inn.text;
-  for (MarkupText* text : {&t.innName, &t.entranceText, &t.patronsText, &t.greetingText, &t.layoutText,
-                           &t.foodText, &t.lodgingText})
-    *text = in.ConsumeRandomLengthString(1024);
-  t.gossipText = in.ConsumeRemainingBytesAsString();
+  const fuzz::FuzzedInn f = fuzz::fuzzedInn(in, false);
+  const InnSettings& settings = f.settings;
+  const Inn& inn = f.inn;
+  const Recipe& recipe = f.recipe;
+  const long index = f.index;
+  const int width = f.width;
 
   try {
     checkText("text", exportInn(ExportFormat::Text, recipe, index, settings, inn, width));
@@ -178,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto page = [&](const Inn& i) {
       return exportInn(ExportFormat::Html, recipe, index, settings, i, width) + exportEnd(ExportFormat::Html);
     };
-    checkHtml(page(inn), page(neutralInn(inn)));
+    if (const std::string problem = fuzz::checkHtml(page(inn), page(fuzz::neutralInn(inn))); !problem.empty())
+      finding("html: " + problem, page(inn));
     checkJson(exportInn(ExportFormat::Json, recipe, index, settings, inn, width), inn, recipe);
   } catch (const std::exception& e) {
     finding(std::string("an exception: ") + e.what());

@@ -1,13 +1,18 @@
 // Fuzz target: the keys of both front ends, as the menu gets them.
 //
-// The terminal hands the program a character it read from the terminal;
-// the page hands it the DOM name of a key ("ArrowUp", "F5", "é"). Both come
+// The terminal hands the program a key code that curses decoded from the
+// terminal's escape sequences (KEY_UP, KEY_F(5)), or a character it read;
+// the page hands it the DOM name of a key ("ArrowUp", "F5", "é"). All come
 // out as the program's keys (backend.h): one character, or NUL and a scan
 // code. The input's first byte says which way the rest goes:
 //
-//   even: the rest is a DOM key name, through pcKeyOfDomKey;
-//   odd:  the rest, read as up to four bytes of a code point, is a character
-//         typed on the terminal, through pcKeyOfCharacter.
+//   0 mod 4: the rest is a DOM key name, through pcKeyOfDomKey;
+//   1 mod 4: the rest, read as up to four bytes of a code point, is a
+//            character typed on the terminal, through pcKeyOfCharacter;
+//   2 mod 4: the next two bytes are a curses key code, through
+//            pcKeyOfCursesCode;
+//   3 mod 4: the rest is an arrow's application-mode sequence as terminfo
+//            could give it, through normalModeArrow.
 //
 // A finding: a crash, a sanitizer report, an exception; a key that is no key
 // of the program's (more than two bytes, a lone NUL, NUL and a scan code no
@@ -16,6 +21,10 @@
 // character's from its code page 437 glyph (Enter, Backspace and NUL aside),
 // no key for a name that is neither one of those names nor exactly one
 // well-formed UTF-8 character, nor for a character code page 437 cannot show.
+// A curses key code gives the key the page gives for the same key (KEY_UP
+// as "ArrowUp", the keypad's corners as Home, End, PageUp and PageDown,
+// Shift-Tab as scan code 15), and no key for any other code. A normal-mode
+// sequence is made only of "ESC O x", as "ESC [ x".
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,8 +32,11 @@
 
 #include "base/cp437.h"
 #include "output_checks.h"
+#include "frontends/terminal/curses_keys.h"
 #include "frontends/web/dom_keys.h"
 #include "screen/pc_keys.h"
+
+#include <curses.h>
 
 using namespace hostelry;
 using hostelry::fuzz::finding;
@@ -117,13 +129,56 @@ void checkCharacter(const uint8_t* data, size_t size) {
   if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
 }
 
+// The curses key codes of the PC keyboard's keys, each with the DOM name
+// of the same key on the page.
+struct CursesPcKey {
+  int code;
+  std::string_view domName;  // "" for Shift-Tab, which the page leaves to the browser
+};
+const CursesPcKey kCursesKeys[] = {
+    {KEY_UP, "ArrowUp"},   {KEY_DOWN, "ArrowDown"},   {KEY_LEFT, "ArrowLeft"}, {KEY_RIGHT, "ArrowRight"},
+    {KEY_HOME, "Home"},    {KEY_A1, "Home"},          {KEY_FIND, "Home"},      {KEY_END, "End"},
+    {KEY_C1, "End"},       {KEY_SELECT, "End"},       {KEY_PPAGE, "PageUp"},   {KEY_A3, "PageUp"},
+    {KEY_NPAGE, "PageDown"}, {KEY_C3, "PageDown"},    {KEY_IC, "Insert"},      {KEY_DC, "Delete"},
+    {KEY_ENTER, "Enter"},  {KEY_BACKSPACE, "Backspace"}, {KEY_BTAB, ""},      {KEY_F(1), "F1"},
+    {KEY_F(2), "F2"},      {KEY_F(3), "F3"},          {KEY_F(4), "F4"},        {KEY_F(5), "F5"},
+    {KEY_F(6), "F6"},      {KEY_F(7), "F7"},          {KEY_F(8), "F8"},        {KEY_F(9), "F9"},
+    {KEY_F(10), "F10"},    {KEY_F(11), "F11"},        {KEY_F(12), "F12"},
+};
+
+void checkCursesCode(const uint8_t* data, size_t size) {
+  const int code = size >= 2 ? data[0] | (data[1] << 8) : size == 1 ? data[0] : 0;
+  const Key key = pcKeyOfCursesCode(code);
+  const std::string what = "the curses key code " + std::to_string(code);
+  checkWellFormed(key, what);
+  Key expected;
+  for (const CursesPcKey& k : kCursesKeys) {
+    if (k.code == code) expected = k.domName.empty() ? scan(15) : pcKeyOfDomKey(k.domName);
+  }
+  if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
+}
+
+void checkArrowSequence(std::string_view application) {
+  const std::string normal = normalModeArrow(application);
+  if (normal.empty()) {
+    if (application.size() == 3 && application.substr(0, 2) == "\x1bO")
+      finding("no normal-mode sequence for " + shown(std::string(application)));
+    return;
+  }
+  if (application.size() != 3 || application.substr(0, 2) != "\x1bO" || normal != "\x1b[" + std::string(1, application[2]))
+    finding("the normal-mode sequence " + shown(normal) + " for " + shown(std::string(application)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  if ((data[0] & 1) == 0)
-    checkDomName(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  else
-    checkCharacter(data + 1, size - 1);
+  const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  switch (data[0] & 3) {
+    case 0: checkDomName(rest); break;
+    case 1: checkCharacter(data + 1, size - 1); break;
+    case 2: checkCursesCode(data + 1, size - 1); break;
+    default: checkArrowSequence(rest); break;
+  }
   return 0;
 }

@@ -137,11 +137,17 @@ SourceTree readSourceTree(const fs::path& src) {
   SourceTree tree;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string extension = entry.path().extension().string();
-    if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    std::string name = fs::relative(entry.path(), src).generic_string();
+    // A header the build writes from a template (NAME.h.in) is a file of the tree.
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".h.in") == 0)
+      name.resize(name.size() - 3);
+    else if (extension != ".h" && extension != ".cpp")
+      continue;
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    tree[fs::relative(entry.path(), src).generic_string()] = text.str();
+    tree[name] = text.str();
   }
   return tree;
 }

@@ -168,11 +168,13 @@ async function useOwnFiles(page, files) {
 
 // The lines of --check-data on a directory, as the user would see them.
 function checkerLines(dir) {
+  let out;
   try {
-    return execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' }).split('\n').filter(Boolean);
+    out = execFileSync(program, ['--check-data', '--data-dir', '.'], { cwd: dir, encoding: 'utf8' });
   } catch (error) {
-    return error.stdout.split('\n').filter(Boolean);
+    out = error.stdout;
   }
+  return out.split('\n').filter(Boolean);
 }
 
 // --- Tests ---------------------------------------------------------------

@@ -22,6 +22,7 @@
 // timeout ...) would otherwise rewrite their names.
 #include "base/cp437.h"
 #include "base/pc_colours.h"
+#include "frontends/terminal/curses_keys.h"
 #include "screen/blank_colours.h"
 #include "screen/console.h"
 #include "screen/pc_keys.h"
@@ -143,9 +144,8 @@ void acceptBothCursorKeyModes() {
   for (const auto& arrow : arrows) {
     const char* sequence = tigetstr(const_cast<char*>(arrow.capability));
     if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
-    const std::string application(sequence);
-    if (application.size() == 3 && application.compare(0, 2, "\x1bO") == 0)
-      define_key(("\x1b[" + application.substr(2)).c_str(), arrow.code);
+    const std::string normal = normalModeArrow(sequence);
+    if (!normal.empty()) define_key(normal.c_str(), arrow.code);
   }
 }
 
@@ -334,25 +334,7 @@ Key CursesTerminal::readKey(int timeoutMs) {
         redrawAll();
         continue;
       }
-      switch (input) {
-        case KEY_UP: key = pcKey(NamedKey::Up); break;
-        case KEY_DOWN: key = pcKey(NamedKey::Down); break;
-        case KEY_LEFT: key = pcKey(NamedKey::Left); break;
-        case KEY_RIGHT: key = pcKey(NamedKey::Right); break;
-        case KEY_HOME: case KEY_A1: case KEY_FIND: key = pcKey(NamedKey::Home); break;
-        case KEY_END: case KEY_C1: case KEY_SELECT: key = pcKey(NamedKey::End); break;
-        case KEY_PPAGE: case KEY_A3: key = pcKey(NamedKey::PageUp); break;
-        case KEY_NPAGE: case KEY_C3: key = pcKey(NamedKey::PageDown); break;
-        case KEY_IC: key = pcKey(NamedKey::Insert); break;
-        case KEY_DC: key = pcKey(NamedKey::Delete); break;
-        case KEY_ENTER: key = pcKey(NamedKey::Enter); break;
-        case KEY_BACKSPACE: key = pcKey(NamedKey::Backspace); break;
-        case KEY_BTAB: key = pcKey(NamedKey::BackTab); break;
-        default:
-          if (input >= KEY_F(1) && input <= KEY_F(12))
-            key = pcKey(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (input - KEY_F(1))));
-          break;  // keys the PC keyboard has no code for are dropped
-      }
+      key = pcKeyOfCursesCode(static_cast<int>(input));
     } else {
       key = pcKeyOfCharacter(static_cast<char32_t>(input));
     }
