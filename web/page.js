@@ -36,7 +36,6 @@
   const OWN_DATA_LIMIT = 2 * 1024 * 1024;
   // The items that roll a section or a new inn, and the options.
   const ROLLED = new Set([1, 2, 3, 4, 5, 11]);
-  const OPTIONS = new Set([6, 7, 8, 9]);
   const QUIT = 12;
 
   const $ = (id) => document.getElementById(id);
@@ -292,6 +291,7 @@
     // A rebuilt list keeps the focus on the control that had it.
     const focused = document.activeElement && menu.contains(document.activeElement)
       ? [document.activeElement.closest('li').dataset.item, document.activeElement.className] : null;
+
     menu.replaceChildren();
     for (const item of twin.items) {
       const row = element('li', null, { 'data-item': String(item.item) });
@@ -303,17 +303,24 @@
           { type: 'button', class: 'roll', 'aria-label': `${item.item === 11 ? 'Roll a new inn' : `Roll ${item.label} again`}` });
         roll.addEventListener('click', () => act(`F${item.item}`));
         row.append(roll);
-      } else if (OPTIONS.has(item.item)) {
-        const next = element('button', 'Next', { type: 'button', class: 'roll', 'aria-label': `Next ${item.label}: a new inn` });
-        next.addEventListener('click', () => act(`F${item.item}`));
-        row.append(next);
+      } else if (item.values) {
+        // The option set at once, to any value: a new inn, as stepping
+        // to it would roll.
+        const select = element('select', null, { class: 'option', 'aria-label': `Set the ${item.option}: a new inn` });
+        for (const value of item.values) {
+          const option = element('option', value.label, { value: String(value.choice) });
+          option.selected = value.current;
+          select.append(option);
+        }
+        select.addEventListener('change', () => act(`Choice ${select.value}`));
+        row.append(select);
       } else if (item.item === QUIT) {
         look.classList.add('quit');
       }
       menu.append(row);
     }
     if (focused) {
-      const again = menu.querySelector(`li[data-item="${focused[0]}"] button[class="${focused[1]}"]`);
+      const again = menu.querySelector(`li[data-item="${focused[0]}"] [class="${focused[1]}"]`);
       if (again) again.focus({ preventScroll: true });
     }
     const sections = $('twin-sections');

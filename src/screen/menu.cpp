@@ -82,8 +82,9 @@ constexpr char kSaveKey = 'S';
 constexpr char kRecipeKey = 'R';
 constexpr char kUndoKey = 'U';
 
-// The second byte of a pointer key, which no scan code has.
+// The second byte of a pointer key and of a choice key, which no scan code has.
 constexpr char kPointerMark = '\xFF';
+constexpr char kChoiceMark = '\xFE';
 
 bool isLetterKey(const Key& key, char upper) {
   return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
@@ -95,6 +96,10 @@ bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& me
   if (key.size() == 3 && key[0] == '\0' && key[1] == kPointerMark) {
     const int item = static_cast<unsigned char>(key[2]);
     if (item >= 1 && item <= menu.itemCount && !isBlank(menu, item)) menu.highlighted = static_cast<int16_t>(item);
+    return true;
+  }
+  if (key.size() == 4 && key[0] == '\0' && key[1] == kChoiceMark) {
+    menu.menuChoice = static_cast<int16_t>(static_cast<unsigned char>(key[2]) << 8 | static_cast<unsigned char>(key[3]));
     return true;
   }
   if (isLetterKey(key, kSaveKey) || isLetterKey(key, kRecipeKey)) {
@@ -225,6 +230,11 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
 }
 
 Key pointerKey(int item) { return Key{'\0', kPointerMark, static_cast<char>(item)}; }
+
+Key choiceKey(int16_t choice) {
+  const auto bits = static_cast<uint16_t>(choice);
+  return Key{'\0', kChoiceMark, static_cast<char>(bits >> 8), static_cast<char>(bits & 0xFF)};
+}
 
 int menuItemAt(const MenuScreen& menu, int row, int column) {
   const int item = row - (kFirstItemRow - 1);

@@ -95,6 +95,15 @@ TEST_F(MenuFixture, APointerHighlightsAnItemWithoutChoosingIt) {
   EXPECT_EQ(console.cell(7, 5), (Cell{'G', 14, 6}));
 }
 
+// A choice key ends the menu with its choice, whatever item is highlighted.
+TEST_F(MenuFixture, AChoiceKeyEndsTheMenuWithItsChoice) {
+  for (int16_t choice : {603, 801, 3, 32767}) {
+    fill();
+    EXPECT_EQ(run({kDownKey, choiceKey(choice)}), choice);
+    EXPECT_EQ(menu.highlighted, 2);
+  }
+}
+
 TEST_F(MenuFixture, NarrowerLabelsMoveThePaneLeft) {
   fill("Low class", "Large");
   run({kEnterKey});

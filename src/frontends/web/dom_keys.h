@@ -5,8 +5,9 @@
 // such as "ArrowUp", "F5", "Enter" or "Escape". The web backend passes that
 // name here and hands the program the PC key it stands for (backend.h),
 // through the same tables as the terminal backend (pc_keys.h). The page
-// adds one name of its own: "Item N", a click or tap on menu item N, which
-// becomes the menu's pointer key. No browser code in this file, so the
+// adds names of its own: "Item N", a click or tap on menu item N, which
+// becomes the menu's pointer key, and "Choice N", a control that makes
+// choice N (a select that sets an option), which becomes a choice key. No browser code in this file, so the
 // translation can be tested anywhere.
 #pragma once
 

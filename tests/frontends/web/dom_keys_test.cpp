@@ -34,16 +34,20 @@ TEST(DomKeys, CharactersAreTheirCodePage437Byte) {
   EXPECT_EQ(pcKeyOfDomKey("\xE2\x96\x91"), "\xB0");  // ░
 }
 
-// The page's own name for a click or tap on a menu item.
-TEST(DomKeys, AnItemNameIsThePointerKeyOfThatItem) {
+// The page's own names for a click or tap on a menu item, and for a
+// control that makes a choice.
+TEST(DomKeys, ItemAndChoiceNamesAreThePointerAndChoiceKeys) {
   EXPECT_EQ(pcKeyOfDomKey("Item 1"), pointerKey(1));
   EXPECT_EQ(pcKeyOfDomKey("Item 12"), pointerKey(12));
   EXPECT_EQ(pcKeyOfDomKey("Item 8"), std::string("\0\xFF\x08", 3));
+  EXPECT_EQ(pcKeyOfDomKey("Choice 603"), std::string("\0\xFE\x02\x5B", 4));
+  EXPECT_EQ(pcKeyOfDomKey("Choice 32767"), choiceKey(32767));
 }
 
 TEST(DomKeys, NamesWithoutAPcKeyGiveNoKey) {
   for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
-                           "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999",
+                           "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999", "Choice 0",
+                           "Choice 32768", "Choice ", "Choice 6o3",
                            "\xE2\x82\xAC" /* € */, "\xF0\x9F\x8D\xBA" /* 🍺 */, "\xC3"}) {
     EXPECT_EQ(pcKeyOfDomKey(name), "") << name;
   }
