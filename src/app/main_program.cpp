@@ -51,12 +51,14 @@ void MainProgram::startUp() {
   generateInn();
   console_.clearScreen();
 
-  const std::string dataDirectory = recipe_.dataDirectory;
+  const Recipe before = recipe_;
   recipe_ = Recipe{};
   recipe_.seed = random_.currentSeed();
   recipe_.draws = draws;
   recipe_.settings = settings_;
-  recipe_.dataDirectory = dataDirectory;
+  recipe_.dataDirectory = before.dataDirectory;
+  recipe_.innNamesFrom = before.innNamesFrom;
+  recipe_.menuFrom = before.menuFrom;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;

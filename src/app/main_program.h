@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recipe_directory.h"
 #include "base/random_source.h"
 #include "generators/generator_context.h"
 #include "inn/inn.h"
@@ -80,7 +81,11 @@ class MainProgram : public MenuActions {
   // The recipe of the inn as it stands.
   const Recipe& recipe() const { return recipe_; }
   // The directory the recipe's command names with --data-dir (empty: none).
-  void setRecipeDataDirectory(std::string directory) { recipe_.dataDirectory = std::move(directory); }
+  void setRecipeDataSources(const RecipeDataSources& sources) {
+    recipe_.dataDirectory = sources.directory;
+    recipe_.innNamesFrom = sources.innNamesFrom;
+    recipe_.menuFrom = sources.menuFrom;
+  }
   // Whether choices keep what undo needs (print mode needs none).
   void keepUndoHistory(bool keep) { keepHistory_ = keep; }
 

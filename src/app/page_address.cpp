@@ -2,9 +2,9 @@
 #include "app/page_address.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/cp437.h"
+#include "base/text.h"
 #include "inn/settings_table.h"
 
 namespace hostelry {
@@ -167,11 +167,13 @@ PageStart readPageAddress(std::string_view fragment) {
   start.options = together.options;
 
   if (!parsed.leftOut.empty()) {
-    std::string named;
-    for (size_t i = 0; i < parsed.leftOut.size(); ++i) {
-      if (i > 0) named += i + 1 == parsed.leftOut.size() ? " and " : ", ";
-      named += "'" + noticeText(parsed.leftOut[i].part) + "' (" + noticeText(parsed.leftOut[i].why) + ")";
-    }
+    // The first few are named; a long list of them would bury the page.
+    const size_t shown = std::min(parsed.leftOut.size(), kMostPartsNamed);
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < shown; ++i)
+      parts.push_back("'" + noticeText(parsed.leftOut[i].part) + "' (" + noticeText(parsed.leftOut[i].why) + ")");
+    if (parsed.leftOut.size() > shown) parts.push_back(std::to_string(parsed.leftOut.size() - shown) + " more");
+    const std::string named = listOfWords(parts, "and");
     start.notice = (parsed.leftOut.size() == 1 ? "The address part " : "The address parts ") + named +
                    (parsed.leftOut.size() == 1 ? " was" : " were") + " left out; the rest of the recipe was used.";
   }

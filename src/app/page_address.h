@@ -50,11 +50,13 @@ struct PageStart {
   CommandLine options;  // of the parts the command line accepts
   bool ownData = false;
   // Empty when every part was used; otherwise one line for the page that
-  // names each part left out and why, each cut to kMostNoticeCharacters
-  // with control characters shown as "?".
+  // names the parts left out and why (the first kMostPartsNamed, then how
+  // many more), each cut to kMostNoticeCharacters with control characters
+  // shown as "?".
   std::string notice;
 };
 inline constexpr size_t kMostNoticeCharacters = 120;
+inline constexpr size_t kMostPartsNamed = 5;
 
 // Reads an address as the page opens it: every part the command line
 // accepts on its own and beside the others is kept.

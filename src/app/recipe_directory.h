@@ -19,4 +19,22 @@ namespace hostelry {
 // directory's file beside an installed one), which --data-dir cannot name.
 std::string recipeDataDirectory(const DataFiles& files);
 
+// What a recipe says of its data files: the directory its command names with
+// --data-dir, and, when the files came from two places that --data-dir
+// cannot name at once, where each came from (an absolute directory, or "the
+// installed data" for the user's and installed data directories).
+struct RecipeDataSources {
+  std::string directory;
+  std::string innNamesFrom;
+  std::string menuFrom;
+};
+RecipeDataSources recipeDataSources(const DataFiles& files);
+
+// The comment under a recipe's command that says where each data file came
+// from ("# innname.txt from /path, Menu.txt from the installed data"),
+// broken between words into lines of at most `width` columns (0: one line),
+// each a comment of its own, so that a pasted copy runs nothing; each line
+// ends in a line end. Empty when the command names its data itself.
+std::string recipeSourcesComment(const std::string& innNamesFrom, const std::string& menuFrom, int width = 0);
+
 }  // namespace hostelry

@@ -274,6 +274,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
       command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
+  // Files from two places that --data-dir cannot name at once: said beneath.
+  const Recipe& recipe = session.program().recipe();
+  writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
   return 0;
 }
 

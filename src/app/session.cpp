@@ -17,7 +17,7 @@ Session::Session(Console& console, const CommandLine& options, DataFiles files, 
 
 void Session::open() {
   program_.startUp();
-  if (recipeNamesData_) program_.setRecipeDataDirectory(recipeDataDirectory(program_.dataFiles()));
+  if (recipeNamesData_) program_.setRecipeDataSources(recipeDataSources(program_.dataFiles()));
   program_.replay(options_.then);
 }
 

@@ -185,6 +185,8 @@ Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& sett
   Recipe fresh;
   fresh.seed = before.seed;
   fresh.dataDirectory = before.dataDirectory;
+  fresh.innNamesFrom = before.innNamesFrom;
+  fresh.menuFrom = before.menuFrom;
   fresh.version = before.version;
   fresh.innNamesDigest = before.innNamesDigest;
   fresh.menuDigest = before.menuDigest;

@@ -68,6 +68,12 @@ struct Recipe {
   // Named in the command as --data-dir when not empty: the data files were
   // read from a directory the command would not find on its own.
   std::string dataDirectory;
+  // Where each data file was read from when the two came from different
+  // places that --data-dir cannot name at once (a current directory's file
+  // beside an installed one): an absolute directory, or "the installed
+  // data". Empty when the command finds both again.
+  std::string innNamesFrom;
+  std::string menuFrom;
   // Inn K of a --print --count run is inn 1 after K - 1 more New Inns; they
   // are counted here rather than listed, so a long run keeps no list.
   long countIndex = 1;

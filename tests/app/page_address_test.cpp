@@ -134,6 +134,15 @@ TEST(PageAddress, TheNoticeShowsControlCharactersAsQuestionMarksAndCutsLongParts
   const std::string exact = "x=" + std::string(kMostNoticeCharacters - 2, 'w');
   EXPECT_NE(readPageAddress(exact).notice.find("'" + exact + "'"), std::string::npos);
   EXPECT_EQ(cut.options.seed, 3u);
+
+  // Many bad parts: the first few named, the rest counted.
+  std::string many = "seed=9";
+  for (int i = 0; i < 1000; ++i) many += "&bad" + std::to_string(i) + "=1";
+  const PageStart crowd = readPageAddress(many);
+  EXPECT_NE(crowd.notice.find("'bad4=1'"), std::string::npos) << crowd.notice;
+  EXPECT_EQ(crowd.notice.find("'bad5=1'"), std::string::npos) << crowd.notice;
+  EXPECT_NE(crowd.notice.find(" and 995 more were left out"), std::string::npos) << crowd.notice;
+  EXPECT_EQ(crowd.options.seed, 9u);
 }
 
 }  // namespace

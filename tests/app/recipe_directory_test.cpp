@@ -58,5 +58,34 @@ TEST_F(RecipeDirectory, InstalledOrMixedDataIsNotNamed) {
   EXPECT_EQ(recipeDataDirectory(DataFiles(empty.path().string())), "");
 }
 
+TEST_F(RecipeDirectory, FilesFromTwoPlacesAreEachNamedInAComment) {
+  const std::string installedDir = installed.path().string();
+  TempDir partial;
+  partial.write("Menu.txt", "x");
+  const RecipeDataSources mixed = recipeDataSources(
+      DataFiles({{partial.path().string(), DataOrigin::CurrentDirectory}, {installedDir, DataOrigin::InstallPrefix}}));
+  EXPECT_EQ(mixed.directory, "");
+  EXPECT_EQ(mixed.innNamesFrom, "the installed data");
+  EXPECT_EQ(mixed.menuFrom, partial.path().string());
+  EXPECT_EQ(recipeSourcesComment(mixed.innNamesFrom, mixed.menuFrom),
+            "# innname.txt from the installed data, Menu.txt from " + partial.path().string() + "\n");
+  // Two directories of the user's own, one from the variable, one current.
+  TempDir names;
+  names.write("innname.txt", "x");
+  const RecipeDataSources both = recipeDataSources(DataFiles(
+      {{names.path().string(), DataOrigin::CurrentDirectory}, {named.path().string(), DataOrigin::DataDirVariable}}));
+  EXPECT_EQ(both.innNamesFrom, names.path().string());
+  EXPECT_EQ(both.menuFrom, named.path().string());
+  // One place, or the installed data alone: the command says it all.
+  EXPECT_EQ(recipeDataSources(DataFiles(named.path().string())).innNamesFrom, "");
+  EXPECT_EQ(recipeDataSources(DataFiles({{installedDir, DataOrigin::InstallPrefix}})).menuFrom, "");
+  // A directory's name is written as a command names it.
+  EXPECT_EQ(recipeSourcesComment("/srv/my inns", "the installed data"),
+            "# innname.txt from '/srv/my inns', Menu.txt from the installed data\n");
+  // Wrapped between words, each line a comment of its own.
+  EXPECT_EQ(recipeSourcesComment("/srv/my inns", "the installed data", 40),
+            "# innname.txt from '/srv/my inns',\n#   Menu.txt from the installed data\n");
+}
+
 }  // namespace
 }  // namespace hostelry

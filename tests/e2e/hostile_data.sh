@@ -321,4 +321,14 @@ if [[ -z "${HOSTELRY_SANITIZED:-}" ]]; then
 fi
 rm -rf "$dir"
 
+# Past the most the check reads into memory: one error line, no abort.
+dir=$(fixture sparse)
+truncate -s 129M "$dir/innname.txt"
+"$binary" --check-data --data-dir "$dir" >"$work/out" 2>&1
+status=$?
+[[ $status -eq 1 ]] || fail "129 MB check: exit status $status"
+grep -qxF "$dir/innname.txt: error: is larger than 128 MB, the most the check reads into memory" "$work/out" ||
+  fail "129 MB check: not the one line wanted: $(head -c 300 "$work/out")"
+rm -rf "$dir"
+
 finish "hostile data"

@@ -12,7 +12,9 @@ if command -v file >/dev/null; then
   [[ "$(file -b "$prefix/bin/hostelry")" == *", stripped"* ]] || fail "--strip left the program unstripped"
 fi
 [[ -f "$prefix/share/doc/hostelry/copyright" ]] || fail "no licence in share/doc/hostelry/copyright"
-"$prefix/bin/hostelry" --help | grep -q -- '--check-data' || fail "the installed program does not run"
+# grep reads the whole help (no -q): leaving early would close the pipe and
+# end the program with SIGPIPE, which pipefail counts as a failure.
+"$prefix/bin/hostelry" --help | grep -- '--check-data' >/dev/null || fail "the installed program does not run"
 installed_page="$prefix/share/man/man1/hostelry.1.gz"
 [[ -f "$installed_page" ]] || fail "no gzipped manual page in share/man/man1/"
 page="$work/hostelry.1"

@@ -15,8 +15,9 @@
 //            could give it, through normalModeArrow.
 //
 // A finding: a crash, a sanitizer report, an exception; a key that is no key
-// of the program's (more than two bytes, a lone NUL, NUL and a scan code no
-// PC key has); and any key that differs from the one this target works out
+// of the program's (more than two bytes but the page's pointer on an item,
+// NUL 0xFF N, a lone NUL, NUL and a scan code no PC key has); the pointer
+// from anything but the page's "Item N" for an item 1 to 12; and any key that differs from the one this target works out
 // on its own: a named key's scan code from the PC keyboard's table below, a
 // character's from its code page 437 glyph (Enter, Backspace and NUL aside),
 // no key for a name that is neither one of those names nor exactly one
@@ -25,6 +26,7 @@
 // as "ArrowUp", the keypad's corners as Home, End, PageUp and PageDown,
 // Shift-Tab as scan code 15), and no key for any other code. A normal-mode
 // sequence is made only of "ESC O x", as "ESC [ x".
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -77,7 +79,13 @@ std::string shown(const Key& key) {
   return out.empty() ? "(no key)" : out;
 }
 
+// A pointer on item N of the menu (a click on the page): NUL, 0xFF, N.
+bool isPointerKey(const Key& key) {
+  return key.size() == 3 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == 0xFF && key[2] >= 1 && key[2] <= 12;
+}
+
 void checkWellFormed(const Key& key, const std::string& what) {
+  if (isPointerKey(key)) return;
   if (key.size() > 2) finding(what + " gives a key of " + std::to_string(key.size()) + " bytes: " + shown(key));
   if (key.size() == 1 && key[0] == '\0') finding(what + " gives a lone NUL");
   if (key.size() == 2 && (key[0] != '\0' || !isPcScanCode(static_cast<unsigned char>(key[1]))))
@@ -109,6 +117,19 @@ void checkDomName(std::string_view name) {
       named = true;
     }
   }
+  // "Item N": the page's pointer on item N, 1 to 12, in decimal digits.
+  constexpr std::string_view kItem = "Item ";
+  if (name.substr(0, kItem.size()) == kItem) {
+    const std::string_view digits = name.substr(kItem.size());
+    long item = 0;
+    bool number = !digits.empty();
+    for (size_t k = 0; number && k < digits.size(); ++k) {
+      number = digits[k] >= '0' && digits[k] <= '9';
+      item = std::min(item * 10 + (digits[k] - '0'), 13L);  // leading zeros and all
+    }
+    if (number && item >= 1 && item <= 12) expected = Key{'\0', '\xFF', static_cast<char>(item)};
+    named = true;
+  }
   if (!named && !name.empty()) {
     size_t i = 0;
     const long cp = fuzz::readUtf8(name, i);
@@ -124,7 +145,7 @@ void checkCharacter(const uint8_t* data, size_t size) {
   const Key key = pcKeyOfCharacter(static_cast<char32_t>(cp));
   const std::string what = "the typed character U+" + std::to_string(cp);
   checkWellFormed(key, what);
-  if (key.size() == 2) finding(what + " gives an extended key: " + shown(key));
+  if (key.size() >= 2) finding(what + " gives an extended key: " + shown(key));
   const Key expected = expectedOfCharacter(cp);
   if (key != expected) finding(what + " gives " + shown(key) + ", not " + shown(expected));
 }
@@ -151,6 +172,7 @@ void checkCursesCode(const uint8_t* data, size_t size) {
   const Key key = pcKeyOfCursesCode(code);
   const std::string what = "the curses key code " + std::to_string(code);
   checkWellFormed(key, what);
+  if (isPointerKey(key)) finding(what + " gives a pointer key, which no keyboard sends");
   Key expected;
   for (const CursesPcKey& k : kCursesKeys) {
     if (k.code == code) expected = k.domName.empty() ? scan(15) : pcKeyOfDomKey(k.domName);
