@@ -308,11 +308,11 @@
         // to it would roll.
         const select = element('select', null, { class: 'option', 'aria-label': `Set the ${item.option}: a new inn` });
         for (const value of item.values) {
-          const option = element('option', value.label, { value: String(value.choice) });
+          const option = element('option', value.label, { value: value.choice });
           option.selected = value.current;
           select.append(option);
         }
-        select.addEventListener('change', () => act(`Choice ${select.value}`));
+        select.addEventListener('change', () => act(`Choose ${select.value}`));
         row.append(select);
       } else if (item.item === QUIT) {
         look.classList.add('quit');

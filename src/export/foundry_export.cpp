@@ -13,7 +13,8 @@ std::string innAsFoundryJournal(const InnDocument& d) {
                     ",\"type\":\"text\",\"title\":{\"show\":false,\"level\":1}" +
                     ",\"text\":{\"format\":" + std::to_string(kFoundryMarkdownFormat) +
                     ",\"markdown\":" + jsonUtf8String(innAsMarkdown(d, kNoWrap)) +
-                    ",\"content\":" + jsonUtf8String(innAsHtml(d)) + "},\"sort\":0}]";
+                    ",\"content\":" + jsonUtf8String(innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Left)) +
+                    "},\"sort\":0}]";
   out += ",\"flags\":{\"hostelry\":{\"seed\":" + std::to_string(d.seed) + ",\"recipe\":" +
          jsonUtf8String(d.rollCommand) + ",\"version\":" + jsonUtf8String(d.version) +
          ",\"data\":{\"innname\":" + jsonUtf8String(d.innNamesDigest) + ",\"menu\":" +

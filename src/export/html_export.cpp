@@ -122,7 +122,7 @@ std::string htmlPageStart(const InnDocument& first) {
          "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
-std::string innAsHtml(const InnDocument& d, HtmlAudience audience) {
+std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map) {
   const bool players = audience == HtmlAudience::Players;
   std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
   if (!players) {
@@ -140,7 +140,7 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience) {
       out += "</pre>\n";
       // The same plan drawn as a map, in a section of its own (when it has
       // been drawn: an inn made by hand may have no plan).
-      if (d.plan.cells.halfWidth > 0)
+      if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0)
         out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
                mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(d.index));
     } else {

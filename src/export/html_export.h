@@ -37,8 +37,14 @@ std::string htmlPageStart(const InnDocument& first);
 // Who a page is for.
 enum class HtmlAudience { GameMaster, Players };
 
+// Whether the floor plan is followed by its map: a page to read or print
+// shows it; a journal whose tabletop takes the battle map as a scene of its
+// own keeps to the text.
+enum class HtmlMap { Shown, Left };
+
 // One inn, an article of the page.
-std::string innAsHtml(const InnDocument& document, HtmlAudience audience = HtmlAudience::GameMaster);
+std::string innAsHtml(const InnDocument& document, HtmlAudience audience = HtmlAudience::GameMaster,
+                      HtmlMap map = HtmlMap::Shown);
 // The end of the page.
 std::string htmlPageEnd();
 

@@ -231,9 +231,8 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer) {
 
 Key pointerKey(int item) { return Key{'\0', kPointerMark, static_cast<char>(item)}; }
 
-Key choiceKey(int16_t choice) {
-  const auto bits = static_cast<uint16_t>(choice);
-  return Key{'\0', kChoiceMark, static_cast<char>(bits >> 8), static_cast<char>(bits & 0xFF)};
+Key choiceKey(int choice) {
+  return Key{'\0', kChoiceMark, static_cast<char>((choice >> 8) & 0xFF), static_cast<char>(choice & 0xFF)};
 }
 
 int menuItemAt(const MenuScreen& menu, int row, int column) {

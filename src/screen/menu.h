@@ -6,8 +6,7 @@
 // chooses, F1..F12 (and the characters with the same codes) choose an item
 // directly, Escape and Backspace leave with choice 0, "+" and "-" change the
 // typing speed. The digits 1 to 9 choose items 1 to 9 as F1 to F9 do; a
-// pointer on an item (pointerKey) highlights it without choosing it, and a
-// choice key (choiceKey) ends the menu with its choice. S,
+// pointer on an item (pointerKey) highlights it without choosing it. S,
 // R and U ask the main program (MenuActions): S saves the inn and R shows
 // its recipe, each with a message on row 25 that the next key blanks; U
 // ends the run with the choice kUndo when there is a choice to undo. The
@@ -80,11 +79,11 @@ void runMenuScreen(MenuScreen& menu, MarkupPrinter& printer);
 // highlight, and never chooses it; no keyboard sends it.
 Key pointerKey(int item);
 
-// A front end's control for a choice no item stands for (the page's select
-// that sets an option at once): NUL, 0xFE, then the choice's number in two
-// bytes, the high one first. It ends the menu with that choice; no keyboard
-// sends it.
-Key choiceKey(int16_t choice);
+// A choice that no key of the menu names (a direct setting, "class=high",
+// from the page's option lists): NUL, 0xFE, then the choice's number in two
+// bytes, high byte first. The run of the menu ends with it as menuChoice,
+// as a function key ends it with its item's; no keyboard sends it.
+Key choiceKey(int choice);
 
 // The item whose row holds this cell left of the pane (item N stands on row
 // N + 2), for a pointer on the screen; 0 for any other cell, a blank item,

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/main_program.h"
 #include "export/export_format.h"
+#include "support/scripted_backend.h"
 
 namespace hostelry {
 namespace {
@@ -211,6 +212,27 @@ TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
     EXPECT_EQ(setRun.program.menu().previousChoice, c.step) << choiceName(c.set);
     EXPECT_EQ(setRun.program.recipe().settings, stepRun.program.settings()) << choiceName(c.set);
   }
+}
+
+// On the menu a direct setting comes as a choice key (the page's option
+// lists): it sets, rolls, starts the recipe afresh and can be undone.
+TEST(DirectSetting, AChoiceKeyOnTheMenuSetsTheOptionAndUndoTakesItBack) {
+  testing::ScriptedBackend keys({choiceKey(directSettingChoice(kLocalityChoice, 6)), "u"});
+  Console console(&keys);
+  SeededRandom random(23);
+  MainProgram program(console, random, shippedData());
+  program.startUp();
+  const Inn first = program.inn();
+  const Recipe before = program.recipe();
+  ASSERT_TRUE(program.runTurn());
+  EXPECT_EQ(program.settings().locality, 6);
+  EXPECT_EQ(program.menu().previousChoice, kLocalityChoice);
+  EXPECT_TRUE(program.recipe().choices.empty());
+  EXPECT_GT(program.recipe().draws, kStartUpDraws);
+  EXPECT_EQ(program.recipe().settings.locality, 6);
+  ASSERT_TRUE(program.runTurn());  // U
+  EXPECT_EQ(program.inn(), first);
+  expectSameRecipe(program.recipe(), before, "after undo");
 }
 
 // A session far past the old bound of ten thousand choices: its printed

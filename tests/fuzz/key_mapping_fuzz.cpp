@@ -14,12 +14,14 @@
 //   3 mod 4: the rest is an arrow's application-mode sequence as terminfo
 //            could give it, through normalModeArrow.
 //
+// The page's own names are keys of the menu's own: "Item N" (N from 1 to 12)
+// its pointer key, "Choose NAME" (a choice as --then names one) its choice
+// key, and no key for any other name so begun.
+//
 // A finding: a crash, a sanitizer report, an exception; a key that is no key
 // of the program's (more than two bytes but the page's pointer on an item,
-// NUL 0xFF N, or its choice key, NUL 0xFE and a choice number in two bytes,
-// a lone NUL, NUL and a scan code no PC key has); the pointer from anything
-// but the page's "Item N" for an item 1 to 12, the choice key from anything
-// but its "Choice N" for N 1 to 32767; and any key that differs from the one this target works out
+// NUL 0xFF N, a lone NUL, NUL and a scan code no PC key has); the pointer
+// from anything but the page's "Item N" for an item 1 to 12; and any key that differs from the one this target works out
 // on its own: a named key's scan code from the PC keyboard's table below, a
 // character's from its code page 437 glyph (Enter, Backspace and NUL aside),
 // no key for a name that is neither one of those names nor exactly one
@@ -35,9 +37,11 @@
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/recipe.h"
 #include "output_checks.h"
 #include "frontends/terminal/curses_keys.h"
 #include "frontends/web/dom_keys.h"
+#include "screen/menu.h"
 #include "screen/pc_keys.h"
 
 #include <curses.h>
@@ -86,29 +90,8 @@ bool isPointerKey(const Key& key) {
   return key.size() == 3 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == 0xFF && key[2] >= 1 && key[2] <= 12;
 }
 
-// A choice from a control of the page: NUL, 0xFE, the choice 1..32767 high byte first.
-bool isChoiceKey(const Key& key) {
-  return key.size() == 4 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == 0xFE &&
-         (static_cast<unsigned char>(key[2]) << 8 | static_cast<unsigned char>(key[3])) >= 1 &&
-         static_cast<unsigned char>(key[2]) < 0x80;
-}
-
-// The number in decimal digits after a word of the page's own names, up to
-// a ceiling past the largest ("Item 012" is 12), or -1 when the rest is not
-// all digits.
-long numberAfter(std::string_view name, std::string_view word, long ceiling) {
-  const std::string_view digits = name.substr(word.size());
-  long number = 0;
-  if (digits.empty()) return -1;
-  for (char d : digits) {
-    if (d < '0' || d > '9') return -1;
-    number = std::min(number * 10 + (d - '0'), ceiling);
-  }
-  return number;
-}
-
 void checkWellFormed(const Key& key, const std::string& what) {
-  if (isPointerKey(key) || isChoiceKey(key)) return;
+  if (isPointerKey(key)) return;
   if (key.size() > 2) finding(what + " gives a key of " + std::to_string(key.size()) + " bytes: " + shown(key));
   if (key.size() == 1 && key[0] == '\0') finding(what + " gives a lone NUL");
   if (key.size() == 2 && (key[0] != '\0' || !isPcScanCode(static_cast<unsigned char>(key[1]))))
@@ -128,9 +111,33 @@ Key expectedOfCharacter(long cp) {
   return "";
 }
 
+// The page's names: whether the name is one, and then its key as worked out here.
+bool pageName(std::string_view name, Key& expected) {
+  if (name.rfind("Item ", 0) == 0) {
+    const std::string_view number = name.substr(5);
+    // A whole number (leading zeros allowed), 1 to 12.
+    int item = number.empty() ? 1000 : 0;
+    for (char c : number) item = c >= '0' && c <= '9' && item < 100 ? item * 10 + (c - '0') : 1000;
+    expected = item >= 1 && item <= 12 ? pointerKey(item) : Key();
+    return true;
+  }
+  if (name.rfind("Choose ", 0) == 0) {
+    const ChoiceList list = parseChoiceList(name.substr(7));
+    const bool one = list.error.empty() && list.choices.size() == 1 && name.find('*') == std::string_view::npos;
+    expected = one ? choiceKey(list.choices[0]) : Key();
+    return true;
+  }
+  return false;
+}
+
 void checkDomName(std::string_view name) {
   const Key key = pcKeyOfDomKey(name);
   const std::string what = "the DOM key \"" + std::string(name) + "\"";
+  Key pageKey;
+  if (pageName(name, pageKey)) {
+    if (key != pageKey) finding(what + " gives " + shown(key) + ", not " + shown(pageKey));
+    return;
+  }
   checkWellFormed(key, what);
   Key expected;
   bool named = false;
@@ -140,19 +147,17 @@ void checkDomName(std::string_view name) {
       named = true;
     }
   }
-  // "Item N": the page's pointer on item N, 1 to 12, in decimal digits;
-  // "Choice N": its control's choice N, 1 to 32767.
+  // "Item N": the page's pointer on item N, 1 to 12, in decimal digits.
   constexpr std::string_view kItem = "Item ";
-  constexpr std::string_view kChoice = "Choice ";
   if (name.substr(0, kItem.size()) == kItem) {
-    const long item = numberAfter(name, kItem, 13);
-    if (item >= 1 && item <= 12) expected = Key{'\0', '\xFF', static_cast<char>(item)};
-    named = true;
-  }
-  if (name.substr(0, kChoice.size()) == kChoice) {
-    const long choice = numberAfter(name, kChoice, 32768);
-    if (choice >= 1 && choice <= 32767)
-      expected = Key{'\0', '\xFE', static_cast<char>(choice >> 8), static_cast<char>(choice & 0xFF)};
+    const std::string_view digits = name.substr(kItem.size());
+    long item = 0;
+    bool number = !digits.empty();
+    for (size_t k = 0; number && k < digits.size(); ++k) {
+      number = digits[k] >= '0' && digits[k] <= '9';
+      item = std::min(item * 10 + (digits[k] - '0'), 13L);  // leading zeros and all
+    }
+    if (number && item >= 1 && item <= 12) expected = Key{'\0', '\xFF', static_cast<char>(item)};
     named = true;
   }
   if (!named && !name.empty()) {
@@ -197,7 +202,7 @@ void checkCursesCode(const uint8_t* data, size_t size) {
   const Key key = pcKeyOfCursesCode(code);
   const std::string what = "the curses key code " + std::to_string(code);
   checkWellFormed(key, what);
-  if (isPointerKey(key) || isChoiceKey(key)) finding(what + " gives a page's key, which no keyboard sends");
+  if (isPointerKey(key)) finding(what + " gives a pointer key, which no keyboard sends");
   Key expected;
   for (const CursesPcKey& k : kCursesKeys) {
     if (k.code == code) expected = k.domName.empty() ? scan(15) : pcKeyOfDomKey(k.domName);

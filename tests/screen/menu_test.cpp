@@ -95,13 +95,15 @@ TEST_F(MenuFixture, APointerHighlightsAnItemWithoutChoosingIt) {
   EXPECT_EQ(console.cell(7, 5), (Cell{'G', 14, 6}));
 }
 
-// A choice key ends the menu with its choice, whatever item is highlighted.
-TEST_F(MenuFixture, AChoiceKeyEndsTheMenuWithItsChoice) {
-  for (int16_t choice : {603, 801, 3, 32767}) {
+// A choice key ends the run with its choice, whatever item is highlighted;
+// choice numbers past one byte come through whole.
+TEST_F(MenuFixture, AChoiceKeyEndsTheRunWithItsChoice) {
+  for (int choice : {603, 800, 907, 2, 12000}) {
     fill();
     EXPECT_EQ(run({kDownKey, choiceKey(choice)}), choice);
-    EXPECT_EQ(menu.highlighted, 2);
+    EXPECT_EQ(menu.highlighted, 2) << choice;
   }
+  EXPECT_NE(choiceKey(603), pointerKey(6));
 }
 
 TEST_F(MenuFixture, NarrowerLabelsMoveThePaneLeft) {

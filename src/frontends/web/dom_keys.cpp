@@ -3,10 +3,10 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <utility>
 
 #include "base/cp437.h"
+#include "inn/recipe.h"
 #include "screen/menu.h"
 #include "screen/pc_keys.h"
 
@@ -34,23 +34,21 @@ constexpr std::array<std::pair<std::string_view, NamedKey>, 29> kNamedKeys = {{
 
 }  // namespace
 
-namespace {
-
-// The number after a page name's word ("Item 5"), or 0 for none in 1..largest.
-int numberAfter(std::string_view name, std::string_view word, int largest) {
-  if (name.substr(0, word.size()) != word) return 0;
-  const std::string_view digits = name.substr(word.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > largest) return 0;
-  return number;
-}
-
-}  // namespace
-
 Key pcKeyOfDomKey(std::string_view name) {
-  if (const int item = numberAfter(name, "Item ", MenuScreen::kItems)) return pointerKey(item);
-  if (const int choice = numberAfter(name, "Choice ", INT16_MAX)) return choiceKey(static_cast<int16_t>(choice));
+  constexpr std::string_view kItem = "Item ";
+  if (name.substr(0, kItem.size()) == kItem) {
+    const std::string_view number = name.substr(kItem.size());
+    int item = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), item);
+    if (error != std::errc() || end != number.data() + number.size() || item < 1 || item > MenuScreen::kItems)
+      return Key();
+    return pointerKey(item);
+  }
+  constexpr std::string_view kChoose = "Choose ";
+  if (name.substr(0, kChoose.size()) == kChoose) {
+    const std::optional<int16_t> choice = parseChoice(name.substr(kChoose.size()));
+    return choice ? choiceKey(*choice) : Key();
+  }
   if (name == "Escape" || name == "Esc") return Key(1, '\x1b');
   for (const auto& [domName, key] : kNamedKeys) {
     if (name == domName) return pcKey(key);

@@ -5,9 +5,10 @@
 // such as "ArrowUp", "F5", "Enter" or "Escape". The web backend passes that
 // name here and hands the program the PC key it stands for (backend.h),
 // through the same tables as the terminal backend (pc_keys.h). The page
-// adds names of its own: "Item N", a click or tap on menu item N, which
-// becomes the menu's pointer key, and "Choice N", a control that makes
-// choice N (a select that sets an option), which becomes a choice key. No browser code in this file, so the
+// adds two names of its own: "Item N", a click or tap on menu item N, which
+// becomes the menu's pointer key, and "Choose NAME", a choice named as
+// --then names it ("Choose class=high", from an option's list), which
+// becomes the menu's choice key. No browser code in this file, so the
 // translation can be tested anywhere.
 #pragma once
 

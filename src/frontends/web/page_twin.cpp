@@ -8,7 +8,6 @@
 #include "base/part_colours.h"
 #include "export/export_document.h"
 #include "export/json_export.h"
-#include "inn/choices_table.h"
 #include "inn/settings_table.h"
 
 namespace hostelry {
@@ -86,14 +85,14 @@ std::vector<std::string> helpText(const MarkupText& markup) {
   return lines;
 }
 
-// An option's values, each with the choice that sets it, the one in force
-// marked: [{"choice": N, "label": TEXT, "current": BOOL}...].
+// An option's values, each with the choice that sets it as --then names it,
+// the one in force marked: [{"choice": "class=high", "label": TEXT, "current": BOOL}...].
 std::string settingValues(const SettingRow& row, const InnSettings& settings) {
   std::string out = "[";
   for (int value = row.first; value <= row.last; ++value) {
     const MarkupText label(row.labels[static_cast<size_t>(value)]);
     out += std::string(value == row.first ? "" : ",") +
-           "{\"choice\":" + std::to_string(directSettingChoice(row.item, value)) +
+           "{\"choice\":" + jsonUtf8String(std::string(row.key) + "=" + std::string(row.words[static_cast<size_t>(value)])) +
            ",\"label\":" + jsonUtf8String(plainText(label, kItemColour)) +
            ",\"current\":" + (settings.*row.field == value ? "true" : "false") + "}";
   }

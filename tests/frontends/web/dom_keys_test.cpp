@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inn/recipe.h"
 #include "screen/menu.h"
 #include "support/scripted_backend.h"
 
@@ -34,20 +35,25 @@ TEST(DomKeys, CharactersAreTheirCodePage437Byte) {
   EXPECT_EQ(pcKeyOfDomKey("\xE2\x96\x91"), "\xB0");  // ░
 }
 
-// The page's own names for a click or tap on a menu item, and for a
-// control that makes a choice.
-TEST(DomKeys, ItemAndChoiceNamesAreThePointerAndChoiceKeys) {
+// The page's own name for a click or tap on a menu item.
+TEST(DomKeys, AnItemNameIsThePointerKeyOfThatItem) {
   EXPECT_EQ(pcKeyOfDomKey("Item 1"), pointerKey(1));
   EXPECT_EQ(pcKeyOfDomKey("Item 12"), pointerKey(12));
   EXPECT_EQ(pcKeyOfDomKey("Item 8"), std::string("\0\xFF\x08", 3));
-  EXPECT_EQ(pcKeyOfDomKey("Choice 603"), std::string("\0\xFE\x02\x5B", 4));
-  EXPECT_EQ(pcKeyOfDomKey("Choice 32767"), choiceKey(32767));
+}
+
+// The page's name for a choice from an option's list: the --then name.
+TEST(DomKeys, AChooseNameIsTheChoiceKeyOfThatChoice) {
+  EXPECT_EQ(pcKeyOfDomKey("Choose class=high"), choiceKey(directSettingChoice(kInnClassChoice, 3)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose locality=0"), choiceKey(directSettingChoice(kLocalityChoice, 0)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose Time=Matins"), choiceKey(directSettingChoice(kTimeOfDayChoice, 7)));
+  EXPECT_EQ(pcKeyOfDomKey("Choose layout"), choiceKey(kLayoutChoice));
 }
 
 TEST(DomKeys, NamesWithoutAPcKeyGiveNoKey) {
-  for (const char* name : {"Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
-                           "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999", "Choice 0",
-                           "Choice 32768", "Choice ", "Choice 6o3",
+  for (const char* name : {"Choose", "Choose ", "Choose class=posh", "Choose quit", "Choose food*2",
+                           "Shift", "Control", "Dead", "Unidentified", "F13", "", "ab", "Item", "Item ",
+                           "Item 0", "Item 13", "Item 2x", "Item -1", "Item 99999999999",
                            "\xE2\x82\xAC" /* € */, "\xF0\x9F\x8D\xBA" /* 🍺 */, "\xC3"}) {
     EXPECT_EQ(pcKeyOfDomKey(name), "") << name;
   }

@@ -6,7 +6,6 @@
 
 #include "export/export_document.h"
 #include "export/json_export.h"
-#include "inn/choices_table.h"
 
 namespace hostelry {
 namespace {
@@ -69,16 +68,12 @@ TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
   EXPECT_NE(json.find("(Changing these options regenerates the Inn)"), std::string::npos);
   // The options list their values with the choices that set them; the one
   // in force marked (Kaledia, Vespers at start-up).
-  EXPECT_NE(json.find("\"values\":[{\"choice\":" + std::to_string(directSettingChoice(kLocalityChoice, 0)) +
-                      ",\"label\":\"No Locale\",\"current\":false}"),
+  EXPECT_NE(json.find("\"values\":[{\"choice\":\"locality=no-locale\",\"label\":\"No Locale\",\"current\":false}"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("{\"choice\":" + std::to_string(directSettingChoice(kLocalityChoice, 2)) +
-                      ",\"label\":\"Kaledia\",\"current\":true}"),
-            std::string::npos);
-  EXPECT_NE(json.find("{\"choice\":" + std::to_string(directSettingChoice(kTimeOfDayChoice, 7)) +
-                      ",\"label\":\"Matins\",\"current\":false}]"),
-            std::string::npos);
+  EXPECT_NE(json.find("{\"choice\":\"locality=kaledia\",\"label\":\"Kaledia\",\"current\":true}"), std::string::npos);
+  EXPECT_NE(json.find("{\"choice\":\"time=matins\",\"label\":\"Matins\",\"current\":false}]"), std::string::npos);
+  EXPECT_NE(json.find("\"option\":\"inn class\",\"values\":[{\"choice\":\"class=low\""), std::string::npos);
 }
 
 }  // namespace
