@@ -426,18 +426,21 @@
     const drawing = page.exportInn('svg');
     if (drawing !== null) download(drawing, mapFileName('svg'), 'image/svg+xml');
   });
-  // The handout is a page of its own (no script, its own policy), opened
-  // from memory in a new tab for reading and printing.
-  $('handout').addEventListener('click', () => {
-    const html = page.exportInn('html');
+  // A handout is a page of its own (no script, its own policy), opened
+  // from memory in a new tab for reading and printing: the game master's,
+  // or the players' (name, entrance, layout with its map, food, lodging).
+  function openHandout(format, fileSuffix) {
+    const html = page.exportInn(format);
     if (html === null) return;
     const url = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
     if (!window.open(url, '_blank')) {
       const seed = new URLSearchParams(page.address).get('seed') || 'inn';
-      download(html, `inn-${seed}.html`, 'text/html');
+      download(html, `inn-${seed}${fileSuffix}.html`, 'text/html');
     }
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-  });
+  }
+  $('handout').addEventListener('click', () => openHandout('html', ''));
+  $('players-handout').addEventListener('click', () => openHandout('players-handout', '-players'));
 
   // --- Saved inns ------------------------------------------------------------
   // Every write to the browser's storage is caught: a full store (or one the

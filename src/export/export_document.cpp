@@ -207,12 +207,21 @@ std::vector<DocumentParagraph> pictureLines(const MarkupText& text) {
 DocumentItem itemOf(const MarkupText& item) {
   std::string text;
   std::optional<int> colour;
-  for (const StyledLine& line : markupLines(item, kPaneColour)) {
-    const StyledLine trimmed = trimLineLeft(trimLineRight(line));
-    if (trimmed.empty()) continue;
-    if (!colour && text.empty() && trimmed.front().colour != kPaneColour) colour = trimmed.front().colour;
-    if (!text.empty()) text += ' ';
-    text += lineText(trimmed);
+  for (std::vector<DocumentRun>& line : markupRuns(item, kPaneColour)) {
+    const std::vector<DocumentRun> trimmed = trimRunsRight(std::move(line));
+    bool leading = true;
+    for (const DocumentRun& run : trimmed) {
+      std::string_view part = run.text;
+      if (leading) {
+        const size_t first = part.find_first_not_of(' ');
+        part.remove_prefix(first == std::string_view::npos ? part.size() : first);
+        if (part.empty()) continue;
+        leading = false;
+        if (!colour && text.empty() && run.colour != kPaneColour) colour = run.colour;
+        if (!text.empty()) text += ' ';
+      }
+      text += part;
+    }
   }
   return DocumentItem{std::move(text), colour};
 }

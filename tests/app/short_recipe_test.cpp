@@ -214,6 +214,29 @@ TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
   }
 }
 
+// Past the last draw count a recipe can name, a new inn is added to the
+// recipe as a choice (a --count run counts it) instead of starting afresh,
+// so the printed command still rolls it.
+TEST(ShortRecipe, PastTheLastNamedDrawANewInnIsKeptAsAChoice) {
+  CommandLine options;
+  options.seed = 3;
+  options.draws = kMostDraws;
+  options.then = {kNewInnChoice, kFoodChoice};
+  Started late(options);
+  EXPECT_EQ(late.program.recipe().draws, kMostDraws);
+  EXPECT_EQ(late.program.recipe().choices, options.then);
+  Started again(optionsOfCommand(recipeCommand(late.program.recipe())));
+  EXPECT_EQ(again.program.inn(), late.program.inn());
+
+  late.program.keepUndoHistory(false);
+  late.program.rollNextOfRun();
+  EXPECT_EQ(late.program.recipe().countIndex, 2);
+  const CommandLine run = optionsOfCommand(recipeCommand(late.program.recipe()));
+  EXPECT_EQ(run.then, (std::vector<int16_t>{kNewInnChoice, kFoodChoice, kNewInnChoice}));
+  Started second(run);
+  EXPECT_EQ(second.program.inn(), late.program.inn());
+}
+
 // On the menu a direct setting comes as a choice key (the page's option
 // lists): it sets, rolls, starts the recipe afresh and can be undone.
 TEST(DirectSetting, AChoiceKeyOnTheMenuSetsTheOptionAndUndoTakesItBack) {

@@ -287,6 +287,30 @@ test('the handout button opens the --format html page of the inn', async (page) 
   await page.browser.send('Target.closeTarget', { targetId: target.targetId });
 });
 
+test('the players\' handout button opens the --handout players page, its map after the plan', async (page) => {
+  const recipe = 'seed=42&class=high&size=large&locality=tarkhe&time=vespers';
+  await open(page, recipe);
+  const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--handout', 'players'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
+  assertEqual(await page.evaluate('hostelryPage.exportInn("players-handout")'), printed, 'the players\' handout');
+  assert(printed.indexOf('<section class="map">') > printed.indexOf('<h2>Layout</h2>'), 'the map follows the plan');
+  await page.browser.send('Target.setDiscoverTargets', { discover: true });
+  const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
+    if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
+  }));
+  await page.click('#players-handout');
+  const target = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+  assert(target, 'no new tab opened');
+  const { sessionId } = await page.browser.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+  const svgs = async () => (await page.browser.send('Runtime.evaluate',
+    { expression: 'document.readyState === "complete" && document.querySelectorAll("section.map svg").length',
+      returnByValue: true }, sessionId)).result.value;
+  let shown = await svgs();
+  for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await svgs(); }
+  assertEqual(shown, 1, 'maps shown in the players\' handout');
+  await page.browser.send('Target.closeTarget', { targetId: target.targetId });
+});
+
 test('a link with a recipe opens that inn, and the address keeps it', async (page) => {
   const recipe = 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers';
   await open(page, recipe);
