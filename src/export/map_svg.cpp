@@ -1,6 +1,7 @@
 // Writing the floor map as SVG.
 #include "export/map_svg.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +89,11 @@ std::string furniture(const MapPiece& p) {
   const char* cls = p.feature == PlanFeature::Table ? "hm-table" : p.feature == PlanFeature::Seat ? "hm-seat" : "hm-pelt";
   const double inset = p.feature == PlanFeature::Table ? 0.4 : 0.5;
   const double w = b.x1 - b.x0 - 2 * inset, h = b.y1 - b.y0 - 2 * inset;
-  if (p.round) return ellipseElement((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, w / 2, h / 2, cls);
+  if (p.round) {
+    // A stool or a round table: a circle in the box's narrower side.
+    const double r = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2.0 - (p.feature == PlanFeature::Table ? 0.4 : 0.2);
+    return ellipseElement((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, r, r, cls);
+  }
   return rectElement(b.x0 + inset, b.y0 + inset, w, h, cls);
 }
 
@@ -203,8 +208,12 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
 
   for (const MapPiece& p : map.furniture) s += furniture(p);
   s += "\n";
+  // A fire standing in the room burns in a ring of stones.
   for (const MapFire& f : map.fires)
-    if (!f.inWall) s += flame((f.box.x0 + f.box.x1) / 2.0, (f.box.y0 + f.box.y1) / 2.0, 3.2);
+    if (!f.inWall) {
+      const double x = (f.box.x0 + f.box.x1) / 2.0, y = (f.box.y0 + f.box.y1) / 2.0;
+      s += ellipseElement(x, y, 1.8, 1.8, "hm-stone") + flame(x, y, 3.2);
+    }
   for (const MapSegment& w : map.walls) s += lineElement(w.a.x, w.a.y, w.b.x, w.b.y, "hm-wall");
   for (const MapPoint& j : map.joints) s += rectElement(j.x - kWall / 2, j.y - kWall / 2, kWall, kWall, "hm-joint");
   s += "\n";

@@ -51,6 +51,23 @@ tmux_wait_row 25 ""
 tmux_send Down
 wait_highlight " 11. New Inn"
 
+# U takes the New Inn back and with it the short recipe: R shows the
+# choices before it again. New Inn once more rolls the same inn.
+tmux_send u
+tmux_wait_settled
+tmux_send r
+tmux_wait_row 25 "seed 42 · layout, food, gossip"
+tmux_send F11
+wait_highlight " 11. New Inn"
+tmux_wait_settled
+tmux_send r
+tmux_wait_row 25 "seed 42 · draws $draws"
+[[ "$(tmux_capture_colours | head -n 24)" == "$(head -n 24 <<<"$keyed")" ]] || fail "New Inn after U rolled another inn"
+tmux_send Down
+tmux_wait_row 25 ""
+tmux_send Up
+wait_highlight " 11. New Inn"
+
 # S: the inn is appended to hostelry-inns.md, twice without loss.
 tmux_send S
 tmux_wait_row 25 "Saved inn 1 to hostelry-inns.md"
