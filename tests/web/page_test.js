@@ -308,6 +308,10 @@ test('the players\' handout button opens the --handout players page, its map aft
   let shown = await svgs();
   for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await svgs(); }
   assertEqual(shown, 1, 'maps shown in the players\' handout');
+  // Nothing of the game master's: no recipe, no settings line, no gossip.
+  const text = (await page.browser.send('Runtime.evaluate',
+    { expression: 'document.body.innerText', returnByValue: true }, sessionId)).result.value;
+  assert(!/roll again|--seed|High class|Gossip/.test(text), 'the players\' handout shows the game master\'s parts');
   await page.browser.send('Target.closeTarget', { targetId: target.targetId });
 });
 
