@@ -677,7 +677,11 @@ void Checker::reconcile() {
   if (!read_) return;
   const auto isError = [](const DataProblem& p) { return p.severity == Severity::Error; };
   if (failures_.empty()) {
-    for (DataProblem& p : problems_) p.severity = Severity::Warning;
+    for (DataProblem& p : problems_)
+      if (p.severity == Severity::Error) {
+        p.severity = Severity::Warning;
+        p.message += "; but no setting or draw of the program reads this, so it never stops there";
+      }
     return;
   }
   if (std::any_of(problems_.begin(), problems_.end(), isError)) return;

@@ -90,10 +90,10 @@ std::string DataFiles::placesText(const std::string& fileName) const {
   return text;
 }
 
-std::string userDataDirectory(const DataSearchInputs& in) {
+Result<std::string> userDataDirectory(const DataSearchInputs& in) {
   if (isSet(in.xdgDataHome) && in.xdgDataHome->front() == '/') return joined(*in.xdgDataHome, "hostelry");
   if (isSet(in.home)) return joined(*in.home, ".local/share/hostelry");
-  return "";
+  return Status::notFound("no user data directory: HOME and XDG_DATA_HOME are unset");
 }
 
 DataFiles dataSearchPath(const DataSearchInputs& in) {
@@ -108,7 +108,7 @@ DataFiles dataSearchPath(const DataSearchInputs& in) {
     if (!known) entries.push_back({std::move(directory), origin});
   };
   add(".", DataOrigin::CurrentDirectory);
-  add(userDataDirectory(in), DataOrigin::UserDataDirectory);
+  if (const Result<std::string> user = userDataDirectory(in); user.ok()) add(*user, DataOrigin::UserDataDirectory);
   const std::string dirs = isSet(in.xdgDataDirs) ? *in.xdgDataDirs : "/usr/local/share:/usr/share";
   for (size_t from = 0; from <= dirs.size();) {
     size_t to = dirs.find(':', from);

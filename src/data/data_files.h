@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
+
 namespace hostelry {
 
 inline constexpr const char* kInnNameFileName = "innname.txt";
@@ -100,7 +102,8 @@ DataFiles dataSearchPath(const DataSearchInputs& inputs);
 DataSearchInputs processSearchInputs(std::optional<std::string> dataDirOption);
 
 // The user's data directory, where --init-data puts the files by default:
-// $XDG_DATA_HOME/hostelry or ~/.local/share/hostelry; empty when neither is set.
-std::string userDataDirectory(const DataSearchInputs& inputs);
+// $XDG_DATA_HOME/hostelry or ~/.local/share/hostelry; NotFound when neither
+// is set.
+Result<std::string> userDataDirectory(const DataSearchInputs& inputs);
 
 }  // namespace hostelry

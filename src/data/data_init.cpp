@@ -96,12 +96,13 @@ DataInitReport initDataFiles(const DataSearchInputs& inputs, const std::string& 
     if (report.status.ok()) report.status = Status::ioError(line);
     report.lines.push_back(std::move(line));
   };
-  const std::string target = destination.empty() ? userDataDirectory(inputs) : destination;
-  if (target.empty()) {
+  const Result<std::string> user = userDataDirectory(inputs);
+  if (destination.empty() && !user.ok()) {
     failed("hostelry: no directory to copy the data files to: HOME and XDG_DATA_HOME are unset; "
            "name one: hostelry --init-data DIR");
     return report;
   }
+  const std::string target = destination.empty() ? *user : destination;
   // The installed and user data directories only, and not the target.
   DataSearchInputs installedOnly = inputs;
   installedOnly.dataDirOption.reset();
@@ -160,7 +161,7 @@ DataInitReport initDataFiles(const DataSearchInputs& inputs, const std::string& 
                            (encoding == CopyEncoding::Utf8 ? " (UTF-8, LF line ends)" : ""));
   }
   if (report.status.ok()) {
-    const bool isUserDirectory = sameDirectory(target, userDataDirectory(inputs));
+    const bool isUserDirectory = user.ok() && sameDirectory(target, *user);
     report.lines.push_back(
         isUserDirectory
             ? "hostelry: edit the data files in " + target + "; the program reads them from there in any directory "

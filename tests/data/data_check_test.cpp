@@ -117,6 +117,8 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   std::vector<Lines> soupLowAsEntry = courses();
   soupLowAsEntry[5][5] = "2";
   soupLowAsEntry[5].insert(soupLowAsEntry[5].begin() + 6, "low class");
+  std::vector<Lines> spiritsTwice = courses();
+  spiritsTwice.insert(spiritsTwice.begin(), {"SPIRITS", "high class", "1", "Fine", "low class", "1", "Plain"});
   std::vector<Lines> meatLowCountFour = courses();
   meatLowCountFour[3][8] = "4";
   std::vector<Lines> drinkLower = courses();
@@ -217,6 +219,12 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       {"menu count into the next class", true, join(menu(spiritsCountTwo)), 3,
        "only 1 entry follows before the key \"middle class\" on line 5; a draw that far takes the key", E, 1},
       {"course in the wrong case", true, join(menu(drinkLower)), 11, "did you mean \"DRINK\"", W, 2},
+      // The search for "middle class" goes on to the full SPIRITS after it,
+      // which every later search follows: nothing stops the program.
+      {"class missing but found further on", true, join(menu(spiritsTwice)), 1,
+       "the course \"SPIRITS\" has no \"middle class\" list: the food step would read the next one in the file "
+       "instead; but no setting or draw of the program reads this, so it never stops there",
+       W, 1},
   };
   for (const Case& c : cases) {
     const std::string path = write(c.menuFile ? "Menu.txt" : "innname.txt", c.bytes);

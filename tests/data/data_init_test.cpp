@@ -145,6 +145,18 @@ TEST(InitData, AFullDiskLeavesNoFile) {
   EXPECT_TRUE(fs::is_empty(home.file("d"))) << "a failed copy leaves nothing behind";
 }
 
+TEST(InitData, WithoutHomeItAsksForADirectory) {
+  TempDir installed;
+  DataSearchInputs in;
+  in.installDataDirectory = installed.path().string();
+  EXPECT_TRUE(userDataDirectory(in).status().isNotFound());
+  const DataInitReport report = initDataFiles(in, "");
+  EXPECT_FALSE(report.status.ok());
+  ASSERT_EQ(report.lines.size(), 1u);
+  EXPECT_EQ(report.lines[0], "hostelry: no directory to copy the data files to: HOME and XDG_DATA_HOME are unset; "
+                             "name one: hostelry --init-data DIR");
+}
+
 TEST(InitData, NoInstalledFileIsAFailureThatSaysWhereItLooked) {
   TempDir home, installed;
   installed.write("innname.txt", shipped("innname.txt"));
