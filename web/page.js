@@ -36,7 +36,6 @@
   const OWN_DATA_LIMIT = 2 * 1024 * 1024;
   // The items that roll a section or a new inn, and the options.
   const ROLLED = new Set([1, 2, 3, 4, 5, 11]);
-  const OPTIONS = new Set([6, 7, 8, 9]);
   const QUIT = 12;
 
   const $ = (id) => document.getElementById(id);
@@ -292,6 +291,7 @@
     // A rebuilt list keeps the focus on the control that had it.
     const focused = document.activeElement && menu.contains(document.activeElement)
       ? [document.activeElement.closest('li').dataset.item, document.activeElement.className] : null;
+
     menu.replaceChildren();
     for (const item of twin.items) {
       const row = element('li', null, { 'data-item': String(item.item) });
@@ -303,17 +303,24 @@
           { type: 'button', class: 'roll', 'aria-label': `${item.item === 11 ? 'Roll a new inn' : `Roll ${item.label} again`}` });
         roll.addEventListener('click', () => act(`F${item.item}`));
         row.append(roll);
-      } else if (OPTIONS.has(item.item)) {
-        const next = element('button', 'Next', { type: 'button', class: 'roll', 'aria-label': `Next ${item.label}: a new inn` });
-        next.addEventListener('click', () => act(`F${item.item}`));
-        row.append(next);
+      } else if (item.values) {
+        // The option set at once, to any value: a new inn, as stepping
+        // to it would roll.
+        const select = element('select', null, { class: 'option', 'aria-label': `Set the ${item.option}: a new inn` });
+        for (const value of item.values) {
+          const option = element('option', value.label, { value: value.choice });
+          option.selected = value.current;
+          select.append(option);
+        }
+        select.addEventListener('change', () => act(`Choose ${select.value}`));
+        row.append(select);
       } else if (item.item === QUIT) {
         look.classList.add('quit');
       }
       menu.append(row);
     }
     if (focused) {
-      const again = menu.querySelector(`li[data-item="${focused[0]}"] button[class="${focused[1]}"]`);
+      const again = menu.querySelector(`li[data-item="${focused[0]}"] [class="${focused[1]}"]`);
       if (again) again.focus({ preventScroll: true });
     }
     const sections = $('twin-sections');
@@ -681,19 +688,26 @@
     if (own.problems && own.problems.length) showProblems(own.problems, '');
   }
 
-  // The program's WebAssembly, handed to the runtime as bytes: it then
-  // compiles them in place and never tries to fetch them.
+  // The program's WebAssembly, from the page itself: compiled at once (off
+  // the main thread, while the runtime's script is still being read) and
+  // handed to the runtime as a module, so that it never tries to fetch it.
   function programWasm() {
     const text = atob($('program-wasm').textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
+  const programModule = WebAssembly.compile(programWasm());
+  function instantiateWasm(imports, receive) {
+    programModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => console.error(`hostelry: the program could not start: ${error}`));
+    return {};
+  }
 
   window.hostelryPage = page;
   window.Module = {
     arguments: [address, ownDataInUse ? OWN_DIR : ''],
-    wasmBinary: programWasm(),
+    instantiateWasm,
     hostelryPage: page,
     preRun: [function () {
       if (!ownDataInUse) return;

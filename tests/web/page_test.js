@@ -535,6 +535,63 @@ for (const d of DEVICES) {
   });
 }
 
+test('an option\'s select sets it at once and rolls a new inn, with a short recipe', async (page) => {
+  await open(page, 'seed=42&class=low&size=small&locality=kaledia&time=vespers&then=food');
+  const before = await page.evaluate('hostelryPage.waits');
+  await page.evaluate(`(() => { const select = document.querySelector('#twin-menu li[data-item="8"] select');
+    select.value = [...select.options].find((o) => o.textContent === 'Drekmir').value;
+    select.dispatchEvent(new Event('change')); return 1; })()`);
+  await page.waitFor(`hostelryPage.waiting && hostelryPage.waits > ${before}`, 20000, 'the new inn');
+  const address = (await page.evaluate('location.hash')).slice(1);
+  assert(/^seed=42&draws=\d+&class=low&size=small&locality=drekmir&time=vespers$/.test(address), `the address: ${address}`);
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')), printedJson(address), 'the inn');
+  assert((await page.evaluate('hostelryPage.readScreen()'))[9].text.startsWith(' 8. Drekmir'), 'item 8 on the screen');
+  assertEqual(await page.evaluate('document.querySelector(\'#twin-menu li[data-item="8"] select\').selectedOptions[0].textContent'), 'Drekmir', 'the select');
+});
+
+test('after 20 New Inns and two re-rolls the address holds the draws and the re-rolls only, and reopens the inn', async (page) => {
+  await open(page, 'seed=3&class=middle');
+  for (let i = 0; i < 20; i++) await act(page, 'roll:11');
+  await act(page, 'roll:3');
+  await act(page, 'roll:5');
+  const address = (await page.evaluate('location.hash')).slice(1);
+  assert(/^seed=3&draws=\d+&class=middle&size=[a-z-]+&locality=kaledia&time=vespers&then=food,gossip$/.test(address), `the address: ${address}`);
+  assert(address.length < 300, `${address.length} characters`);
+  const inn = await page.evaluate('hostelryPage.exportInn("json")');
+  const again = await page.browser.newPage();
+  try {
+    await open(again, address);
+    assertEqual(await again.evaluate('hostelryPage.exportInn("json")'), inn, 'the inn reopened');
+  } finally {
+    await page.browser.send('Target.closeTarget', { targetId: again.targetId }).catch(() => {});
+  }
+});
+
+// axe-core, pinned in tests/web/package-lock.json, checks the page as a
+// desktop, a tablet and a phone show it, with the pane showing a section.
+// The screen is left out of the colour-contrast rule alone: it is the PC's
+// text screen in the PC's own palette (brown on black is 4.0:1), hidden from
+// assistive technology, and its text is on the page again in the text twin,
+// which the rule does check; every other rule checks it too.
+const AXE = path.join(__dirname, 'node_modules', 'axe-core', 'axe.min.js');
+for (const d of DEVICES) {
+  test(`${d.name}: axe-core finds no serious or critical problem`, async (page) => {
+    assert(fs.existsSync(AXE), `${AXE} is missing: HOSTELRY_WITH_BROWSER=1 scripts/setup installs it`);
+    await page.emulate(d.device);
+    await open(page, 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers');
+    await act(page, d.tap === 'look' ? 'look:3' : 'tap:3');
+    await page.evaluate(`${fs.readFileSync(AXE, 'utf8')}; 1`);
+    const problems = await page.evaluate(`(async () => {
+      const everyRule = await axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
+      const contrast = await axe.run({ exclude: [['#screen']] }, { runOnly: ['color-contrast'] });
+      return [...everyRule.violations, ...contrast.violations]
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => v.id + ' (' + v.impact + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '));
+    })()`);
+    assertEqual(problems, [], 'serious and critical problems');
+  });
+}
+
 test('faulty data files are refused with the checker\'s lines, keeping the inn on screen', async (page) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
   try {

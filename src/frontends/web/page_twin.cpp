@@ -8,6 +8,7 @@
 #include "base/part_colours.h"
 #include "export/export_document.h"
 #include "export/json_export.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -84,6 +85,20 @@ std::vector<std::string> helpText(const MarkupText& markup) {
   return lines;
 }
 
+// An option's values, each with the choice that sets it as --then names it,
+// the one in force marked: [{"choice": "class=high", "label": TEXT, "current": BOOL}...].
+std::string settingValues(const SettingRow& row, const InnSettings& settings) {
+  std::string out = "[";
+  for (int value = row.first; value <= row.last; ++value) {
+    const MarkupText label(row.labels[static_cast<size_t>(value)]);
+    out += std::string(value == row.first ? "" : ",") +
+           "{\"choice\":" + jsonUtf8String(std::string(row.key) + "=" + std::string(row.words[static_cast<size_t>(value)])) +
+           ",\"label\":" + jsonUtf8String(plainText(label, kItemColour)) +
+           ",\"current\":" + (settings.*row.field == value ? "true" : "false") + "}";
+  }
+  return out + "]";
+}
+
 }  // namespace
 
 std::string planDescription(const std::vector<std::string>& rows) {
@@ -137,7 +152,12 @@ std::string pageTwinJson(const MainProgram& program) {
     const std::vector<std::string> lines = section ? sectionText(*section) : helpText(item.description);
     out += std::string(firstItem ? "" : ",") + "{\"item\":" + std::to_string(i) +
            ",\"label\":" + jsonUtf8String(plainText(item.label, kItemColour)) + ",\"lines\":" + jsonArray(lines) +
-           ",\"picture\":" + (picture ? "true" : "false") + "}";
+           ",\"picture\":" + (picture ? "true" : "false");
+    for (const SettingRow& row : kSettingsTable)
+      if (row.item == i)
+        out += ",\"option\":" + jsonUtf8String(std::string(row.brief)) + ",\"values\":" +
+               settingValues(row, program.settings());
+    out += "}";
     firstItem = false;
   }
   return out + "],\"plan\":" + jsonUtf8String(planDescription(document.plan.rows)) + "}";

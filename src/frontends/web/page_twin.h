@@ -23,9 +23,12 @@ std::string planDescription(const std::vector<std::string>& rows);
 
 // The twin as one JSON object:
 //   {"name": TEXT, "settings": TEXT,
-//    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL}...],
+//    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL,
+//               "option": TEXT, "values": [{"choice": NAME, "label": TEXT, "current": BOOL}...]}...],
 //    "plan": TEXT}
-// with every item that has a label, in menu order, and plan the floor
+// with every item that has a label, in menu order; an option's item names
+// the option ("inn class") and lists its values, each with the choice that
+// sets it at once as --then names it ("class=high"); plan is the floor
 // plan's description.
 std::string pageTwinJson(const MainProgram& program);
 

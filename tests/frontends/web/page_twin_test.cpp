@@ -66,6 +66,14 @@ TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
   EXPECT_NE(json.find("\"picture\":true"), std::string::npos);
   EXPECT_NE(json.find("\"plan\":\"Floor plan "), std::string::npos);
   EXPECT_NE(json.find("(Changing these options regenerates the Inn)"), std::string::npos);
+  // The options list their values with the choices that set them; the one
+  // in force marked (Kaledia, Vespers at start-up).
+  EXPECT_NE(json.find("\"values\":[{\"choice\":\"locality=no-locale\",\"label\":\"No Locale\",\"current\":false}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("{\"choice\":\"locality=kaledia\",\"label\":\"Kaledia\",\"current\":true}"), std::string::npos);
+  EXPECT_NE(json.find("{\"choice\":\"time=matins\",\"label\":\"Matins\",\"current\":false}]"), std::string::npos);
+  EXPECT_NE(json.find("\"option\":\"inn class\",\"values\":[{\"choice\":\"class=low\""), std::string::npos);
 }
 
 }  // namespace
