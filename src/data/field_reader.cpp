@@ -76,12 +76,11 @@ Result<FieldReader> FieldReader::load(const std::string& path, size_t largestSiz
   }
   std::string bytes;
   try {
-    // One read of the size the file has; a file that grows meanwhile is read
-    // on to its end.
-    bytes.resize(static_cast<size_t>(size) + 1);
+    // One read of the size the file had when it was opened (a file shorter
+    // by then ends where it ends).
+    bytes.resize(static_cast<size_t>(size));
     size_t have = 0;
-    for (;;) {
-      if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    while (have < bytes.size()) {
       const ssize_t got = ::read(file.fd, bytes.data() + have, bytes.size() - have);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
