@@ -111,14 +111,12 @@ FieldCursor FieldReader::start() const {
   return c;
 }
 
-bool FieldReader::atEnd(const FieldCursor& c) const { return skipBlanks(c.pos) >= end_; }
-
-size_t FieldReader::skipBlanks(size_t p) const {
+inline size_t FieldReader::skipBlanks(size_t p) const {
   while (p < end_ && (bytes_[p] == ' ' || bytes_[p] == '\0')) ++p;
   return p;
 }
 
-LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
+inline LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
   if (c.pos >= end_) return LineEnd::None;
   if (bytes_[c.pos] == '\n') {
     ++c.pos;
@@ -136,6 +134,8 @@ LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
   }
   return LineEnd::None;
 }
+
+bool FieldReader::atEnd(const FieldCursor& c) const { return skipBlanks(c.pos) >= end_; }
 
 bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& text, FieldInfo* info,
                             std::vector<std::string>* replaced) const {
