@@ -41,7 +41,7 @@ constexpr RunEnds kPlainRunEnds(','), kQuotedRunEnds('"');
 // the sentinel NUL, so the run always ends before it. Where SSE2 is there,
 // sixteen bytes a step while a whole step lies before limit; then (or
 // without it) a byte a step through the table.
-size_t runLength(const char* p, const char* limit, const RunEnds& ends) {
+[[gnu::always_inline]] inline size_t runLength(const char* p, const char* limit, const RunEnds& ends) {
   const char* q = p;
 #ifdef __SSE2__
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
