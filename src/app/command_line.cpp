@@ -104,9 +104,9 @@ Status setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
 
 // The menu choices a recipe makes after start-up; the list says what is wrong.
 Status choices(CommandLine& o, const std::string& v, const OptionRule&) {
-  ChoiceList list = parseChoiceList(v);
-  if (!list.error.empty()) return valueMayBe(list.error);
-  o.then = std::move(list.choices);
+  Result<std::vector<int16_t>> list = parseChoiceList(v);
+  if (!list.ok()) return list.status();
+  o.then = std::move(list).value();
   return Status::okStatus();
 }
 

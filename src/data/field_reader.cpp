@@ -7,7 +7,6 @@
 #endif
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 
 #include "base/cp437.h"
@@ -85,13 +84,9 @@ FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 Result<FieldReader> FieldReader::load(const std::string& path, size_t largestSize) {
-  const RegularFile file = openRegularFile(path);
-  if (file.notRegular) return Status::ioError("is not a regular file");
-  if (file.fd < 0) {
-    const std::string reason = std::string("cannot be opened: ") + std::strerror(file.error);
-    if (file.error == ENOENT) return Status::notFound(reason);
-    return Status::ioError(reason);
-  }
+  const Result<RegularFile> opened = openRegularFile(path);
+  if (!opened.ok()) return opened.status();
+  const RegularFile& file = *opened;
   const long long size = file.size;
   if (static_cast<unsigned long long>(size) > largestSize) {
     ::close(file.fd);
