@@ -139,12 +139,16 @@ StyledLine trimLineLeft(const StyledLine& line) {
 }
 
 std::string lineText(const StyledLine& line) {
+  size_t end = line.size();
+  while (end > 0 && isBlank(line[end - 1])) --end;
   std::string out;
-  for (const StyledChar& c : trimLineRight(line)) {
-    if (c.glyph < 0x80)
-      out += static_cast<char>(c.glyph);
+  out.reserve(end);
+  for (size_t i = 0; i < end; ++i) {
+    const char32_t glyph = line[i].glyph;
+    if (glyph < 0x80)
+      out += static_cast<char>(glyph);
     else
-      appendUtf8(out, c.glyph);
+      appendUtf8(out, glyph);
   }
   return out;
 }
@@ -363,9 +367,19 @@ std::string settingsLine(const InnDocument& d) {
 
 StyledLine styledLine(const DocumentParagraph& p) {
   StyledLine out;
+  size_t bytes = 0;
+  for (const DocumentRun& run : p.runs) bytes += run.text.size();
+  out.reserve(bytes);  // a glyph takes at least one byte
   for (const DocumentRun& run : p.runs) {
+    const auto colour = static_cast<int8_t>(run.colour);
     std::string_view rest = run.text;
     while (!rest.empty()) {
+      const auto first = static_cast<unsigned char>(rest.front());
+      if (first < 0x80) {
+        out.push_back(StyledChar{first, colour});
+        rest.remove_prefix(1);
+        continue;
+      }
       const Utf8Char c = decodeUtf8(rest);
       // Runs are the decoder's well-formed UTF-8; a stray byte stands for itself.
       const size_t length = c.length > 0 ? c.length : 1;
