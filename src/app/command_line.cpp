@@ -14,10 +14,10 @@ namespace {
 
 struct OptionRule;
 
-// What an option does with its value: stores it and returns nothing, or
-// returns what the value should have been ("" when there is nothing to add),
-// mostly the option's own words for its valid values.
-using ApplyOption = std::optional<std::string> (*)(CommandLine&, const std::string& value, const OptionRule& rule);
+// What an option does with its value: stores it, or fails with what the
+// value should have been as the message (empty when there is nothing to
+// add), mostly the option's own words for its valid values.
+using ApplyOption = Status (*)(CommandLine&, const std::string& value, const OptionRule& rule);
 
 struct OptionRule {
   std::string name;     // "--seed"
@@ -34,31 +34,31 @@ struct OptionRule {
   const SettingRow* setting = nullptr;  // the setting it names, for a setting's option
 };
 
-// Not constexpr: the libc++ of Emscripten has no constexpr std::string.
-const std::optional<std::string> kGood = std::nullopt;
+// A refused value: the message says what it may be, or is empty.
+Status valueMayBe(std::string valid) { return Status::invalidArgument(std::move(valid)); }
 
 // Sets a flag; a flag takes no value.
 template <bool CommandLine::*field>
-std::optional<std::string> flag(CommandLine& o, const std::string&, const OptionRule&) {
+Status flag(CommandLine& o, const std::string&, const OptionRule&) {
   o.*field = true;
-  return kGood;
+  return Status::okStatus();
 }
 
 // Stores a value that must not be empty.
 template <std::string CommandLine::*field>
-std::optional<std::string> nonEmpty(CommandLine& o, const std::string& v, const OptionRule&) {
-  if (v.empty()) return "";
+Status nonEmpty(CommandLine& o, const std::string& v, const OptionRule&) {
+  if (v.empty()) return valueMayBe("");
   o.*field = v;
-  return kGood;
+  return Status::okStatus();
 }
 
 // Stores what parse makes of the value, or names what the value may be.
 template <auto field, auto parse>
-std::optional<std::string> parsed(CommandLine& o, const std::string& v, const OptionRule& rule) {
+Status parsed(CommandLine& o, const std::string& v, const OptionRule& rule) {
   auto value = parse(v);
-  if (!value) return rule.valid;
+  if (!value) return valueMayBe(rule.valid);
   o.*field = std::move(*value);
-  return kGood;
+  return Status::okStatus();
 }
 
 std::optional<uint32_t> parseSeed(const std::string& v) {
@@ -97,24 +97,24 @@ std::string formatsWhere(bool ExportFormatRow::*flag) {
 }
 
 // Stores a setting word or number, or names the words it may be.
-std::optional<std::string> setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
-  if (!(o.settings.*rule.setting->override = parseSettingValue(*rule.setting, v))) return rule.valid;
-  return kGood;
+Status setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  if (!(o.settings.*rule.setting->override = parseSettingValue(*rule.setting, v))) return valueMayBe(rule.valid);
+  return Status::okStatus();
 }
 
 // The menu choices a recipe makes after start-up; the list says what is wrong.
-std::optional<std::string> choices(CommandLine& o, const std::string& v, const OptionRule&) {
-  ChoiceList list = parseChoiceList(v);
-  if (!list.error.empty()) return list.error;
-  o.then = std::move(list.choices);
-  return kGood;
+Status choices(CommandLine& o, const std::string& v, const OptionRule&) {
+  Result<std::vector<int16_t>> list = parseChoiceList(v);
+  if (!list.ok()) return list.status();
+  o.then = std::move(list).value();
+  return Status::okStatus();
 }
 
 // Copies the installed data files, to the directory given or the default one.
-std::optional<std::string> initData(CommandLine& o, const std::string& v, const OptionRule&) {
+Status initData(CommandLine& o, const std::string& v, const OptionRule&) {
   o.initData = true;
   o.initDataDirectory = v;
-  return kGood;
+  return Status::okStatus();
 }
 
 // A blank in a help text that never breaks the line.
@@ -138,35 +138,35 @@ std::optional<int> parseWrap(const std::string& v) {
 }
 
 // How --init-data writes its copies: UTF-8 (the default) or as shipped.
-std::optional<std::string> copyEncoding(CommandLine& o, const std::string& v, const OptionRule& rule) {
+Status copyEncoding(CommandLine& o, const std::string& v, const OptionRule& rule) {
   if (v == "utf-8")
     o.initDataEncoding = CopyEncoding::Utf8;
   else if (v == "cp437")
     o.initDataEncoding = CopyEncoding::AsShipped;
   else
-    return rule.valid;
-  return kGood;
+    return valueMayBe(rule.valid);
+  return Status::okStatus();
 }
 
 // The handout a game master prints: theirs (the html page) or the players'.
-std::optional<std::string> handout(CommandLine& o, const std::string& v, const OptionRule& rule) {
+Status handout(CommandLine& o, const std::string& v, const OptionRule& rule) {
   if (v == "gm")
     o.format = ExportFormat::Html;
   else if (v == "players")
     o.format = ExportFormat::PlayersHandout;
   else
-    return rule.valid;
-  return kGood;
+    return valueMayBe(rule.valid);
+  return Status::okStatus();
 }
 
 // Two data digests, as the front matter and the JSON give them.
-std::optional<std::string> expectData(CommandLine& o, const std::string& v, const OptionRule& rule) {
+Status expectData(CommandLine& o, const std::string& v, const OptionRule& rule) {
   const size_t comma = v.find(',');
-  if (comma == std::string::npos || v.find(',', comma + 1) != std::string::npos) return rule.valid;
+  if (comma == std::string::npos || v.find(',', comma + 1) != std::string::npos) return valueMayBe(rule.valid);
   o.expectData = {v.substr(0, comma), v.substr(comma + 1)};
   for (const std::string& digest : o.expectData)
-    if (!isDataDigest(digest)) return rule.valid;
-  return kGood;
+    if (!isDataDigest(digest)) return valueMayBe(rule.valid);
+  return Status::okStatus();
 }
 
 // Every option of the command line, in the order --help lists them.
@@ -322,13 +322,9 @@ constexpr const char* kPrintOnly[] = {"--format", "--color", "--handout", "--wra
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  ParsedCommandLine parsed;
-  CommandLine& o = parsed.options;
-  auto fail = [&parsed](const std::string& message) {
-    parsed.error = message;
-    return parsed;
-  };
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine o;
+  auto fail = [](const std::string& message) -> Result<CommandLine> { return Status::invalidArgument(message); };
 
   std::vector<std::string> given;
   for (size_t i = 0; i < arguments.size(); ++i) {
@@ -351,9 +347,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) return fail("option " + name + " needs a value");
       value = arguments[++i];
     }
-    if (auto valid = rule->apply(o, value.value_or(""), *rule)) {
+    if (const Status applied = rule->apply(o, value.value_or(""), *rule); !applied.ok()) {
       const std::string bad = "bad value for " + name + ": '" + *value + "'";
-      return fail(valid->empty() ? bad : bad + " (" + *valid + ")");
+      return fail(applied.message().empty() ? bad : bad + " (" + applied.message() + ")");
     }
     given.push_back(rule->name);
   }
@@ -385,7 +381,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
   if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
     return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
-  return parsed;
+  return o;
 }
 
 std::string usageText() {

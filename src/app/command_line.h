@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
 #include "inn/settings.h"
@@ -42,12 +43,10 @@ struct CommandLine {
   bool version = false;
 };
 
-struct ParsedCommandLine {
-  CommandLine options;
-  std::string error;  // empty when the command line is good
-};
-
-ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+// The options of the arguments, or an InvalidArgument whose message is the
+// one line a user is told of what is wrong ("unknown option '--x' (see
+// hostelry --help)").
+Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string usageText();

@@ -135,10 +135,10 @@ PageStart readPageAddress(std::string_view fragment) {
   std::vector<std::string> keptParts;
   for (size_t i = 0; i + 1 < parsed.arguments.size(); i += 2) {
     const std::string& raw = parsed.parts[i / 2];
-    const ParsedCommandLine alone =
+    const Result<CommandLine> alone =
         parseCommandLine({parsed.arguments[i], parsed.arguments[i + 1], "--seed", "0"});
-    if (!alone.error.empty()) {
-      parsed.leftOut.push_back({raw, alone.error});
+    if (!alone.ok()) {
+      parsed.leftOut.push_back({raw, alone.status().message()});
       continue;
     }
     kept.push_back(parsed.arguments[i]);
@@ -147,14 +147,14 @@ PageStart readPageAddress(std::string_view fragment) {
   }
   // Together: a part that needs another the address lacks (draws without a
   // seed) is left out, the last such first.
-  ParsedCommandLine together = parseCommandLine(kept);
-  while (!together.error.empty() && !kept.empty()) {
-    const std::string error = together.error;
+  Result<CommandLine> together = parseCommandLine(kept);
+  while (!together.ok() && !kept.empty()) {
+    const std::string error = together.status().message();
     size_t drop = kept.size() - 2;
     for (size_t i = kept.size(); i >= 2; i -= 2) {
       std::vector<std::string> without = kept;
       without.erase(without.begin() + static_cast<long>(i - 2), without.begin() + static_cast<long>(i));
-      if (parseCommandLine(without).error.empty()) {
+      if (parseCommandLine(without).ok()) {
         drop = i - 2;
         break;
       }
@@ -164,7 +164,8 @@ PageStart readPageAddress(std::string_view fragment) {
     keptParts.erase(keptParts.begin() + static_cast<long>(drop / 2));
     together = parseCommandLine(kept);
   }
-  start.options = together.options;
+  // No parts at all is always a good command line, so this holds a value.
+  if (together.ok()) start.options = *together;
 
   if (!parsed.leftOut.empty()) {
     // The first few are named; a long list of them would bury the page.

@@ -281,12 +281,12 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
 }
 
 int run(const std::string& invokedAs, const std::vector<std::string>& arguments, const ScreenOpener& openScreen) {
-  const ParsedCommandLine parsed = parseCommandLine(arguments);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "hostelry: %s\n", shownLines(parsed.error).c_str());
+  const Result<CommandLine> parsed = parseCommandLine(arguments);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "hostelry: %s\n", shownLines(parsed.status().message()).c_str());
     return kExitUsage;
   }
-  const CommandLine& options = parsed.options;
+  const CommandLine& options = *parsed;
   if (options.help) {
     writeOutput(usageText());
     return 0;

@@ -364,10 +364,24 @@ bool Checker::read() {
   Text scratch;
   std::string_view text;
   std::vector<std::string> replaced;
+  // The record of each field takes more room than a field of a few bytes:
+  // a file of nothing but commas would take many times its size, so the
+  // check holds at most what would take four times the file's size.
+  const size_t mostFields = (reader_.bytes().size() * 4 + (size_t{64} << 20)) / sizeof(Field);
+  // Room for all of them at once (untouched room costs nothing), so that
+  // the records never stand twice in memory while the vector grows.
+  fields_.reserve(mostFields);
   for (;;) {
     const FieldCursor at = c;
     replaced.clear();
     if (!reader_.readField(c, scratch, text, nullptr, &replaced)) break;
+    if (fields_.size() == mostFields) {
+      problems_.clear();
+      moreWarnings_ = 0;
+      error(0, "has more than " + std::to_string(mostFields) + " fields, more than the check holds in memory");
+      read_ = false;
+      return false;
+    }
     const bool inFile = text.empty() || (text.data() >= reader_.bytes().data() &&
                                          text.data() < reader_.bytes().data() + reader_.bytes().size());
     if (!inFile) text = texts_.emplace_back(text);
@@ -993,22 +1007,43 @@ std::string FileCheck::summary() const {
   return text;
 }
 
-FileCheck inspectInnNameFile(const std::string& path) {
-  Checker checker(path, std::vector<Text>(localityNames.begin(), localityNames.end()), {}, "locality");
-  if (checker.read()) {
-    checker.checkLayout(true);
-    checker.checkEverySectionPresent(localityNames);
+namespace {
+
+// A check that ran out of memory ends with one error, never an abort.
+template <typename Check>
+FileCheck withinMemory(const std::string& path, Check check) {
+  try {
+    return check();
+  } catch (const std::bad_alloc&) {
+    FileCheck failed;
+    failed.path = path;
+    failed.problems.push_back({path, 0, "is too large to check in memory", Severity::Error});
+    return failed;
   }
-  return checker.result();
+}
+
+}  // namespace
+
+FileCheck inspectInnNameFile(const std::string& path) {
+  return withinMemory(path, [&] {
+    Checker checker(path, std::vector<Text>(localityNames.begin(), localityNames.end()), {}, "locality");
+    if (checker.read()) {
+      checker.checkLayout(true);
+      checker.checkEverySectionPresent(localityNames);
+    }
+    return checker.result();
+  });
 }
 
 FileCheck inspectMenuFile(const std::string& path) {
-  Checker checker(path, classKeys(), courseKeys(), "course or class");
-  if (checker.read()) {
-    checker.checkLayout(false);
-    checker.checkMenuOrder();
-  }
-  return checker.result();
+  return withinMemory(path, [&] {
+    Checker checker(path, classKeys(), courseKeys(), "course or class");
+    if (checker.read()) {
+      checker.checkLayout(false);
+      checker.checkMenuOrder();
+    }
+    return checker.result();
+  });
 }
 
 std::vector<DataProblem> checkInnNameFile(const std::string& path) { return inspectInnNameFile(path).problems; }

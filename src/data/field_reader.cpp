@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 
 #include "base/cp437.h"
@@ -66,13 +65,9 @@ FieldReader::FieldReader(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 Result<FieldReader> FieldReader::load(const std::string& path, size_t largestSize) {
-  const RegularFile file = openRegularFile(path);
-  if (file.notRegular) return Status::ioError("is not a regular file");
-  if (file.fd < 0) {
-    const std::string reason = std::string("cannot be opened: ") + std::strerror(file.error);
-    if (file.error == ENOENT) return Status::notFound(reason);
-    return Status::ioError(reason);
-  }
+  const Result<RegularFile> opened = openRegularFile(path);
+  if (!opened.ok()) return opened.status();
+  const RegularFile& file = *opened;
   const long long size = file.size;
   if (static_cast<unsigned long long>(size) > largestSize) {
     ::close(file.fd);
@@ -81,12 +76,11 @@ Result<FieldReader> FieldReader::load(const std::string& path, size_t largestSiz
   }
   std::string bytes;
   try {
-    // One read of the size the file has; a file that grows meanwhile is read
-    // on to its end.
-    bytes.resize(static_cast<size_t>(size) + 1);
+    // One read of the size the file had when it was opened (a file shorter
+    // by then ends where it ends).
+    bytes.resize(static_cast<size_t>(size));
     size_t have = 0;
-    for (;;) {
-      if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    while (have < bytes.size()) {
       const ssize_t got = ::read(file.fd, bytes.data() + have, bytes.size() - have);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {

@@ -8,16 +8,21 @@
 
 #include <string>
 
+#include "base/status.h"
+
 namespace hostelry {
 
 struct RegularFile {
-  int fd = -1;              // the open descriptor, or -1
-  int error = 0;            // errno of a failed open
-  bool notRegular = false;  // the path opened but is no regular file (it is closed again)
-  long long size = 0;       // the file's size when it was opened
+  int fd = -1;         // the open descriptor; the caller closes it
+  long long size = 0;  // the file's size when it was opened
 };
 
 // The path opened for reading, close-on-exec, if it is a regular file.
-RegularFile openRegularFile(const std::string& path);
+// Otherwise a failure whose message says why, as the checker prints it after
+// the file's name: NotFound "cannot be opened: No such file or directory",
+// IoError "cannot be opened: REASON" for another refused open, or IoError
+// "is not a regular file" for a path that opened as something else (closed
+// again).
+Result<RegularFile> openRegularFile(const std::string& path);
 
 }  // namespace hostelry

@@ -125,12 +125,10 @@ std::optional<int16_t> parseChoice(std::string_view name) {
   return choice;
 }
 
-ChoiceList parseChoiceList(std::string_view list) {
-  ChoiceList parsed;
-  auto fail = [&parsed](const std::string& message) {
-    parsed.choices.clear();
-    parsed.error = message;
-    return parsed;
+Result<std::vector<int16_t>> parseChoiceList(std::string_view list) {
+  std::vector<int16_t> choices;
+  auto fail = [](const std::string& message) -> Result<std::vector<int16_t>> {
+    return Status::invalidArgument(message);
   };
   size_t start = 0;
   while (true) {
@@ -152,13 +150,13 @@ ChoiceList parseChoiceList(std::string_view list) {
                     std::to_string(kMostRepeats));
       repeats = *k;
     }
-    if (parsed.choices.size() + static_cast<size_t>(repeats) > kMostChoices)
+    if (choices.size() + static_cast<size_t>(repeats) > kMostChoices)
       return fail("more than " + std::to_string(kMostChoices) + " choices in all");
-    parsed.choices.insert(parsed.choices.end(), static_cast<size_t>(repeats), choice);
+    choices.insert(choices.end(), static_cast<size_t>(repeats), choice);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  return parsed;
+  return choices;
 }
 
 std::string choiceListText(const std::vector<int16_t>& choices, std::string_view separator) {

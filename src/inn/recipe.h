@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/status.h"
 #include "base/text.h"
 #include "inn/choices_table.h"
 #include "inn/settings.h"
@@ -45,15 +46,11 @@ std::string choiceName(int choice);
 // number), without a repeat.
 std::optional<int16_t> parseChoice(std::string_view name);
 
-struct ChoiceList {
-  std::vector<int16_t> choices;
-  std::string error;  // empty when the list is good; otherwise says what is valid
-};
-
 // A comma-separated list of choice names, each optionally NAME*K (K 1..kMostRepeats)
 // or a direct setting OPTION=VALUE (no repeat), names in any letter case; at
-// most kMostChoices choices in all.
-ChoiceList parseChoiceList(std::string_view list);
+// most kMostChoices choices in all. A bad list is an InvalidArgument whose
+// message says what is wrong and what is valid.
+Result<std::vector<int16_t>> parseChoiceList(std::string_view list);
 
 // The choices as names, runs of one choice written NAME*K (split so that no
 // K passes kMostRepeats), joined by the separator.

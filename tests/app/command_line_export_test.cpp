@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "support/command_lines.h"
 
 namespace hostelry {
 namespace {
 
-ParsedCommandLine parse(std::vector<std::string> arguments) { return parseCommandLine(arguments); }
+using testing::accepted;
+using testing::refusal;
 
 TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
-  EXPECT_EQ(parse({"--print"}).options.format, ExportFormat::Text);
+  EXPECT_EQ(accepted({"--print"}).format, ExportFormat::Text);
   struct Case { std::vector<std::string> args; ExportFormat format; ColourChoice colour; };
   for (const Case& c : {
            Case{{"--print", "--format", "markdown"}, ExportFormat::Markdown, ColourChoice::Auto},
@@ -17,10 +19,9 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
            Case{{"--print", "--format", "ansi", "--color=always"}, ExportFormat::Ansi, ColourChoice::Always},
            Case{{"--print", "--format", "ansi", "--color", "never"}, ExportFormat::Ansi, ColourChoice::Never},
        }) {
-    const ParsedCommandLine p = parse(c.args);
-    EXPECT_EQ(p.error, "") << c.args[2];
-    EXPECT_EQ(p.options.format, c.format) << c.args[2];
-    EXPECT_EQ(p.options.colour, c.colour) << c.args[2];
+    const CommandLine p = accepted(c.args);
+    EXPECT_EQ(p.format, c.format) << c.args[2];
+    EXPECT_EQ(p.colour, c.colour) << c.args[2];
   }
 }
 
@@ -53,16 +54,15 @@ TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
            Case{{"--check-data", "--print"}, "options --check-data and --print do not go together"},
            Case{{"--check-data=yes"}, "option --check-data takes no value"},
        })
-    EXPECT_EQ(parse(c.args).error, c.error);
+    EXPECT_EQ(refusal(c.args), c.error);
 }
 
 TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
-  EXPECT_EQ(parse({"--print", "--format", "png"}).options.gridPixels, 100);
-  const ParsedCommandLine uvtt = parse({"--print", "--format=uvtt", "--grid-px", "300"});
-  EXPECT_EQ(uvtt.error, "");
-  EXPECT_EQ(uvtt.options.format, ExportFormat::Uvtt);
-  EXPECT_EQ(uvtt.options.gridPixels, 300);
-  EXPECT_EQ(parse({"--print", "--format=svg"}).options.format, ExportFormat::Svg);
+  EXPECT_EQ(accepted({"--print", "--format", "png"}).gridPixels, 100);
+  const CommandLine uvtt = accepted({"--print", "--format=uvtt", "--grid-px", "300"});
+  EXPECT_EQ(uvtt.format, ExportFormat::Uvtt);
+  EXPECT_EQ(uvtt.gridPixels, 300);
+  EXPECT_EQ(accepted({"--print", "--format=svg"}).format, ExportFormat::Svg);
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
            Case{{"--print", "--format", "png", "--grid-px", "49"},
@@ -77,44 +77,40 @@ TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
            Case{{"--print", "--format", "uvtt", "--count", "3"},
                 "--format uvtt writes one file per inn; with --count, write them with --out DIR"},
        })
-    EXPECT_EQ(parse(c.args).error, c.error);
+    EXPECT_EQ(refusal(c.args), c.error);
 }
 
 TEST(CommandLineExport, NotesHandoutsAndExpectations) {
-  const ParsedCommandLine p = parse({"--print", "--handout", "players", "--out", "notes", "--count", "3", "--wrap",
+  const CommandLine p = accepted({"--print", "--handout", "players", "--out", "notes", "--count", "3", "--wrap",
                                      "60", "--expect-version", "0.9", "--expect-data",
                                      "sha256:0123456789abcdef,sha256:" + std::string(64, 'f')});
-  EXPECT_EQ(p.error, "");
-  EXPECT_EQ(p.options.format, ExportFormat::PlayersHandout);
-  EXPECT_EQ(p.options.outDirectory, "notes");
-  EXPECT_EQ(p.options.wrap, 60);
-  EXPECT_EQ(p.options.expectVersion, "0.9");
-  EXPECT_EQ(p.options.expectData, (std::vector<std::string>{"sha256:0123456789abcdef", "sha256:" + std::string(64, 'f')}));
+  EXPECT_EQ(p.format, ExportFormat::PlayersHandout);
+  EXPECT_EQ(p.outDirectory, "notes");
+  EXPECT_EQ(p.wrap, 60);
+  EXPECT_EQ(p.expectVersion, "0.9");
+  EXPECT_EQ(p.expectData, (std::vector<std::string>{"sha256:0123456789abcdef", "sha256:" + std::string(64, 'f')}));
   // A note per inn may carry its front matter.
-  EXPECT_EQ(parse({"--print", "--format", "markdown", "--front-matter", "--count", "2", "--out", "n"}).error, "");
-  EXPECT_EQ(parse({"--save-dir", "notes"}).options.saveDirectory, "notes");
+  EXPECT_EQ(refusal({"--print", "--format", "markdown", "--front-matter", "--count", "2", "--out", "n"}), "");
+  EXPECT_EQ(accepted({"--save-dir", "notes"}).saveDirectory, "notes");
 }
 
 TEST(CommandLineExport, CheckDataTakesTheDataDirectory) {
-  const ParsedCommandLine p = parse({"--check-data", "--data-dir", "/srv/inns"});
-  EXPECT_EQ(p.error, "");
-  EXPECT_TRUE(p.options.checkData);
-  EXPECT_EQ(p.options.dataDirectory, "/srv/inns");
+  const CommandLine p = accepted({"--check-data", "--data-dir", "/srv/inns"});
+  EXPECT_TRUE(p.checkData);
+  EXPECT_EQ(p.dataDirectory, "/srv/inns");
 }
 
 TEST(CommandLineRecipes, ThenSaveToAndFrontMatter) {
-  const ParsedCommandLine p =
-      parse({"--seed", "4", "--then", "layout,new-inn*2,Time=Matins,class=2", "--save-to=my inns.md"});
-  EXPECT_EQ(p.error, "");
-  EXPECT_EQ(p.options.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice,
+  const CommandLine p =
+      accepted({"--seed", "4", "--then", "layout,new-inn*2,Time=Matins,class=2", "--save-to=my inns.md"});
+  EXPECT_EQ(p.then, (std::vector<int16_t>{kLayoutChoice, kNewInnChoice, kNewInnChoice,
                                                   directSettingChoice(kTimeOfDayChoice, 7),
                                                   directSettingChoice(kInnClassChoice, 2)}));
-  EXPECT_EQ(p.options.saveTo, "my inns.md");
-  EXPECT_TRUE(parse({}).options.saveTo.empty());
-  const ParsedCommandLine md = parse({"--print", "--format", "markdown", "--front-matter", "--then", "food"});
-  EXPECT_EQ(md.error, "");
-  EXPECT_TRUE(md.options.frontMatter);
-  EXPECT_EQ(parse({"--print", "--format", "html"}).options.format, ExportFormat::Html);
+  EXPECT_EQ(p.saveTo, "my inns.md");
+  EXPECT_TRUE(accepted({}).saveTo.empty());
+  const CommandLine md = accepted({"--print", "--format", "markdown", "--front-matter", "--then", "food"});
+  EXPECT_TRUE(md.frontMatter);
+  EXPECT_EQ(accepted({"--print", "--format", "html"}).format, ExportFormat::Html);
 }
 
 }  // namespace

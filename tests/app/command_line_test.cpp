@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "support/command_lines.h"
 #include "export/export_format.h"
 #include "inn/choices_table.h"
 #include "inn/settings_table.h"
@@ -10,37 +11,38 @@
 namespace hostelry {
 namespace {
 
+using testing::accepted;
+using testing::refusal;
+
 TEST(CommandLine, EachOptionStoresItsValue) {
-  const ParsedCommandLine p = parseCommandLine({"--seed", "4294967295", "--draws", "100000000", "--class=high", "--size", "very-large",
+  const CommandLine p = accepted({"--seed", "4294967295", "--draws", "100000000", "--class=high", "--size", "very-large",
                                                 "--locality", "Tarkhe", "--time", "7", "--data-dir", "inns",
                                                 "--print", "--format", "json", "--count=3"});
-  ASSERT_EQ(p.error, "");
-  EXPECT_EQ(p.options.seed, 4294967295u);
-  EXPECT_EQ(p.options.draws, 100000000u);
-  EXPECT_EQ(p.options.settings.innClass, 3);
-  EXPECT_EQ(p.options.settings.innSize, 4);
-  EXPECT_EQ(p.options.settings.locality, 6);
-  EXPECT_EQ(p.options.settings.timeOfDay, 7);
-  EXPECT_EQ(p.options.dataDirectory, "inns");
-  EXPECT_TRUE(p.options.print);
-  EXPECT_EQ(p.options.format, ExportFormat::Json);
-  EXPECT_EQ(p.options.count, 3);
-  EXPECT_TRUE(parseCommandLine({"-h"}).options.help);
-  EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
+  EXPECT_EQ(p.seed, 4294967295u);
+  EXPECT_EQ(p.draws, 100000000u);
+  EXPECT_EQ(p.settings.innClass, 3);
+  EXPECT_EQ(p.settings.innSize, 4);
+  EXPECT_EQ(p.settings.locality, 6);
+  EXPECT_EQ(p.settings.timeOfDay, 7);
+  EXPECT_EQ(p.dataDirectory, "inns");
+  EXPECT_TRUE(p.print);
+  EXPECT_EQ(p.format, ExportFormat::Json);
+  EXPECT_EQ(p.count, 3);
+  EXPECT_TRUE(accepted({"-h"}).help);
+  EXPECT_TRUE(accepted({"--version"}).version);
 }
 
 TEST(CommandLine, InitDataTakesADirectoryOrNone) {
   struct Case { std::vector<std::string> args; const char* directory; };
   for (const Case& c : {Case{{"--init-data"}, ""}, Case{{"--init-data", "campaign"}, "campaign"},
                         Case{{"--init-data=campaign"}, "campaign"}, Case{{"--init-data", "--seed", "3"}, ""}}) {
-    const ParsedCommandLine p = parseCommandLine(c.args);
-    EXPECT_EQ(p.error, "") << c.args.size();
-    EXPECT_TRUE(p.options.initData);
-    EXPECT_EQ(p.options.initDataDirectory, c.directory);
+    const CommandLine p = accepted(c.args);
+    EXPECT_TRUE(p.initData);
+    EXPECT_EQ(p.initDataDirectory, c.directory);
   }
-  EXPECT_FALSE(parseCommandLine({"--print"}).options.initData);
-  EXPECT_EQ(parseCommandLine({"--init-data", ""}).error, "unknown option '' (see hostelry --help)");
-  EXPECT_EQ(parseCommandLine({"--init-data", "--data-dir", "x"}).error,
+  EXPECT_FALSE(accepted({"--print"}).initData);
+  EXPECT_EQ(refusal({"--init-data", ""}), "unknown option '' (see hostelry --help)");
+  EXPECT_EQ(refusal({"--init-data", "--data-dir", "x"}),
             "option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");
 }
 
@@ -69,7 +71,7 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
            Case{{"-x"}, "unknown option '-x' (see hostelry --help)"},
            Case{{"--bogus=1"}, "unknown option '--bogus=1' (see hostelry --help)"},
        })
-    EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
+    EXPECT_EQ(refusal(c.args), c.error) << c.args[0];
 }
 
 // --help and the errors list what the tables hold, so a row added to a table
@@ -90,25 +92,24 @@ TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
   for (const SettingRow& row : kSettingsTable) {
     const std::string option = "--" + std::string(row.key);
     for (const std::string& word : settingWords(row)) EXPECT_TRUE(listedInHelp(option, word)) << option << " " << word;
-    EXPECT_EQ(parseCommandLine({option, "?"}).error,
+    EXPECT_EQ(refusal({option, "?"}),
               "bad value for " + option + ": '?' (" + settingValuesText(row) + ")");
   }
   for (const ExportFormatRow& row : kExportFormats) {
     const std::string word(row.word);
     EXPECT_TRUE(listedInHelp("--format", word)) << word;
-    EXPECT_NE(parseCommandLine({"--format", "?"}).error.find(word), std::string::npos) << word;
-    const ParsedCommandLine p = parseCommandLine({"--print", "--format", word});
-    EXPECT_EQ(p.error, "");
-    EXPECT_EQ(p.options.format, row.format) << word;
+    EXPECT_NE(refusal({"--format", "?"}).find(word), std::string::npos) << word;
+    const CommandLine p = accepted({"--print", "--format", word});
+    EXPECT_EQ(p.format, row.format) << word;
   }
   for (const ChoiceRow& row : kChoicesTable) {
     EXPECT_TRUE(listedInHelp("--then", std::string(row.name))) << row.name;
     if (row.action == ChoiceAction::SetSetting) {
       const std::string first = settingWord(*row.setting, row.setting->first);
-      EXPECT_EQ(parseCommandLine({"--then", std::string(row.name) + first}).options.then,
+      EXPECT_EQ(accepted({"--then", std::string(row.name) + first}).then,
                 std::vector<int16_t>{directSettingChoice(row.choice, row.setting->first)});
     } else {
-      EXPECT_EQ(parseCommandLine({"--then", std::string(row.name)}).options.then, std::vector<int16_t>{row.choice});
+      EXPECT_EQ(accepted({"--then", std::string(row.name)}).then, std::vector<int16_t>{row.choice});
     }
   }
 }

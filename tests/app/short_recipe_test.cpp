@@ -8,12 +8,15 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "support/command_lines.h"
 #include "app/main_program.h"
 #include "export/export_format.h"
 #include "support/scripted_backend.h"
 
 namespace hostelry {
 namespace {
+
+using testing::accepted;
 
 DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
 
@@ -61,9 +64,7 @@ CommandLine optionsOfCommand(const std::string& command) {
   EXPECT_FALSE(words.empty());
   EXPECT_EQ(words.front(), "hostelry");
   words.erase(words.begin());
-  const ParsedCommandLine parsed = parseCommandLine(words);
-  EXPECT_EQ(parsed.error, "") << command;
-  return parsed.options;
+  return accepted(words);
 }
 
 void expectSameRecipe(const Recipe& a, const Recipe& b, const std::string& where) {

@@ -141,9 +141,9 @@ void checkRecipeCommand(const CommandLine& o) {
   std::vector<std::string> words = shellWords(command);
   if (words.empty() || words[0] != "hostelry") finding("the recipe command does not start with hostelry: " + command);
   words.erase(words.begin());
-  const ParsedCommandLine back = parseCommandLine(words);
-  if (!back.error.empty()) finding("the recipe command is refused: " + back.error + ": " + command);
-  const CommandLine& b = back.options;
+  const Result<CommandLine> back = parseCommandLine(words);
+  if (!back.ok()) finding("the recipe command is refused: " + back.status().message() + ": " + command);
+  const CommandLine& b = *back;
   if (b.seed != recipe.seed || b.draws.value_or(kStartUpDraws) != recipe.draws || b.settings.innClass != s.innClass || b.settings.innSize != s.innSize ||
       b.settings.locality != s.locality || b.settings.timeOfDay != s.timeOfDay || b.then != recipe.choices ||
       b.dataDirectory != recipe.dataDirectory)
@@ -229,17 +229,17 @@ void checkPageAddress(const std::string& input) {
   try {
     page = parsePageAddress(input);
     if (!page.leftOut.empty()) return;
-    const ParsedCommandLine parsed = parseCommandLine(page.arguments);
-    if (!parsed.error.empty()) return;
-    Recipe recipe = recipeOf(parsed.options);
+    const Result<CommandLine> parsed = parseCommandLine(page.arguments);
+    if (!parsed.ok()) return;
+    Recipe recipe = recipeOf(*parsed);
     recipe.dataDirectory.clear();
     const std::string address = pageAddress(recipe, page.ownData);
     const ParsedPageAddress back = parsePageAddress(address);
     if (!back.leftOut.empty())
       finding("the page address of a recipe is not understood: " + back.leftOut[0].why + ": " + address);
-    const ParsedCommandLine again = parseCommandLine(back.arguments);
-    if (!again.error.empty()) finding("the page address of a recipe is refused: " + again.error + ": " + address);
-    if (!sameRecipe(recipe, again.options) || back.ownData != page.ownData)
+    const Result<CommandLine> again = parseCommandLine(back.arguments);
+    if (!again.ok()) finding("the page address of a recipe is refused: " + again.status().message() + ": " + address);
+    if (!sameRecipe(recipe, *again) || back.ownData != page.ownData)
       finding("the page address of a recipe reads back as another recipe: " + address);
   } catch (...) {
     finding("the page address reader threw");
@@ -269,26 +269,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (start.notice.find('\0') != std::string::npos || start.notice.find('\n') != std::string::npos)
     finding("the address notice holds a control character");
 
-  ParsedCommandLine parsed;
+  Result<CommandLine> parsed = CommandLine();
   try {
     parsed = parseCommandLine(arguments);
-    const ParsedCommandLine again = parseCommandLine(arguments);
-    if (again.error != parsed.error || !sameOptions(again.options, parsed.options))
+    const Result<CommandLine> again = parseCommandLine(arguments);
+    if (again.status().message() != parsed.status().message() || again.ok() != parsed.ok() ||
+        (parsed.ok() && !sameOptions(*again, *parsed)))
       finding("two parses of the same arguments differ");
   } catch (...) {
     finding("the parser threw");
   }
 
-  if (!parsed.error.empty()) {
+  if (!parsed.ok()) {
     bool lineEndGiven = false;
     for (const std::string& a : arguments) lineEndGiven = lineEndGiven || a.find('\n') != std::string::npos;
-    if (!lineEndGiven && parsed.error.find('\n') != std::string::npos)
-      finding("a refusal of several lines: " + parsed.error);
+    if (!lineEndGiven && parsed.status().message().find('\n') != std::string::npos)
+      finding("a refusal of several lines: " + parsed.status().message());
     return 0;
   }
   // Every option and every value the parser knows is a word of its own:
   // no empty argument belongs to a list it accepts
-  const CommandLine& o = parsed.options;
+  const CommandLine& o = *parsed;
   // (--init-data alone names the default directory, and an empty value too.)
   for (size_t i = 0; i < arguments.size(); ++i)
     if (arguments[i].empty() && (i == 0 || arguments[i - 1] != "--init-data"))

@@ -122,9 +122,9 @@ bool pageName(std::string_view name, Key& expected) {
     return true;
   }
   if (name.rfind("Choose ", 0) == 0) {
-    const ChoiceList list = parseChoiceList(name.substr(7));
-    const bool one = list.error.empty() && list.choices.size() == 1 && name.find('*') == std::string_view::npos;
-    expected = one ? choiceKey(list.choices[0]) : Key();
+    const Result<std::vector<int16_t>> list = parseChoiceList(name.substr(7));
+    const bool one = list.ok() && list->size() == 1 && name.find('*') == std::string_view::npos;
+    expected = one ? choiceKey((*list)[0]) : Key();
     return true;
   }
   return false;

@@ -13,11 +13,13 @@ namespace hostelry {
 namespace {
 
 TEST(ChoiceList, ReadsNamesAndRepeatsInAnyCase) {
-  const ChoiceList list = parseChoiceList("layout,FOOD,new-inn*3,Time*1");
-  ASSERT_EQ(list.error, "");
-  EXPECT_EQ(list.choices, (std::vector<int16_t>{2, 3, 11, 11, 11, 9}));
-  const ChoiceList all = parseChoiceList("entrance,layout,food,lodging,gossip,class,size,locality,time,new-inn");
-  EXPECT_EQ(all.choices, (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
+  const Result<std::vector<int16_t>> list = parseChoiceList("layout,FOOD,new-inn*3,Time*1");
+  ASSERT_TRUE(list.ok()) << list.status().message();
+  EXPECT_EQ(*list, (std::vector<int16_t>{2, 3, 11, 11, 11, 9}));
+  const Result<std::vector<int16_t>> all =
+      parseChoiceList("entrance,layout,food,lodging,gossip,class,size,locality,time,new-inn");
+  ASSERT_TRUE(all.ok()) << all.status().message();
+  EXPECT_EQ(*all, (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11}));
 }
 
 TEST(ChoiceList, RefusesWhatIsNotAChoiceAndSaysWhatIs) {
@@ -39,13 +41,14 @@ TEST(ChoiceList, RefusesWhatIsNotAChoiceAndSaysWhatIs) {
                         Case{"class=high*2", "bad repeat 'class=high*2'; a setting is made once"},
                         Case{"layout=3", "'layout=3' sets nothing; the choices are entrance,"},
                         Case{"colour=red", "unknown choice 'colour'"}}) {
-    const ChoiceList list = parseChoiceList(c.list);
-    EXPECT_EQ(list.error.rfind(c.error, 0), 0u) << c.list << ": " << list.error;
-    EXPECT_TRUE(list.choices.empty()) << c.list;
+    const Result<std::vector<int16_t>> list = parseChoiceList(c.list);
+    EXPECT_FALSE(list.ok()) << c.list;
+    EXPECT_TRUE(list.status().isInvalidArgument()) << c.list;
+    EXPECT_EQ(list.status().message().rfind(c.error, 0), 0u) << c.list << ": " << list.status().message();
   }
-  const ChoiceList full = parseChoiceList("new-inn*999999,food");
-  EXPECT_EQ(full.error, "");
-  EXPECT_EQ(full.choices.size(), kMostChoices);
+  const Result<std::vector<int16_t>> full = parseChoiceList("new-inn*999999,food");
+  ASSERT_TRUE(full.ok()) << full.status().message();
+  EXPECT_EQ(full->size(), kMostChoices);
 }
 
 TEST(ChoiceList, DirectSettingsTakeWordsOrNumbersAndAreWrittenAsWords) {
@@ -59,19 +62,22 @@ TEST(ChoiceList, DirectSettingsTakeWordsOrNumbersAndAreWrittenAsWords) {
                         Case{"locality=Drekmir", kLocalityChoice, 8, "locality=drekmir"},
                         Case{"time=matins", kTimeOfDayChoice, 7, "time=matins"},
                         Case{"time=1", kTimeOfDayChoice, 1, "time=prime"}}) {
-    const ChoiceList list = parseChoiceList(c.entry);
-    ASSERT_EQ(list.error, "") << c.entry;
-    ASSERT_EQ(list.choices.size(), 1u) << c.entry;
-    EXPECT_EQ(directSettingValue(list.choices[0]), c.value) << c.entry;
-    EXPECT_EQ(choiceItem(list.choices[0]), c.option) << c.entry;
-    EXPECT_EQ(choiceName(list.choices[0]), c.written) << c.entry;
-    EXPECT_TRUE(rollsNewInn(list.choices[0])) << c.entry;
-    EXPECT_EQ(parseChoice(c.entry), list.choices[0]) << c.entry;
+    const Result<std::vector<int16_t>> list = parseChoiceList(c.entry);
+    ASSERT_TRUE(list.ok()) << c.entry << ": " << list.status().message();
+    ASSERT_EQ(list->size(), 1u) << c.entry;
+    const int16_t choice = (*list)[0];
+    EXPECT_EQ(directSettingValue(choice), c.value) << c.entry;
+    EXPECT_EQ(choiceItem(choice), c.option) << c.entry;
+    EXPECT_EQ(choiceName(choice), c.written) << c.entry;
+    EXPECT_TRUE(rollsNewInn(choice)) << c.entry;
+    EXPECT_EQ(parseChoice(c.entry), choice) << c.entry;
   }
   // The same setting twice is two choices, never a repeat.
   const std::vector<int16_t> twice(2, directSettingChoice(kInnClassChoice, 3));
   EXPECT_EQ(choiceListText(twice), "class=high,class=high");
-  EXPECT_EQ(parseChoiceList(choiceListText(twice)).choices, twice);
+  const Result<std::vector<int16_t>> back = parseChoiceList(choiceListText(twice));
+  ASSERT_TRUE(back.ok()) << back.status().message();
+  EXPECT_EQ(*back, twice);
   // Only the section choices keep the inn.
   for (int choice : {1, 2, 3, 4, 5}) EXPECT_FALSE(rollsNewInn(choice)) << choice;
   for (int choice : {6, 7, 8, 9, 11}) EXPECT_TRUE(rollsNewInn(choice)) << choice;

@@ -93,16 +93,19 @@ TEST(ChoicesTable, EveryChoiceReadsBackAndActsOnWhatItsRowNames) {
         const int16_t choice = directSettingChoice(row.choice, v);
         EXPECT_EQ(findChoice(choice), &row) << v;
         EXPECT_EQ(choiceName(choice), std::string(row.name) + settingWord(*row.setting, v));
-        EXPECT_EQ(parseChoiceList(choiceName(choice)).choices, std::vector<int16_t>{choice});
-        EXPECT_NE(parseChoiceList(choiceName(choice) + "*2").error, "");
+        const Result<std::vector<int16_t>> alone = parseChoiceList(choiceName(choice));
+        ASSERT_TRUE(alone.ok()) << alone.status().message();
+        EXPECT_EQ(*alone, std::vector<int16_t>{choice});
+        EXPECT_NE(parseChoiceList(choiceName(choice) + "*2").status().message(), "");
       }
       EXPECT_EQ(findChoice(directSettingChoice(row.choice, row.setting->last + 1)), nullptr);
       continue;
     }
     EXPECT_TRUE(items.insert(row.choice).second);
     EXPECT_EQ(choiceName(row.choice), row.name);
-    const ChoiceList list = parseChoiceList(std::string(row.name) + "*2");
-    EXPECT_EQ(list.choices, (std::vector<int16_t>{row.choice, row.choice})) << list.error;
+    const Result<std::vector<int16_t>> list = parseChoiceList(std::string(row.name) + "*2");
+    ASSERT_TRUE(list.ok()) << list.status().message();
+    EXPECT_EQ(*list, (std::vector<int16_t>{row.choice, row.choice}));
   }
   // Every section and every setting is rolled again or stepped by its own choice.
   for (const SectionRow& section : kSections) {

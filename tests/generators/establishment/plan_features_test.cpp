@@ -53,47 +53,48 @@ const std::map<PlanFeature, std::string> kGlyphsOf = {
     {PlanFeature::PassageMark, "─►◄↑↓"},
 };
 
+// What is wrong with one cell of a plan, or "" when nothing is.
+std::string cellFault(const PlanCells& plan, int style, int r, int c) {
+  const int W = plan.halfWidth, R = plan.halfHeight;
+  const PlanFeature f = plan.at(r, c);
+  const std::string glyph = cp437ToUtf8(Text(1, plan.glyph(r, c)));
+  const bool inside = r >= 9 - R && r <= 9 + R && c >= 20 - W && c <= 20 + W;
+  const bool sideWall = inside && (c == 20 - W || c == 20 + W) && r != 9 - R && r != 9 + R;
+  const bool outerWall = inside && (r == 9 - R || r == 9 + R || c == 20 - W || c == 20 + W);
+  if (glyph != " " && (f == PlanFeature::Outside || f == PlanFeature::Floor)) return "a drawn cell without a feature";
+  if (f == PlanFeature::Outside && inside) return "inside the walls, yet outside";
+  if ((f == PlanFeature::Legend) != (r == 2 && c <= 9)) return "the legend out of its place";
+  if (kGlyphsOf.at(f).find(glyph) == std::string::npos) return "a glyph the feature is never drawn with";
+  if (f == PlanFeature::Window && !sideWall) return "a window off the side walls";
+  // Where the outer walls stand there is wall, the doorway or a window.
+  if (outerWall && !(isWallLike(f) || f == PlanFeature::Doorway || f == PlanFeature::Window ||
+                     f == PlanFeature::DoorMark))
+    return "a gap in the outer walls";
+  if (sideWall && (style == 4 || style == 6) && glyph == "|" && f != PlanFeature::Window &&
+      f != PlanFeature::Doorway)
+    return "a window's glyph that is no window";
+  return "";
+}
+
 TEST(PlanFeatures, EveryCellOfEveryPlanHasAFeatureThatFitsItsGlyph) {
   for (int innClass = 1; innClass <= 3; ++innClass)
     for (int innSize = 1; innSize <= 4; ++innSize)
       for (int style : stylesOf(innClass, innSize))
         for (uint32_t seed = 0; seed < 200; ++seed) {
-          SCOPED_TRACE("class " + std::to_string(innClass) + " size " + std::to_string(innSize) +
-                       " style " + std::to_string(style) + " seed " + std::to_string(seed));
           const PlanCells plan = drawPlan(innClass, innSize, style, seed);
-          const int W = plan.halfWidth, R = plan.halfHeight;
-          ASSERT_GT(W, 0);
+          const std::string which = "class " + std::to_string(innClass) + " size " + std::to_string(innSize) +
+                                    " style " + std::to_string(style) + " seed " + std::to_string(seed);
+          ASSERT_GT(plan.halfWidth, 0) << which;
           int doorways = 0;
           for (int r = 2; r <= 15; ++r)
             for (int c = 1; c <= 40; ++c) {
-              const PlanFeature f = plan.at(r, c);
-              const std::string glyph = cp437ToUtf8(Text(1, plan.glyph(r, c)));
-              SCOPED_TRACE("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") '" + glyph +
-                           "' " + planFeatureName(f));
-              const bool inside = r >= 9 - R && r <= 9 + R && c >= 20 - W && c <= 20 + W;
-              if (glyph != " ") {
-                EXPECT_NE(f, PlanFeature::Outside) << "a drawn cell without a feature";
-                EXPECT_NE(f, PlanFeature::Floor);
-              }
-              if (f == PlanFeature::Outside) { EXPECT_FALSE(inside); }
-              if (f == PlanFeature::Legend) { EXPECT_EQ(r, 2); }
-              if (r == 2 && c <= 9) { EXPECT_EQ(f, PlanFeature::Legend); }
-              EXPECT_NE(kGlyphsOf.at(f).find(glyph), std::string::npos);
-              if (f == PlanFeature::Doorway) ++doorways;
-              const bool sideWall = inside && (c == 20 - W || c == 20 + W) && r != 9 - R && r != 9 + R;
-              if (f == PlanFeature::Window) { EXPECT_TRUE(sideWall) << "a window off the side walls"; }
-              // A line of a wall where the outer walls stand is the wall.
-              const bool outerWall =
-                  inside && (r == 9 - R || r == 9 + R || c == 20 - W || c == 20 + W);
-              if (outerWall) {
-                EXPECT_TRUE(isWallLike(f) || f == PlanFeature::Doorway || f == PlanFeature::Window ||
-                            f == PlanFeature::DoorMark);
-              }
-              if (sideWall && (style == 4 || style == 6) && glyph == "|") {
-                EXPECT_TRUE(f == PlanFeature::Window || f == PlanFeature::Doorway);
-              }
+              if (plan.at(r, c) == PlanFeature::Doorway) ++doorways;
+              const std::string fault = cellFault(plan, style, r, c);
+              EXPECT_EQ(fault, "") << which << ", cell (" << r << ", " << c << ") '"
+                                   << cp437ToUtf8(Text(1, plan.glyph(r, c))) << "' "
+                                   << planFeatureName(plan.at(r, c));
             }
-          EXPECT_EQ(doorways, plan.doorSide % 2 == 0 ? 1 : 2);
+          EXPECT_EQ(doorways, plan.doorSide % 2 == 0 ? 1 : 2) << which;
         }
 }
 
