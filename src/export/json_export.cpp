@@ -232,6 +232,10 @@ void appendDocument(std::string& out, const InnDocument& d) {
   out += '{';
   text("innname", d.innNamesDigest);
   text("menu", d.menuDigest);
+  if (!d.innNamesFrom.empty() && !d.menuFrom.empty()) {
+    text("innnameFrom", d.innNamesFrom);
+    text("menuFrom", d.menuFrom);
+  }
   out += "}}";
 }
 
