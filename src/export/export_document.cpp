@@ -1,6 +1,8 @@
 // Markup to styled lines, wrapping, and the document of an inn.
 #include "export/export_document.h"
 
+#include <algorithm>
+
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
@@ -141,15 +143,29 @@ StyledLine trimLineLeft(const StyledLine& line) {
 std::string lineText(const StyledLine& line) {
   size_t end = line.size();
   while (end > 0 && isBlank(line[end - 1])) --end;
-  std::string out;
-  out.reserve(end);
+  // Room for the longest UTF-8 form (four bytes) of each glyph, cut back to
+  // what was written.
+  std::string out(end * 4, '\0');
+  char* w = out.data();
   for (size_t i = 0; i < end; ++i) {
-    const char32_t glyph = line[i].glyph;
-    if (glyph < 0x80)
-      out += static_cast<char>(glyph);
-    else
-      appendUtf8(out, glyph);
+    const char32_t g = line[i].glyph;
+    if (g < 0x80) {
+      *w++ = static_cast<char>(g);
+    } else if (g < 0x800) {
+      *w++ = static_cast<char>(0xC0 | (g >> 6));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    } else if (g < 0x10000) {
+      *w++ = static_cast<char>(0xE0 | (g >> 12));
+      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    } else {
+      *w++ = static_cast<char>(0xF0 | (g >> 18));
+      *w++ = static_cast<char>(0x80 | ((g >> 12) & 0x3F));
+      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    }
   }
+  out.resize(static_cast<size_t>(w - out.data()));
   return out;
 }
 
@@ -160,7 +176,11 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
   if (indent * 2 > limit) indent = 0;
 
   std::vector<StyledLine> out;
+  // Each wrapped line gets room for the width at once rather than growing
+  // glyph by glyph.
+  const size_t room = std::min(line.size(), limit);
   StyledLine current;
+  current.reserve(room);
   size_t i = 0;
   while (i < line.size()) {
     // A run of blanks, then a word.
@@ -175,6 +195,8 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
     const bool fresh = out.empty() ? current.empty() : current.size() == indent;
     if (!fresh && current.size() + blanks + word > limit) {
       out.push_back(trimLineRight(std::move(current)));
+      current = StyledLine();
+      current.reserve(room);
       current.assign(indent, StyledChar{' ', line[wordStart].colour});
     } else {
       current.insert(current.end(), line.begin() + static_cast<long>(i),
