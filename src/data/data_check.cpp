@@ -368,9 +368,15 @@ bool Checker::read() {
   // a file of nothing but commas would take many times its size, so the
   // check holds at most what would take four times the file's size.
   const size_t mostFields = (reader_.bytes().size() * 4 + (size_t{64} << 20)) / sizeof(Field);
-  // Room for all of them at once (untouched room costs nothing), so that
-  // the records never stand twice in memory while the vector grows.
-  fields_.reserve(mostFields);
+  // Room for all of them at once, so that the records never stand twice in
+  // memory while the vector grows: a field ends at a comma or a line end, or
+  // at the end, so there are no more of them than those plus one.
+  size_t fieldEnds = 1;
+  for (size_t i = 0; i < reader_.textEnd(); ++i) {
+    const char b = reader_.bytes()[i];
+    fieldEnds += b == ',' || b == '\r' || b == '\n';
+  }
+  fields_.reserve(std::min(fieldEnds, mostFields + 1));
   for (;;) {
     const FieldCursor at = c;
     replaced.clear();

@@ -18,6 +18,11 @@
 // screen cannot show or that make text invisible, and characters of a UTF-8
 // file that code page 437 lacks (shown as "?").
 //
+// The check holds the file and a small record of each field in memory: a
+// file over 128 MB, or one of more fields than four times its size would
+// hold, is refused with one error, and past 5000 warnings a file's further
+// warnings are counted, not listed.
+//
 // The program runs the same check before it opens its screen, and stops on
 // an error there, so that a session is never lost to a fault it could see.
 #pragma once

@@ -3,8 +3,8 @@
 //
 // The input's first byte plans the operations (readLine, readInteger,
 // seekSection for one of a few keys, pickListItem), the next four seed the
-// random source, the sixth may ask for filler lines that put the rest across
-// the edge of the reader's 64 KB buffer, and the rest is the data file. It is
+// random source, the sixth may ask for filler lines that put the rest past
+// the first 64 KB of a large file, and the rest is the data file. It is
 // written to a temporary file and read with DataFile, and the same bytes are
 // read from memory by ReferenceReader: a plain character-by-character reader
 // of the same field rules, with no buffer and no fast path. Every operation

@@ -567,6 +567,30 @@ test('after 20 New Inns and two re-rolls the address holds the draws and the re-
   }
 });
 
+test('asked for more contrast, every colour of the screen reaches 4.5:1 on black; forced colours are honoured', async (page) => {
+  await page.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-contrast', value: 'more' }] });
+  await open(page, 'seed=42');
+  const ratios = await page.evaluate(`(() => {
+    const luminance = (rgb) => rgb.match(/\\d+/g).slice(0, 3).map((v) => v / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+      .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+    const probe = document.createElement('span');
+    document.getElementById('screen').append(probe);
+    const out = {};
+    for (let f = 1; f < 16; f++) {
+      probe.className = 'f' + f + ' b0';
+      out[f] = Math.round(((luminance(getComputedStyle(probe).color) + 0.05) / 0.05) * 100) / 100;
+    }
+    probe.remove();
+    return out;
+  })()`);
+  const low = Object.entries(ratios).filter(([, r]) => r < 4.5);
+  assertEqual(low, [], 'colours under 4.5:1 on black');
+  await page.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  const border = await page.evaluate('getComputedStyle(document.querySelector("#twin-menu .look")).borderTopStyle');
+  assertEqual(border, 'solid', 'the menu buttons\' border under forced colours');
+});
+
 // axe-core, pinned in tests/web/package-lock.json, checks the page as a
 // desktop, a tablet and a phone show it, with the pane showing a section.
 // The screen is left out of the colour-contrast rule alone: it is the PC's
