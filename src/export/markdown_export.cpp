@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/cp437.h"
 #include "inn/menu_courses.h"
 
 namespace hostelry {
@@ -119,18 +120,31 @@ std::string markdownSeparator() { return "\n---\n\n"; }
 std::string yamlString(const std::string& utf8) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out = "\"";
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
+  std::string_view rest(utf8);
+  while (!rest.empty()) {
+    const Utf8Char c = decodeUtf8(rest);
+    if (c.length == 0) {
+      // A byte of no UTF-8 character (a path may hold one): the
+      // replacement character, as the json format writes it.
+      out += "\\uFFFD";
+      rest.remove_prefix(1);
+      continue;
     }
+    const char32_t cp = c.codePoint;
+    if (cp == '"' || cp == '\\') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+      // Control characters, C1 too, which YAML does not let stand raw.
+      out += "\\x";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 15];
+    } else if (cp == 0xFFFE || cp == 0xFFFF) {
+      out += cp == 0xFFFE ? "\\uFFFE" : "\\uFFFF";
+    } else {
+      out.append(rest.substr(0, c.length));
+    }
+    rest.remove_prefix(c.length);
   }
   return out + "\"";
 }

@@ -372,6 +372,8 @@ TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
             "aliases:\n  - \"The \\\"Goat\\\" \\\\ Co\"\n"
             "---\n\n");
   EXPECT_EQ(yamlString("a\tb"), "\"a\\x09b\"");
+  // A path's byte that is no UTF-8, and a C1 control: YAML lets neither stand raw.
+  EXPECT_EQ(yamlString("/x\xFFy/\xC2\x85"), "\"/x\\uFFFDy/\\x85\"");
   // A nameless inn has no alias.
   inn.namePhrase.clear();
   EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn)).find("aliases: []\n"),

@@ -243,6 +243,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f.recipe.version = HOSTELRY_VERSION;
   f.recipe.innNamesDigest = "sha256:" + std::string(64, "0123456789abcdef"[f.recipe.seed & 15]);
   f.recipe.menuDigest = "sha256:" + std::string(64, "0123456789abcdef"[(f.recipe.seed >> 4) & 15]);
+  // Files from two places, which the recipe then names one by one.
+  if (!f.recipe.dataDirectory.empty() && (f.recipe.seed & 256) != 0) {
+    f.recipe.innNamesFrom = f.recipe.dataDirectory;
+    f.recipe.menuFrom = "the installed data";
+  }
   const Inn neutral = fuzz::neutralInn(f.inn);
   try {
     const InnDocument d = innDocument(f.recipe, f.index, f.settings, f.inn);

@@ -5,10 +5,11 @@
 // has already passed, so it need not look for errors itself. The validator
 // knows the keywords of JSON Schema (draft 2020-12) that the project's
 // schemas use: $ref to "#/$defs/...", type, enum, const, pattern, minLength,
-// maxLength, minimum, maximum, required, properties, additionalProperties,
-// items, minItems, maxItems, allOf, anyOf, and the annotations it may
-// ignore. A schema holding any other keyword is refused when the validator
-// is made, so that no rule of the schema goes unchecked unnoticed.
+// maxLength, minimum, maximum, required, dependentRequired, properties,
+// additionalProperties, items, minItems, maxItems, allOf, anyOf, and the
+// annotations it may ignore. A schema holding any other keyword is refused
+// when the validator is made, so that no rule of the schema goes unchecked
+// unnoticed.
 #pragma once
 
 #include <cstdlib>
@@ -160,7 +161,7 @@ class SchemaValidator {
   static constexpr std::string_view kAnnotations[] = {"$schema", "$id", "$defs", "title", "description"};
   static constexpr std::string_view kKeywords[] = {
       "$ref",  "type",       "enum",       "const",      "pattern",    "minLength",            "maxLength",
-      "minimum", "maximum",  "required",   "properties", "additionalProperties", "items", "minItems",
+      "minimum", "maximum",  "required",   "dependentRequired", "properties", "additionalProperties", "items", "minItems",
       "maxItems", "allOf",   "anyOf"};
 
   static void knowsEveryKeyword(const JsonValue& s) {
@@ -243,6 +244,13 @@ class SchemaValidator {
       } else if (key == "required") {
         for (const JsonValue& name : rule.items) {
           if (v.kind == JsonValue::Object && !v.find(name.text)) wrong = at + ": no member " + name.text;
+        }
+      } else if (key == "dependentRequired") {
+        for (size_t d = 0; d < rule.keys.size() && v.kind == JsonValue::Object; ++d) {
+          if (!v.find(rule.keys[d])) continue;
+          for (const JsonValue& name : rule.items[d].items) {
+            if (!v.find(name.text)) wrong = at + ": " + rule.keys[d] + " without " + name.text;
+          }
         }
       } else if (key == "properties") {
         for (size_t k = 0; k < v.keys.size(); ++k) {
