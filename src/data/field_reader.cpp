@@ -2,6 +2,9 @@
 #include "data/field_reader.h"
 
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <cerrno>
 #include <new>
@@ -25,18 +28,34 @@ bool hasHighByte(std::string_view text) {
 // comma or, inside them, the quote.
 struct RunEnds {
   bool table[256] = {};
-  constexpr explicit RunEnds(char stop) {
+  char stop;
+  constexpr explicit RunEnds(char stopByte) : stop(stopByte) {
     for (unsigned char b : {'\r', '\n', '\0'}) table[b] = true;
-    table[static_cast<unsigned char>(stop)] = true;
+    table[static_cast<unsigned char>(stopByte)] = true;
   }
 };
 constexpr RunEnds kPlainRunEnds(','), kQuotedRunEnds('"');
 
-// The length of the run from p up to its first end byte. Fields are a few
-// dozen bytes, so a plain loop through a table beats a library call's
-// set-up.
-size_t runLength(const char* p, const RunEnds& ends) {
+// The length of the run from p up to its first end byte; limit is one past
+// the sentinel NUL, so the run always ends before it. Where SSE2 is there,
+// sixteen bytes a step while a whole step lies before limit; then (or
+// without it) a byte a step through the table.
+[[gnu::always_inline]] inline size_t runLength(const char* p, const char* limit, const RunEnds& ends) {
   const char* q = p;
+#ifdef __SSE2__
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
+  const __m128i stop = _mm_set1_epi8(ends.stop);
+  while (limit - q >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, stop)));
+    const int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return static_cast<size_t>(q - p) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    q += 16;
+  }
+#else
+  (void)limit;
+#endif
   while (!ends.table[static_cast<unsigned char>(*q)]) ++q;
   return static_cast<size_t>(q - p);
 }
@@ -106,14 +125,12 @@ FieldCursor FieldReader::start() const {
   return c;
 }
 
-bool FieldReader::atEnd(const FieldCursor& c) const { return skipBlanks(c.pos) >= end_; }
-
-size_t FieldReader::skipBlanks(size_t p) const {
+inline size_t FieldReader::skipBlanks(size_t p) const {
   while (p < end_ && (bytes_[p] == ' ' || bytes_[p] == '\0')) ++p;
   return p;
 }
 
-LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
+inline LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
   if (c.pos >= end_) return LineEnd::None;
   if (bytes_[c.pos] == '\n') {
     ++c.pos;
@@ -132,9 +149,12 @@ LineEnd FieldReader::passLineEnd(FieldCursor& c) const {
   return LineEnd::None;
 }
 
+bool FieldReader::atEnd(const FieldCursor& c) const { return skipBlanks(c.pos) >= end_; }
+
 bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& text, FieldInfo* info,
                             std::vector<std::string>* replaced) const {
   const char* data = bytes_.data();
+  const char* const limit = data + bytes_.size() + 1;  // past the string's own NUL
   size_t p = skipBlanks(c.pos);
   if (p >= end_) {
     c.pos = end_;
@@ -152,7 +172,7 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
     c.pos = p + 1;
     found.begin = c.pos;
     for (;;) {
-      const size_t run = runLength(data + c.pos, kQuotedRunEnds);
+      const size_t run = runLength(data + c.pos, limit, kQuotedRunEnds);
       scratch.append(data + c.pos, run);
       c.pos += run;
       found.end = c.pos;
@@ -185,13 +205,13 @@ bool FieldReader::readField(FieldCursor& c, Text& scratch, std::string_view& tex
   } else {
     // Up to the comma or line end; the run stops early at a NUL, which is
     // left out.
-    size_t q = p + runLength(data + p, kPlainRunEnds);
+    size_t q = p + runLength(data + p, limit, kPlainRunEnds);
     bool copied = false;
     if (q < end_ && data[q] == '\0') {
       scratch.assign(data + p, q - p);
       while (q < end_ && data[q] == '\0') {
         ++q;
-        const size_t run = runLength(data + q, kPlainRunEnds);
+        const size_t run = runLength(data + q, limit, kPlainRunEnds);
         scratch.append(data + q, run);
         q += run;
       }

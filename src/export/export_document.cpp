@@ -1,6 +1,8 @@
 // Markup to styled lines, wrapping, and the document of an inn.
 #include "export/export_document.h"
 
+#include <algorithm>
+
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
@@ -18,22 +20,45 @@ constexpr size_t kLongestLabel = 16;
 
 bool isBlank(const StyledChar& c) { return c.glyph == ' '; }
 
-// Whether a markup byte stands for itself: printable ASCII but the codes.
-bool isPlainMarkup(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x20 && b < 0x7F && c != kColourCode && c != kPauseCode && c != kLineBreak && c != kNoLineEnd;
-}
-
-// The UTF-8 form of every code page 437 byte, built once.
-class Utf8Glyphs {
+// What each markup byte is: printable ASCII that stands for itself, a code
+// (colour, pause, line break, no line end) that the decoder acts on, or a
+// glyph written in its UTF-8 form (NUL shows as a blank). Built once, with
+// each glyph's form, so that the decoder makes one table look-up a byte.
+class MarkupBytes {
  public:
-  Utf8Glyphs() {
-    for (int b = 0; b < 256; ++b) appendUtf8(forms_[static_cast<size_t>(b)], cp437ToUnicode(static_cast<uint8_t>(b)));
+  enum Kind : uint8_t { Plain, Code, Glyph };
+
+  MarkupBytes() {
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      Kind kind = Glyph;
+      if (c == kColourCode || c == kPauseCode || c == kLineBreak || c == kNoLineEnd)
+        kind = Code;
+      else if (b >= 0x20 && b < 0x7F)
+        kind = Plain;
+      kinds_[b] = kind;
+      std::string form;
+      if (b == 0)
+        form = " ";
+      else
+        appendUtf8(form, cp437ToUnicode(static_cast<uint8_t>(b)));
+      forms_[b].length = static_cast<uint8_t>(form.size());
+      form.copy(forms_[b].bytes, form.size());
+    }
   }
-  std::string_view form(uint8_t b) const { return forms_[b]; }
+  Kind kind(char c) const { return kinds_[static_cast<uint8_t>(c)]; }
+  void appendForm(std::string& out, char c) const {
+    const Form& f = forms_[static_cast<uint8_t>(c)];
+    out.append(f.bytes, f.length);
+  }
 
  private:
-  std::array<std::string, 256> forms_;
+  struct Form {
+    char bytes[4] = {};
+    uint8_t length = 0;
+  };
+  Kind kinds_[256];
+  Form forms_[256];
 };
 
 // Where the text after a leading label starts, or 0 when the line has none:
@@ -51,26 +76,36 @@ size_t hangingIndent(const StyledLine& line) {
 }  // namespace
 
 std::vector<std::vector<DocumentRun>> markupRuns(const MarkupText& text, int baseColour) {
-  static const Utf8Glyphs glyphs;
+  static const MarkupBytes bytes;
   std::vector<std::vector<DocumentRun>> lines(1);
   int colour = baseColour;
-  // The run that characters in the current colour go to, made at the first.
-  auto run = [&lines, &colour]() -> std::string& {
-    std::vector<DocumentRun>& line = lines.back();
-    if (line.empty() || line.back().colour != colour) line.push_back(DocumentRun{std::string(), colour});
-    return line.back().text;
-  };
+  const char* data = text.data();
+  const size_t size = text.size();
   size_t i = 0;
-  while (i < text.size()) {
-    // Plain ASCII up to the next code, break or other byte goes in one copy.
-    size_t end = i;
-    while (end < text.size() && isPlainMarkup(text[end])) ++end;
-    if (end > i) {
-      run().append(text, i, end - i);
-      i = end;
+  while (i < size) {
+    if (bytes.kind(data[i]) != MarkupBytes::Code) {
+      // Everything up to the next code goes to the run of the current
+      // colour, made at its first character: plain ASCII a stretch at a
+      // copy, every other byte as its glyph.
+      std::vector<DocumentRun>& line = lines.back();
+      if (line.empty() || line.back().colour != colour) line.push_back(DocumentRun{std::string(), colour});
+      std::string& run = line.back().text;
+      while (i < size) {
+        const MarkupBytes::Kind kind = bytes.kind(data[i]);
+        if (kind == MarkupBytes::Code) break;
+        if (kind == MarkupBytes::Glyph) {
+          bytes.appendForm(run, data[i]);
+          ++i;
+          continue;
+        }
+        size_t end = i + 1;
+        while (end < size && bytes.kind(data[end]) == MarkupBytes::Plain) ++end;
+        run.append(data + i, end - i);
+        i = end;
+      }
       continue;
     }
-    const char c = text[i];
+    const char c = data[i];
     if (c == kColourCode) {
       const int selected = colourOfCode(text, i, baseColour);
       if (selected >= 0) colour = selected;
@@ -80,10 +115,7 @@ std::vector<std::vector<DocumentRun>> markupRuns(const MarkupText& text, int bas
     } else if (c == kLineBreak) {
       lines.emplace_back();
       ++i;
-    } else if (c == kNoLineEnd) {
-      ++i;
-    } else {
-      run() += c == '\0' ? std::string_view(" ") : glyphs.form(static_cast<uint8_t>(c));
+    } else {  // kNoLineEnd
       ++i;
     }
   }
@@ -109,13 +141,31 @@ StyledLine trimLineLeft(const StyledLine& line) {
 }
 
 std::string lineText(const StyledLine& line) {
-  std::string out;
-  for (const StyledChar& c : trimLineRight(line)) {
-    if (c.glyph < 0x80)
-      out += static_cast<char>(c.glyph);
-    else
-      appendUtf8(out, c.glyph);
+  size_t end = line.size();
+  while (end > 0 && isBlank(line[end - 1])) --end;
+  // Room for the longest UTF-8 form (four bytes) of each glyph, cut back to
+  // what was written.
+  std::string out(end * 4, '\0');
+  char* w = out.data();
+  for (size_t i = 0; i < end; ++i) {
+    const char32_t g = line[i].glyph;
+    if (g < 0x80) {
+      *w++ = static_cast<char>(g);
+    } else if (g < 0x800) {
+      *w++ = static_cast<char>(0xC0 | (g >> 6));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    } else if (g < 0x10000) {
+      *w++ = static_cast<char>(0xE0 | (g >> 12));
+      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    } else {
+      *w++ = static_cast<char>(0xF0 | (g >> 18));
+      *w++ = static_cast<char>(0x80 | ((g >> 12) & 0x3F));
+      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
+      *w++ = static_cast<char>(0x80 | (g & 0x3F));
+    }
   }
+  out.resize(static_cast<size_t>(w - out.data()));
   return out;
 }
 
@@ -126,7 +176,11 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
   if (indent * 2 > limit) indent = 0;
 
   std::vector<StyledLine> out;
+  // Each wrapped line gets room for the width at once rather than growing
+  // glyph by glyph.
+  const size_t room = std::min(line.size(), limit);
   StyledLine current;
+  current.reserve(room);
   size_t i = 0;
   while (i < line.size()) {
     // A run of blanks, then a word.
@@ -141,6 +195,8 @@ std::vector<StyledLine> wrapLine(const StyledLine& line, int width) {
     const bool fresh = out.empty() ? current.empty() : current.size() == indent;
     if (!fresh && current.size() + blanks + word > limit) {
       out.push_back(trimLineRight(std::move(current)));
+      current = StyledLine();
+      current.reserve(room);
       current.assign(indent, StyledChar{' ', line[wordStart].colour});
     } else {
       current.insert(current.end(), line.begin() + static_cast<long>(i),
@@ -294,6 +350,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   d.version = recipe.version;
   d.innNamesDigest = recipe.innNamesDigest;
   d.menuDigest = recipe.menuDigest;
+  d.innNamesFrom = recipe.innNamesFrom;
+  d.menuFrom = recipe.menuFrom;
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   for (size_t i = 0; i < kSections.size(); ++i) {
@@ -333,9 +391,19 @@ std::string settingsLine(const InnDocument& d) {
 
 StyledLine styledLine(const DocumentParagraph& p) {
   StyledLine out;
+  size_t bytes = 0;
+  for (const DocumentRun& run : p.runs) bytes += run.text.size();
+  out.reserve(bytes);  // a glyph takes at least one byte
   for (const DocumentRun& run : p.runs) {
+    const auto colour = static_cast<int8_t>(run.colour);
     std::string_view rest = run.text;
     while (!rest.empty()) {
+      const auto first = static_cast<unsigned char>(rest.front());
+      if (first < 0x80) {
+        out.push_back(StyledChar{first, colour});
+        rest.remove_prefix(1);
+        continue;
+      }
       const Utf8Char c = decodeUtf8(rest);
       // Runs are the decoder's well-formed UTF-8; a stray byte stands for itself.
       const size_t length = c.length > 0 ? c.length : 1;

@@ -141,6 +141,11 @@ struct InnDocument {
   std::string version;              // the program's version, when known
   std::string innNamesDigest;       // "sha256:...", when known
   std::string menuDigest;
+  // Where each data file was read from when the two came from places that
+  // one --data-dir cannot name (a directory's own innname.txt beside the
+  // installed Menu.txt): a directory or "the installed data"; else empty.
+  std::string innNamesFrom;
+  std::string menuFrom;
   uint32_t seed = 0;
   long runIndex = 1;  // K when the command rolls the inn as the last of a --count K run
   long index = 1;     // the inn's number in a --count run

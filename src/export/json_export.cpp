@@ -71,39 +71,61 @@ void appendJsonString(std::string& out, const std::string& cp437Text) {
   out.resize(static_cast<size_t>(w - out.data()));
 }
 
-// The characters of a UTF-8 text as they stand inside a JSON string.
+// Whether a byte of UTF-8 stands for itself inside a JSON string: ASCII
+// from the blank up, but the quote and the backslash.
+struct JsonPlainBytes {
+  bool table[256] = {};
+  constexpr JsonPlainBytes() {
+    for (int b = 0x20; b < 0x80; ++b) table[b] = b != '"' && b != '\\';
+  }
+};
+constexpr JsonPlainBytes kJsonPlain;
+
+// The characters of a UTF-8 text as they stand inside a JSON string. Room
+// for the longest form of every byte ("\u00XX") is made first, and cut back
+// to what was written.
 void appendJsonUtf8Body(std::string& out, std::string_view utf8) {
   static constexpr char kHex[] = "0123456789abcdef";
-  size_t i = 0;
-  while (i < utf8.size()) {
+  static constexpr std::string_view kReplacement = "\ufffd";
+  const size_t start = out.size();
+  out.resize(start + utf8.size() * 6);
+  char* w = out.data() + start;
+  const char* p = utf8.data();
+  const char* const end = p + utf8.size();
+  while (p < end) {
     // A run of plain ASCII goes in one copy.
-    size_t end = i;
-    while (end < utf8.size()) {
-      const auto b = static_cast<unsigned char>(utf8[end]);
-      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
-      ++end;
+    const char* q = p;
+    while (q < end && kJsonPlain.table[static_cast<unsigned char>(*q)]) ++q;
+    std::memcpy(w, p, static_cast<size_t>(q - p));
+    w += q - p;
+    p = q;
+    if (p == end) break;
+    const auto b = static_cast<unsigned char>(*p);
+    if (b < 0x80) {
+      if (b == '"' || b == '\\') {
+        *w++ = '\\';
+        *w++ = static_cast<char>(b);
+      } else {
+        std::memcpy(w, "\\u00", 4);
+        w[4] = kHex[b >> 4];
+        w[5] = kHex[b & 15];
+        w += 6;
+      }
+      ++p;
+      continue;
     }
-    out.append(utf8.substr(i, end - i));
-    i = end;
-    if (i == utf8.size()) break;
-    const Utf8Char c = decodeUtf8(utf8.substr(i));
+    const Utf8Char c = decodeUtf8(std::string_view(p, static_cast<size_t>(end - p)));
     if (c.length == 0) {
-      out += "\ufffd";
-      ++i;
-    } else if (c.codePoint == U'"' || c.codePoint == U'\\') {
-      out += '\\';
-      out += static_cast<char>(c.codePoint);
-      ++i;
-    } else if (c.codePoint < 0x20) {
-      out += "\\u00";
-      out += kHex[c.codePoint >> 4];
-      out += kHex[c.codePoint & 15];
-      ++i;
+      std::memcpy(w, kReplacement.data(), kReplacement.size());
+      w += kReplacement.size();
+      ++p;
     } else {
-      out.append(utf8.substr(i, c.length));
-      i += c.length;
+      std::memcpy(w, p, c.length);
+      w += c.length;
+      p += c.length;
     }
   }
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 void appendJsonUtf8(std::string& out, std::string_view utf8) {
@@ -210,6 +232,10 @@ void appendDocument(std::string& out, const InnDocument& d) {
   out += '{';
   text("innname", d.innNamesDigest);
   text("menu", d.menuDigest);
+  if (!d.innNamesFrom.empty() && !d.menuFrom.empty()) {
+    text("innnameFrom", d.innNamesFrom);
+    text("menuFrom", d.menuFrom);
+  }
   out += "}}";
 }
 

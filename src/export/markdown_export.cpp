@@ -155,6 +155,8 @@ std::string markdownFrontMatter(const InnDocument& d) {
   if (!d.version.empty()) out += "version: " + yamlString(d.version) + "\n";
   if (!d.innNamesDigest.empty() || !d.menuDigest.empty())
     out += "data:\n  innname: " + yamlString(d.innNamesDigest) + "\n  menu: " + yamlString(d.menuDigest) + "\n";
+  if (!d.innNamesFrom.empty() && !d.menuFrom.empty())
+    out += "data_from:\n  innname: " + yamlString(d.innNamesFrom) + "\n  menu: " + yamlString(d.menuFrom) + "\n";
   out += "tags:" + list({"inn", w.innClassOption, w.innSizeOption, w.localityOption});
   out += "aliases:" + list(d.name ? std::vector<std::string>{*d.name} : std::vector<std::string>{});
   return out + "---\n\n";

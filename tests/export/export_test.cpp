@@ -9,6 +9,7 @@
 #include "export/export_document.h"
 #include "export/export_format.h"
 #include "export/html_export.h"
+#include "export/json_export.h"
 #include "export/markdown_export.h"
 #include "export/note_names.h"
 #include "export/text_export.h"
@@ -374,6 +375,23 @@ TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
   // A nameless inn has no alias.
   inn.namePhrase.clear();
   EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn)).find("aliases: []\n"),
+            std::string::npos);
+}
+
+TEST(DataSources, FilesFromTwoPlacesAreNamedInTheJsonAndTheFrontMatter) {
+  Recipe recipe = recipeOf(7, 1);
+  const InnDocument together = innDocument(recipe, 1, sampleSettings(), sampleInn());
+  EXPECT_EQ(innAsJson(recipe, 1, sampleSettings(), sampleInn()).find("From\""), std::string::npos);
+  EXPECT_EQ(markdownFrontMatter(together).find("data_from:"), std::string::npos);
+
+  recipe.innNamesFrom = "/home/gm/caf\xc3\xa9 \"inns\"";
+  recipe.menuFrom = "the installed data";
+  const std::string json = innAsJson(recipe, 1, sampleSettings(), sampleInn());
+  EXPECT_NE(json.find("\"innnameFrom\":\"/home/gm/caf\xc3\xa9 \\\"inns\\\"\",\"menuFrom\":\"the installed data\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), sampleInn()))
+                .find("data_from:\n  innname: \"/home/gm/caf\xc3\xa9 \\\"inns\\\"\"\n  menu: \"the installed data\"\n"),
             std::string::npos);
 }
 
