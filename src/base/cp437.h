@@ -20,6 +20,14 @@ namespace hostelry {
 // The Unicode code point of the glyph of a code page 437 byte.
 char32_t cp437ToUnicode(uint8_t byte);
 
+// The most bytes one code point takes in UTF-8.
+constexpr size_t kLongestUtf8 = 4;
+
+// Writes the UTF-8 encoding of a code point at out (room for kLongestUtf8
+// bytes) and returns the byte after it: for loops that fill a buffer sized
+// once.
+char* writeUtf8(char* out, char32_t codePoint);
+
 // Appends the UTF-8 encoding of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 

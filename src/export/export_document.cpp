@@ -145,26 +145,9 @@ std::string lineText(const StyledLine& line) {
   while (end > 0 && isBlank(line[end - 1])) --end;
   // Room for the longest UTF-8 form (four bytes) of each glyph, cut back to
   // what was written.
-  std::string out(end * 4, '\0');
+  std::string out(end * kLongestUtf8, '\0');
   char* w = out.data();
-  for (size_t i = 0; i < end; ++i) {
-    const char32_t g = line[i].glyph;
-    if (g < 0x80) {
-      *w++ = static_cast<char>(g);
-    } else if (g < 0x800) {
-      *w++ = static_cast<char>(0xC0 | (g >> 6));
-      *w++ = static_cast<char>(0x80 | (g & 0x3F));
-    } else if (g < 0x10000) {
-      *w++ = static_cast<char>(0xE0 | (g >> 12));
-      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
-      *w++ = static_cast<char>(0x80 | (g & 0x3F));
-    } else {
-      *w++ = static_cast<char>(0xF0 | (g >> 18));
-      *w++ = static_cast<char>(0x80 | ((g >> 12) & 0x3F));
-      *w++ = static_cast<char>(0x80 | ((g >> 6) & 0x3F));
-      *w++ = static_cast<char>(0x80 | (g & 0x3F));
-    }
-  }
+  for (size_t i = 0; i < end; ++i) w = writeUtf8(w, line[i].glyph);
   out.resize(static_cast<size_t>(w - out.data()));
   return out;
 }

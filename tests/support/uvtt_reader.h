@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp437.h"
+
 namespace hostelry::testing {
 
 struct JsonValue {
@@ -115,23 +117,6 @@ class JsonParser {
       return fail("',' or ']' expected"), false;
     }
   }
-  static void putUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
   bool hex4(uint32_t& cp) {
     if (i_ + 4 > s_.size()) return false;
     cp = 0;
@@ -174,7 +159,7 @@ class JsonParser {
           } else if (cp >= 0xDC00 && cp < 0xE000) {
             return fail("lone surrogate"), false;
           }
-          putUtf8(out, cp);
+          appendUtf8(out, cp);
           break;
         }
         default: return fail("bad escape"), false;
