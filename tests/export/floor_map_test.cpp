@@ -9,22 +9,16 @@
 
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
+#include "support/plan_draw.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
 namespace {
 
+using testing::drawPlan;
+
 using testing::ScriptedRandom;
 using testing::slot;
-
-PlanCells drawPlan(int innClass, int innSize, int style, RandomSource& random) {
-  testing::GeneratorRun run;
-  run.settings = testing::innSettings(innClass, innSize);
-  run.inn.establishmentStyle = static_cast<int16_t>(style);
-  GeneratorContext g = run.context(random);
-  drawFloorPlan(g);
-  return run.inn.plan;
-}
 
 bool has(const std::vector<MapSegment>& lines, MapSegment s) {
   return std::find(lines.begin(), lines.end(), s) != lines.end();

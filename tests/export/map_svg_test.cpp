@@ -6,19 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "generators/inn_steps.h"
-#include "support/generator_run.h"
+#include "support/plan_draw.h"
 
 namespace hostelry {
 namespace {
 
 FloorMap mapOf(int innClass, int innSize, int style, uint32_t seed) {
-  testing::GeneratorRun run;
-  run.settings = testing::innSettings(innClass, innSize);
-  run.inn.establishmentStyle = static_cast<int16_t>(style);
-  SeededRandom random(seed);
-  GeneratorContext g = run.context(random);
-  drawFloorPlan(g);
-  return floorMap(run.inn.plan);
+  return floorMap(testing::drawPlan(innClass, innSize, style, seed));
 }
 
 bool names(const std::string& svg, const std::string& label) {

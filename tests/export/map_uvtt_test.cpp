@@ -17,31 +17,17 @@
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
 #include "support/png_decode.h"
+#include "support/plan_draw.h"
 #include "support/uvtt_reader.h"
 
 namespace hostelry {
 namespace {
 
+using testing::drawPlan;
+using testing::stylesOf;
+
 using testing::UvttMap;
 using testing::UvttPoint;
-
-std::vector<int> stylesOf(int innClass, int innSize) {
-  if (innClass == 1) return {1, 2};
-  if (innClass == 2) return {3, 4};
-  if (innSize == 1) return {5};
-  if (innSize == 4) return {6};
-  return {5, 6};
-}
-
-PlanCells drawPlan(int innClass, int innSize, int style, uint32_t seed) {
-  testing::GeneratorRun run;
-  run.settings = testing::innSettings(innClass, innSize);
-  run.inn.establishmentStyle = static_cast<int16_t>(style);
-  SeededRandom random(seed);
-  GeneratorContext g = run.context(random);
-  drawFloorPlan(g);
-  return run.inn.plan;
-}
 
 // A cell's box in squares: the map has a margin of one square, and a
 // square is two columns wide and one row tall, from column 1 and row 3.

@@ -34,11 +34,13 @@
 #include "generators/inn_steps.h"
 #include "output_checks.h"
 #include "support/generator_run.h"
+#include "support/plan_draw.h"
 #include "support/png_decode.h"
 #include "support/uvtt_reader.h"
 
 using namespace hostelry;
 using hostelry::fuzz::finding;
+using hostelry::testing::stylesOf;
 using hostelry::testing::UvttPoint;
 
 namespace {
@@ -54,14 +56,6 @@ class FuzzedRandom : public RandomSource {
   size_t next_ = 0;
   SeededRandom rest_;
 };
-
-std::vector<int> stylesOf(int innClass, int innSize) {
-  if (innClass == 1) return {1, 2};
-  if (innClass == 2) return {3, 4};
-  if (innSize == 1) return {5};
-  if (innSize == 4) return {6};
-  return {5, 6};
-}
 
 // A plan cell's box in squares: a margin of one square, a square two
 // columns wide and one row tall, from column 1 and row 3.

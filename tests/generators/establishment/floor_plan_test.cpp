@@ -13,6 +13,7 @@
 #include "base/failure.h"
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
+#include "support/plan_draw.h"
 #include "support/scripted_random.h"
 
 namespace hostelry {
@@ -293,14 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Furnishings, FloorPlanEdgeCase, ::testing::ValuesIn(kEd
 namespace hostelry {
 namespace {
 
-// The styles an inn of this class and size can have.
-std::vector<int> stylesOf(int innClass, int innSize) {
-  if (innClass == 1) return {1, 2};
-  if (innClass == 2) return {3, 4};
-  if (innSize == 1) return {5};
-  if (innSize == 4) return {6};
-  return {5, 6};
-}
+using testing::stylesOf;
 
 // The building's half height, and the range of its half width.
 struct Size {

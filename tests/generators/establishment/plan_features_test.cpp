@@ -12,27 +12,13 @@
 #include "generators/establishment/floor_plan.h"
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
+#include "support/plan_draw.h"
 
 namespace hostelry {
 namespace {
 
-std::vector<int> stylesOf(int innClass, int innSize) {
-  if (innClass == 1) return {1, 2};
-  if (innClass == 2) return {3, 4};
-  if (innSize == 1) return {5};
-  if (innSize == 4) return {6};
-  return {5, 6};
-}
-
-PlanCells drawPlan(int innClass, int innSize, int style, uint32_t seed) {
-  testing::GeneratorRun run;
-  run.settings = testing::innSettings(innClass, innSize);
-  run.inn.establishmentStyle = static_cast<int16_t>(style);
-  SeededRandom random(seed);
-  GeneratorContext g = run.context(random);
-  drawFloorPlan(g);
-  return run.inn.plan;
-}
+using testing::drawPlan;
+using testing::stylesOf;
 
 // The glyphs each feature may be drawn with (as UTF-8).
 const std::map<PlanFeature, std::string> kGlyphsOf = {
