@@ -17,27 +17,22 @@
 namespace hostelry {
 namespace {
 
+using hostelry::testing::fileContents;
 using hostelry::testing::TempDir;
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 TEST(SaveFile, CreatesAppendsAndCountsTheInnsInTheFile) {
   TempDir dir;
   const std::string path = dir.file("inns.md");
   SaveFile file(path);
   EXPECT_EQ(file.save("# One\n"), "Saved inn 1 to " + path);
-  EXPECT_EQ(contents(path), "# One\n");
+  EXPECT_EQ(fileContents(path), "# One\n");
   EXPECT_EQ(file.save("# Two\n"), "Saved inn 2 to " + path);
-  EXPECT_EQ(contents(path), "# One\n\n---\n\n# Two\n");
+  EXPECT_EQ(fileContents(path), "# One\n\n---\n\n# Two\n");
   // A later run appends to what is there and counts every inn in the file.
   SaveFile later(path);
   EXPECT_EQ(later.save("# Three\n"), "Saved inn 3 to " + path);
-  EXPECT_EQ(contents(path), "# One\n\n---\n\n# Two\n\n---\n\n# Three\n");
+  EXPECT_EQ(fileContents(path), "# One\n\n---\n\n# Two\n\n---\n\n# Three\n");
   EXPECT_EQ(SaveFile("").path(), "hostelry-inns.md");
 }
 
@@ -51,7 +46,7 @@ TEST(SaveFile, AFailureIsAMessageThatNamesTheReason) {
     const std::string locked = dir.write("locked.md", "# Kept\n");
     chmod(locked.c_str(), 0444);
     EXPECT_EQ(SaveFile(locked).save("# One\n"), "Cannot write " + locked + ": Permission denied");
-    EXPECT_EQ(contents(locked), "# Kept\n");
+    EXPECT_EQ(fileContents(locked), "# Kept\n");
   }
   // A device is no save file, and a named pipe with no reader is refused at
   // once rather than holding the menu until something reads it.
@@ -103,7 +98,7 @@ TEST(SaveFile, AWriteThatFailsPartWayIsTakenBack) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not reported";
-  EXPECT_EQ(contents(path), before);
+  EXPECT_EQ(fileContents(path), before);
   EXPECT_EQ(SaveFile(path).save("# Next\n"), "Saved inn 2 to " + path);
 }
 

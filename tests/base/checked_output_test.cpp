@@ -18,14 +18,9 @@
 namespace hostelry {
 namespace {
 
+using hostelry::testing::fileContents;
 using hostelry::testing::TempDir;
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The names in the directory, so a test sees a temporary file left behind.
 std::vector<std::string> names(const TempDir& dir) {
@@ -51,10 +46,10 @@ TEST(WriteFileReplacing, CreatesAndReplacesWithTheUsersFileMode) {
   const std::string path = dir.file("inn.md");
   const mode_t mask = umask(022);
   writeFileReplacing(path, "first\n");
-  EXPECT_EQ(contents(path), "first\n");
+  EXPECT_EQ(fileContents(path), "first\n");
   writeFileReplacing(path, std::string("second\0\n", 8));
   umask(mask);
-  EXPECT_EQ(contents(path), std::string("second\0\n", 8));
+  EXPECT_EQ(fileContents(path), std::string("second\0\n", 8));
   struct stat info {};
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -64,7 +59,7 @@ TEST(WriteFileReplacing, CreatesAndReplacesWithTheUsersFileMode) {
   std::filesystem::current_path(dir.path());
   writeFileReplacing("bare.txt", "x");
   std::filesystem::current_path(here);
-  EXPECT_EQ(contents(dir.file("bare.txt")), "x");
+  EXPECT_EQ(fileContents(dir.file("bare.txt")), "x");
 }
 
 TEST(WriteFileReplacing, AFailureNamesThePathAndLeavesNothingBehind) {
@@ -83,7 +78,7 @@ TEST(WriteNewFile, WritesOnlyANameThatIsFree) {
   const std::string path = dir.file("the-bell.md");
   EXPECT_TRUE(writeNewFile(path, "first\n"));
   EXPECT_FALSE(writeNewFile(path, "second\n"));
-  EXPECT_EQ(contents(path), "first\n");
+  EXPECT_EQ(fileContents(path), "first\n");
   // A dangling link is a name that is taken too: nothing is written through it.
   std::filesystem::create_symlink(dir.file("elsewhere.md"), dir.file("link.md"));
   EXPECT_FALSE(writeNewFile(dir.file("link.md"), "x"));
@@ -120,7 +115,7 @@ TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoNewOne)
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(contents(path), "the old inn\n");
+  EXPECT_EQ(fileContents(path), "the old inn\n");
   EXPECT_EQ(names(dir), std::vector<std::string>{"inn.md"});
 }
 

@@ -18,17 +18,12 @@
 namespace hostelry {
 namespace {
 
+using testing::fileContents;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
-std::string shipped(const char* name) { return contents(std::string(HOSTELRY_SOURCE_DIR) + "/data/" + name); }
+std::string shipped(const char* name) { return fileContents(std::string(HOSTELRY_SOURCE_DIR) + "/data/" + name); }
 
 // Inputs whose only installed data directory is `installed`.
 DataSearchInputs inputsFor(const TempDir& home, const TempDir& installed) {
@@ -63,11 +58,11 @@ TEST(InitData, CopiesInUtf8KeepsSoundFilesAndMovesBrokenOnesAside) {
   ASSERT_EQ(report.lines.size(), 3u);
   EXPECT_EQ(report.lines[0], "hostelry: copied " + installed.file("innname.txt") + " to " + user +
                                  "/innname.txt (UTF-8, LF line ends)");
-  const std::string copy = contents(user + "/innname.txt");
+  const std::string copy = fileContents(user + "/innname.txt");
   EXPECT_EQ(copy.find('\r'), std::string::npos);
   EXPECT_EQ(FieldReader(copy).encoding(), TextEncoding::Utf8);
   EXPECT_EQ(fieldsOf(copy), fieldsOf(shipped("innname.txt")));
-  EXPECT_EQ(fieldsOf(contents(user + "/Menu.txt")), fieldsOf(shipped("Menu.txt")));
+  EXPECT_EQ(fieldsOf(fileContents(user + "/Menu.txt")), fieldsOf(shipped("Menu.txt")));
 
   // A sound file of the user's is kept; an empty one and one the program
   // would stop on are moved aside, the second time to a numbered name.
@@ -79,23 +74,23 @@ TEST(InitData, CopiesInUtf8KeepsSoundFilesAndMovesBrokenOnesAside) {
   EXPECT_TRUE(report.status.ok());
   EXPECT_EQ(report.lines[0], "hostelry: kept " + user + "/innname.txt, which is already there (move it away for a "
                                                         "fresh copy)");
-  EXPECT_TRUE(contents(user + "/innname.txt") == edited);
+  EXPECT_TRUE(fileContents(user + "/innname.txt") == edited);
   EXPECT_EQ(report.lines[1], "hostelry: moved " + user + "/Menu.txt, which is empty or has errors, to " + user +
                                  "/Menu.txt.bak");
-  EXPECT_EQ(contents(user + "/Menu.txt.bak"), "");
-  EXPECT_EQ(fieldsOf(contents(user + "/Menu.txt")), fieldsOf(shipped("Menu.txt")));
+  EXPECT_EQ(fileContents(user + "/Menu.txt.bak"), "");
+  EXPECT_EQ(fieldsOf(fileContents(user + "/Menu.txt")), fieldsOf(shipped("Menu.txt")));
 
   std::ofstream(user + "/Menu.txt", std::ios::binary | std::ios::trunc) << "SPIRITS\nhigh class\nEND!\n";
   report = initDataFiles(in, "");
   EXPECT_TRUE(report.status.ok());
-  EXPECT_EQ(contents(user + "/Menu.txt.bak.2"), "SPIRITS\nhigh class\nEND!\n");
-  EXPECT_EQ(contents(user + "/Menu.txt.bak"), "");
+  EXPECT_EQ(fileContents(user + "/Menu.txt.bak.2"), "SPIRITS\nhigh class\nEND!\n");
+  EXPECT_EQ(fileContents(user + "/Menu.txt.bak"), "");
 
   // Into another directory, as shipped: the user's files, now first on the path.
   const std::string other = home.file("campaign");
   report = initDataFiles(in, other, CopyEncoding::AsShipped);
   EXPECT_TRUE(report.status.ok());
-  EXPECT_TRUE(contents(other + "/innname.txt") == edited);
+  EXPECT_TRUE(fileContents(other + "/innname.txt") == edited);
   EXPECT_NE(report.lines.back().find("--data-dir " + other), std::string::npos) << report.lines.back();
 }
 
@@ -105,8 +100,8 @@ TEST(InitData, AsShippedCopiesTheBytes) {
   installed.write("Menu.txt", shipped("Menu.txt"));
   const DataInitReport report = initDataFiles(inputsFor(home, installed), home.file("d"), CopyEncoding::AsShipped);
   EXPECT_TRUE(report.status.ok());
-  EXPECT_TRUE(contents(home.file("d/innname.txt")) == shipped("innname.txt"));
-  EXPECT_TRUE(contents(home.file("d/Menu.txt")) == shipped("Menu.txt"));
+  EXPECT_TRUE(fileContents(home.file("d/innname.txt")) == shipped("innname.txt"));
+  EXPECT_TRUE(fileContents(home.file("d/Menu.txt")) == shipped("Menu.txt"));
 }
 
 TEST(InitData, TheUtf8CopyReadsAsItsSourceByteForByte) {

@@ -3,7 +3,8 @@
 // Each TempDir is a fresh directory under the system's temporary directory,
 // removed with everything in it when the object goes out of scope. write()
 // stores exact bytes (NUL, CR and Ctrl-Z included), so a fixture for the
-// data-file reader can be written as a byte string in the test itself.
+// data-file reader can be written as a byte string in the test itself;
+// fileContents reads a file back the same way, byte for byte.
 #pragma once
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,5 +49,13 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A file's bytes, exactly ("" when it cannot be read).
+inline std::string fileContents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
 
 }  // namespace hostelry::testing
