@@ -27,6 +27,7 @@
 #include "base/random_source.h"
 #include "data/data_check.h"
 #include "generators/inn_steps.h"
+#include "data_directory.h"
 #include "output_checks.h"
 
 using namespace hostelry;
@@ -46,19 +47,6 @@ class ScriptedDraws : public RandomSource {
  private:
   std::vector<uint8_t> bytes_;
   size_t next_ = 0;
-};
-
-struct Directory {
-  std::string path;
-  Directory() {
-    char name[] = "/tmp/hostelry-check-fuzz-XXXXXX";
-    if (!mkdtemp(name)) finding("no temporary directory");
-    path = name;
-  }
-  ~Directory() {
-    for (const char* file : {kInnNameFileName, kMenuFileName}) unlink((path + "/" + file).c_str());
-    rmdir(path.c_str());
-  }
 };
 
 void put(const std::string& path, const std::string& bytes, bool present) {
@@ -108,7 +96,7 @@ void rollEverySetting(const DataFiles& files, const std::vector<uint8_t>& draws)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const Directory directory;
+  static const fuzz::DataDirectory directory("/tmp/hostelry-check-fuzz-XXXXXX");
   size_t at = 0;
   const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
   const uint8_t flags = next();

@@ -28,6 +28,7 @@
 #include "base/failure.h"
 #include "data/data_check.h"
 #include "generators/inn_steps.h"
+#include "data_directory.h"
 #include "output_checks.h"
 #include "support/read_replay.h"
 
@@ -35,19 +36,6 @@ using namespace hostelry;
 using hostelry::fuzz::finding;
 
 namespace {
-
-struct Directory {
-  std::string path;
-  Directory() {
-    char name[] = "/tmp/hostelry-reads-fuzz-XXXXXX";
-    if (!mkdtemp(name)) finding("no temporary directory");
-    path = name;
-  }
-  ~Directory() {
-    for (const char* file : {kInnNameFileName, kMenuFileName}) unlink((path + "/" + file).c_str());
-    rmdir(path.c_str());
-  }
-};
 
 void put(const std::string& path, const std::string& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -115,7 +103,7 @@ void rollFood(const DataFiles& files, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const Directory directory;
+  static const fuzz::DataDirectory directory("/tmp/hostelry-reads-fuzz-XXXXXX");
   size_t at = 0;
   const auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
   const size_t drawCount = next() % 16;
