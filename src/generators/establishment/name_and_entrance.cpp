@@ -88,6 +88,7 @@ void generateNameAndEstablishment(GeneratorContext& g) {
 void generateEstablishment(GeneratorContext& g) {
   const InnSettings& settings = g.settings;
   Inn& inn = g.inn;
+  inn.layoutRoll = g.random.state();
 
   // Each class has two styles, the lower and the upper one, with even chance.
   inn.establishmentStyle =
