@@ -361,6 +361,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
       d.plan.rows.push_back(plan[i].text());
   }
   d.plan.cells = inn.plan;
+  d.floors = inn.floors;
   return d;
 }
 

@@ -153,6 +153,7 @@ struct InnDocument {
   int menuGrade = 0;  // 3: the offer lists one course per line
   std::vector<DocumentCourse> food;
   DocumentPlan plan;
+  BuildingFloors floors;  // the stairs and the rooms to let on the floors above
 };
 
 // The document of an inn: the recipe it was rolled from, its number in a

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hostelry {
@@ -81,5 +82,15 @@ struct BuildingFloors {
   // How many floors there are, the ground floor included.
   int floorCount() const { return 1 + static_cast<int>(upper.size()); }
 };
+
+// A floor's name in words: "ground floor", "floor 1", ...; and its word
+// for --floor and file names: "ground", "1", ...
+std::string floorName(int level);
+std::string floorWord(int level);
+// The floor a --floor word names ("ground" or 0, "upper" for floor 1, or
+// its number), or -1 for a word that names none.
+int floorOfWord(std::string_view word);
+// The name of a wall side: "west", "south", "east", "north".
+const char* wallSideName(WallSide side);
 
 }  // namespace hostelry

@@ -11,6 +11,7 @@
 
 #include "base/random_source.h"
 #include "base/text.h"
+#include "inn/floors.h"
 #include "inn/plan_cells.h"
 
 namespace hostelry {
@@ -57,6 +58,9 @@ struct Inn {
   // the lodging were last rolled: the floors above are laid out from these.
   RandomState layoutRoll;
   RandomState lodgingRoll;
+  // The building floor by floor, laid out again whenever the layout or the
+  // lodging is rolled.
+  BuildingFloors floors;
   bool operator==(const Inn&) const = default;
 };
 

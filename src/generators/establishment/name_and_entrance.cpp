@@ -112,6 +112,7 @@ void generateEstablishment(GeneratorContext& g) {
 
   drawFloorPlan(g);
   composeGreeting(g);
+  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

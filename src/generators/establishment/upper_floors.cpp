@@ -30,6 +30,7 @@
 
 #include "base/random_source.h"
 #include "base/stream_seed.h"
+#include "generators/inn_steps.h"
 #include "generators/life/room_grades.h"
 
 namespace hostelry {
@@ -340,5 +341,11 @@ BuildingFloors buildingFloors(const InnSettings& settings, const Inn& inn) {
   }
   return building;
 }
+
+}  // namespace hostelry
+
+namespace hostelry {
+
+void generateUpperFloors(GeneratorContext& g) { g.inn.floors = buildingFloors(g.settings, g.inn); }
 
 }  // namespace hostelry

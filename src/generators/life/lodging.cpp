@@ -68,6 +68,7 @@ void generateLodging(GeneratorContext& g) {
   g.inn.text.lodgingText = text;
   g.inn.freeRooms = static_cast<int16_t>(
       g.inn.establishmentStyle == kFurFloorStyle ? 0 : std::max(roomCount, 0));
+  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

@@ -213,6 +213,7 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
   rollInn(r, 3, 3, 5, 4242);
   const BuildingFloors first = buildingFloors(r.run.settings, r.run.inn);
   EXPECT_EQ(buildingFloors(r.run.settings, r.run.inn), first) << "the same inn, another building";
+  EXPECT_EQ(r.run.inn.floors, first) << "the inn keeps the building its last step laid out";
 
   GeneratorContext g = r.run.context(r.random);
   // Food and gossip do not touch the building.
@@ -228,6 +229,7 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
   generatePatronsAndGossip(g);
   EXPECT_EQ(r.run.inn.lodgingPatronLevel, lodgingLevel);
   EXPECT_EQ(buildingFloors(r.run.settings, r.run.inn).stairs, stairsSquares(r.run.inn.plan));
+  EXPECT_EQ(r.run.inn.floors, buildingFloors(r.run.settings, r.run.inn)) << "the entrance step lays it out again";
 
   // Lodging re-lays the rooms over the same stairs.
   const BuildingFloors before = buildingFloors(r.run.settings, r.run.inn);
@@ -235,6 +237,7 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
   for (int i = 0; i < 5 && !roomsMoved; ++i) {
     generateLodging(g);
     const BuildingFloors after = buildingFloors(r.run.settings, r.run.inn);
+    EXPECT_EQ(r.run.inn.floors, after) << "the lodging step lays it out again";
     EXPECT_EQ(after.stairs, before.stairs);
     EXPECT_EQ(after.inside, before.inside);
     roomsMoved = after.upper != before.upper;
