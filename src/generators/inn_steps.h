@@ -8,7 +8,10 @@
 // inn runs them in the order they stand here.
 #pragma once
 
+#include <span>
+
 #include "generators/generator_context.h"
+#include "inn/sections.h"
 
 namespace hostelry {
 
@@ -50,5 +53,9 @@ void generateLodging(GeneratorContext& g);
 // Writes floors from the plan and the lodging, drawing from a stream of
 // their own; the establishment and the lodging steps end with it.
 void generateUpperFloors(GeneratorContext& g);
+
+// Runs the steps in order (InnStep::None runs nothing): a section's steps
+// roll it again.
+void runInnSteps(std::span<const InnStep> steps, GeneratorContext& g);
 
 }  // namespace hostelry

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/markup_codes.h"
 #include "base/text.h"
 #include "data/data_file.h"
 #include "generators/inn_steps.h"
@@ -113,6 +114,8 @@ void generateFood(GeneratorContext& g) {
     }
 
     offer.push_back(MenuCourse{static_cast<int16_t>(course), {}});
+    // A listed course stands on the line its label has just begun.
+    if (menuGrade == 3) offer.back().line = static_cast<int16_t>(lineBreaksIn(text));
     for (int counter = menuGrade; counter >= 1; --counter) {
       menu.seekSection(classKey(counter));
       const Text item = menu.pickListItem(g.random);
