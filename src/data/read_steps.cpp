@@ -76,8 +76,12 @@ ReadRun ReadRun::jump(const ReadJump& to) const {
   run.place_.step = to.step;
   if (to.counter == CounterMove::FromGrade) run.place_.counter = setting_;
   if (to.counter == CounterMove::Down) --run.place_.counter;
-  // Past the last course the read ends: past the last step.
-  if (to.nextCourse && ++run.place_.course > kCourseCount) run.place_.step = static_cast<int>(reads_->steps.size());
+  if (to.nextCourse) {
+    // A new course has no class counted yet; past the last course the
+    // read ends, past the last step.
+    run.place_.counter = 0;
+    if (++run.place_.course > kCourseCount) run.place_.step = static_cast<int>(reads_->steps.size());
+  }
   return run;
 }
 

@@ -65,7 +65,7 @@ enum class CounterMove {
 // Where a read goes on after a step.
 struct ReadJump {
   int step = 0;
-  bool nextCourse = false;  // on to the next course; after the last the read ends
+  bool nextCourse = false;  // on to the next course, no class counted; after the last the read ends
   CounterMove counter = CounterMove::Keep;
 };
 
