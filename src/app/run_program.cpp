@@ -129,8 +129,17 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
   const DataDigests digests = dataDigests(files);
   const std::pair<const char*, const std::string*> found[] = {{kInnNameFileName, &digests.innNames},
                                                               {kMenuFileName, &digests.menu}};
+  const std::string paths[] = {files.innNames(), files.menu()};
   for (size_t i = 0; i < 2; ++i) {
     if (digestMatches(options.expectData[i], *found[i].second)) continue;
+    if (digestMatches(options.expectData[i], legacyDataFileDigest(paths[i]))) {
+      std::fprintf(stderr,
+                   "hostelry: warning: %s is the digest version %s gave this %s, which version %s names %s; the "
+                   "tables are the same\n",
+                   options.expectData[i].c_str(), kLegacyDigestVersion, found[i].first, HOSTELRY_VERSION,
+                   found[i].second->c_str());
+      continue;
+    }
     std::fprintf(stderr,
                  "hostelry: warning: this recipe was rolled on another %s (%s; this one is %s); the inn may "
                  "differ\n",

@@ -1,6 +1,8 @@
 // Reading a data file's fields into its digest.
 #include "data/data_digest.h"
 
+#include <string>
+
 #include "base/cp437.h"
 #include "base/sha256.h"
 #include "data/data_format.h"
@@ -8,7 +10,12 @@
 
 namespace hostelry {
 
-std::string dataFileDigest(const std::string& path) {
+namespace {
+
+// How one field goes into the hash.
+enum class Framing { LengthPrefixed, LineEnded };
+
+std::string digestOfFields(const std::string& path, Framing framing) {
   const Result<FieldReader> file = FieldReader::load(path);
   if (!file.ok()) return {};
   Sha256 hash;
@@ -17,12 +24,24 @@ std::string dataFileDigest(const std::string& path) {
   std::string_view field;
   // Up to the "END!" that closes the file, or its end when it has none.
   while (file->readField(cursor, scratch, field)) {
-    hash.update(field);
-    hash.update("\n");
+    if (framing == Framing::LengthPrefixed) {
+      hash.update(std::to_string(field.size()));
+      hash.update(":");
+      hash.update(field);
+    } else {
+      hash.update(field);
+      hash.update("\n");
+    }
     if (field == kTerminatorField) break;
   }
   return kDigestPrefix + hash.hexDigest();
 }
+
+}  // namespace
+
+std::string dataFileDigest(const std::string& path) { return digestOfFields(path, Framing::LengthPrefixed); }
+
+std::string legacyDataFileDigest(const std::string& path) { return digestOfFields(path, Framing::LineEnded); }
 
 std::string shortDigest(const std::string& digest) {
   return digest.substr(0, std::string(kDigestPrefix).size() + kShortDigestDigits);

@@ -144,6 +144,12 @@ check "another version is named" grep -q 'rolled by version 0.0.1 and this is ve
 short="${digests:0:23},${digests#*,}"
 "$binary" --print --seed 1 --data-dir "$data" --expect-data "${short:0:47}" >/dev/null 2>"$work/short.err"
 check "short digests name the same tables" test ! -s "$work/short.err"
+# A recipe that version 1.0.0 wrote names the shipped tables by the digests
+# it made then (their fields joined by line ends): the same tables, told so.
+legacy="sha256:4ff16f561639e48094300a7e0f773bf66c07df25dd7f260b1aa97fbb72222a2d,sha256:15481a03fae9091acfa0de1ccd47dc0b95fdf3f14c0e0ed6a861ecf35eaf63e5"
+"$binary" --print --seed 1 --data-dir "$data" --expect-data "$legacy" >/dev/null 2>"$work/legacy.err"
+check "a 1.0.0 digest is named as 1.0.0's, for both files" \
+  bash -c "test \$(grep -c 'is the digest version 1.0.0 gave this .*; the tables are the same' '$work/legacy.err') -eq 2"
 check "--check-data prints the digests" \
   bash -c "\"$binary\" --check-data --data-dir '$data' | grep -q \"Menu.txt: ${digests#*,}\""
 
