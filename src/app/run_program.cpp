@@ -244,7 +244,18 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   }
   std::unique_ptr<Backend> screen = openScreen();
   if (!screen) {
-    std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
+    // The screen opens on a terminal whose type is known and that can place
+    // its cursor; say which of the two failed, in words the user can act on.
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0')
+      std::fprintf(stderr,
+                   "hostelry: cannot open the menu screen: TERM is not set; set it to your terminal's type (such as "
+                   "xterm-256color), or use --print\n");
+    else
+      std::fprintf(stderr,
+                   "hostelry: cannot open the menu screen on this terminal (TERM=%s): that type is unknown here or "
+                   "cannot place the cursor; run it in a terminal such as xterm-256color, or use --print\n",
+                   terminalSafe(type).c_str());
     return kExitUsage;
   }
   Console console(screen.get());

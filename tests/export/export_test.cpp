@@ -212,6 +212,7 @@ TEST(MarkdownExport, EscapesWhatMarkdownWouldRead) {
   for (const Case& c : {
            Case{"The Rose & Crown", "The Rose & Crown"},
            Case{"Ale &amp; mead", "Ale \\&amp; mead"},
+           Case{"a &#60;b&#x3e; c", "a \\&#60;b\\&#x3e; c"},  // numeric references would read as < and >
            Case{"# 1 inn", "\\# 1 inn"},
            Case{"- dash", "\\- dash"},
            Case{"1. first", "1\\. first"},
