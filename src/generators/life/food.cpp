@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/markup_codes.h"
 #include "base/text.h"
 #include "data/data_file.h"
 #include "data/read_steps.h"
@@ -83,8 +84,11 @@ class OfferWriter : public ReadHandler {
   }
 
   void picked(const ReadPlace& at, const Text& item) override {
-    if (offer_.empty() || offer_.back().course != at.course)
+    if (offer_.empty() || offer_.back().course != at.course) {
       offer_.push_back(MenuCourse{static_cast<int16_t>(at.course), {}});
+      // A listed course stands on the line its label has just begun.
+      if (menuGrade_ == 3) offer_.back().line = static_cast<int16_t>(lineBreaksIn(text_));
+    }
     item_ = item;
   }
 
