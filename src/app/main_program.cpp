@@ -184,17 +184,7 @@ bool MainProgram::dispatch(int choice) {
 
 void MainProgram::rollSection(int section) {
   GeneratorContext g = context();
-  switch (section) {
-    case kEntranceChoice:
-      generateNameAndEstablishment(g);
-      generatePatronsAndGossip(g);
-      break;
-    case kLayoutChoice: generateEstablishment(g); break;
-    case kFoodChoice: generateFood(g); break;
-    case kLodgingChoice: generateLodging(g); break;
-    case kGossipChoice: generateGossip(g); break;
-    default: break;
-  }
+  if (const SectionRow* row = findSection(section)) runInnSteps(row->steps, g);
 }
 
 }  // namespace hostelry

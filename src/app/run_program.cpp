@@ -87,14 +87,6 @@ int terminalWidth() {
   return kDefaultOutputWidth;
 }
 
-// The width a format's prose is wrapped at: --wrap's; else Markdown and the
-// journal keep each paragraph on one line, the text pages the terminal's.
-int outputWidth(const CommandLine& options, ExportFormat format) {
-  if (options.wrap) return *options.wrap;
-  if (format == ExportFormat::Markdown || format == ExportFormat::Foundry) return kNoWrap;
-  return terminalWidth();
-}
-
 // The digests of this run's data files, as a recipe names them.
 struct DataDigests {
   std::string innNames;
@@ -149,14 +141,11 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
 }
 
 // Writes one inn to a new file in the --out directory and lists its path.
-Status writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
-                  const MainProgram& program, int width) {
-  const InnDocument document = innDocument(recipe, index, program.settings(), program.inn());
+Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDocument& document, int width) {
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width, options.gridPixels) +
-             exportEnd(format);
+  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1}) + exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
@@ -169,8 +158,8 @@ int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
-  const int width = outputWidth(options, format);
   const ExportFormatRow& row = exportFormatRow(format);
+  const int width = proseWidth(row, options.wrap, terminalWidth());
   if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
@@ -187,22 +176,22 @@ int runPrint(const CommandLine& options) {
   try {
     session.open();
     const bool toFiles = !options.outDirectory.empty();
-    if (options.frontMatter && !toFiles)
-      writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn())));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
       if (i > 1) program.rollNextOfRun();
-      const Recipe& recipe = program.recipe();
+      // The inn's document, built once for all that is written of it.
+      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
       if (toFiles) {
-        const Status status = writeOutFile(options, format, recipe, i, program, width);
+        const Status status = writeOutFile(options, format, document, width);
         if (!status.ok()) {
           std::fflush(stdout);
           std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
           return kExitFailure;
         }
-      } else {
-        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width, options.gridPixels));
+        continue;
       }
+      if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
+      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i}));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
@@ -263,10 +252,10 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   SaveFile saveFile(options.saveTo);
   Session::Hooks hooks;
   hooks.saver = [&saveFile, &options](const MainProgram& p) -> Text {
-    const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
+    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
+    const std::string markdown = exportInn(ExportFormat::Markdown, document, ExportOptions{});
     if (options.saveDirectory.empty()) return saveFile.save(markdown);
     // One note per inn, as --out writes them.
-    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
     const Result<std::string> written =
         writeNewNote(options.saveDirectory, noteStem(document), "md", markdownFrontMatter(document) + markdown);
     const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
