@@ -32,7 +32,10 @@ std::string keyOf(std::string_view sublevel, std::string_view ids) {
   return "!" + std::string(sublevel) + "!" + std::string(ids);
 }
 
-std::string sourceOf(const FoundryDocument& d, const std::string& sublevel, const std::string& ids) {
+// "{"_id":..., fields...": the document's own fields, each collection
+// written by the caller's function of it, and no closing brace yet.
+template <typename WriteCollection>
+std::string openValue(const FoundryDocument& d, WriteCollection writeCollection) {
   std::string out = "{\"_id\":" + quoted(d.id);
   for (const FoundryField& f : d.fields) {
     out += "," + quoted(f.name) + ":";
@@ -41,27 +44,25 @@ std::string sourceOf(const FoundryDocument& d, const std::string& sublevel, cons
       continue;
     }
     out += "[";
-    for (size_t i = 0; i < f.embedded.size(); ++i)
-      out += (i ? "," : "") + sourceOf(f.embedded[i], sublevel + "." + f.name, ids + "." + f.embedded[i].id);
+    for (size_t i = 0; i < f.embedded.size(); ++i) out += (i ? "," : "") + writeCollection(f, f.embedded[i]);
     out += "]";
   }
-  return out + ",\"_key\":" + quoted(keyOf(sublevel, ids)) + "}";
+  return out;
+}
+
+std::string sourceOf(const FoundryDocument& d, const std::string& sublevel, const std::string& ids) {
+  return openValue(d,
+                   [&](const FoundryField& f, const FoundryDocument& e) {
+                     return sourceOf(e, sublevel + "." + f.name, ids + "." + e.id);
+                   }) +
+         ",\"_key\":" + quoted(keyOf(sublevel, ids)) + "}";
 }
 
 void putsOf(const FoundryDocument& d, const std::string& sublevel, const std::string& ids,
             std::vector<LevelDbPut>& puts) {
-  std::string value = "{\"_id\":" + quoted(d.id);
-  for (const FoundryField& f : d.fields) {
-    value += "," + quoted(f.name) + ":";
-    if (!f.isCollection) {
-      value += f.json;
-      continue;
-    }
-    value += "[";
-    for (size_t i = 0; i < f.embedded.size(); ++i) value += (i ? "," : "") + quoted(f.embedded[i].id);
-    value += "]";
-  }
-  puts.push_back({keyOf(sublevel, ids), value + "}"});
+  puts.push_back({keyOf(sublevel, ids), openValue(d, [](const FoundryField&, const FoundryDocument& e) {
+                                          return quoted(e.id);
+                                        }) + "}"});
   for (const FoundryField& f : d.fields)
     for (const FoundryDocument& e : f.embedded) putsOf(e, sublevel + "." + f.name, ids + "." + e.id, puts);
 }
