@@ -20,6 +20,7 @@
 #include "app/note_files.h"
 #include "app/roll_again.h"
 #include "app/save_file.h"
+#include "app/inn_state.h"
 #include "app/session.h"
 #include "base/checked_output.h"
 #include "base/cp437.h"
@@ -150,7 +151,7 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
 
 // Writes one inn to a new file in the --out directory and lists its path.
 Status writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
-                  const MainProgram& program, int width) {
+                  const InnState& program, int width) {
   const InnDocument document = innDocument(recipe, index, program.settings(), program.inn());
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
@@ -178,14 +179,13 @@ int runPrint(const CommandLine& options) {
                  std::string(row.word).c_str(), std::string(row.extension).c_str());
     return kExitUsage;
   }
-  Console console;
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
-  Session session(console, options, files, true);
-  MainProgram& program = session.program();
+  SeededRandom random(options.seed);
+  InnState program(random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
-    session.open();
+    program.open(options.then, true);
     const bool toFiles = !options.outDirectory.empty();
     if (options.frontMatter && !toFiles)
       writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn())));
@@ -251,7 +251,7 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   Session session(console, options, files, true);
   SaveFile saveFile(options.saveTo);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile, &options](const MainProgram& p) -> Text {
+  hooks.saver = [&saveFile, &options](const InnState& p) -> Text {
     const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
     if (options.saveDirectory.empty()) return saveFile.save(markdown);
     // One note per inn, as --out writes them.
@@ -274,17 +274,17 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  std::string command = recipeCommand(session.program().recipe());
+  std::string command = recipeCommand(session.state().recipe());
   // On the user's own tables the recipe says which: rolled on others, it
   // warns that the inn may differ.
   if (usesOwnData(files)) {
-    const Recipe& recipe = session.program().recipe();
+    const Recipe& recipe = session.state().recipe();
     if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
       command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
-  const Recipe& recipe = session.program().recipe();
+  const Recipe& recipe = session.state().recipe();
   writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
   return 0;
 }
