@@ -25,7 +25,6 @@
 #include "base/failure.h"
 #include "generators/generator_context.h"
 #include "generators/inn_steps.h"
-#include "screen/console.h"
 
 using namespace hostelry;
 

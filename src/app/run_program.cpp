@@ -19,7 +19,7 @@
 #include "app/failure_report.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
-#include "app/save_file.h"
+#include "app/save_hook.h"
 #include "app/inn_state.h"
 #include "app/session.h"
 #include "base/checked_output.h"
@@ -249,18 +249,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   }
   Console console(screen.get());
   Session session(console, options, files, true);
-  SaveFile saveFile(options.saveTo);
+  SaveHook saveHook(options.saveTo, options.saveDirectory);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile, &options](const InnState& p) -> Text {
-    const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
-    if (options.saveDirectory.empty()) return saveFile.save(markdown);
-    // One note per inn, as --out writes them.
-    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
-    const Result<std::string> written =
-        writeNewNote(options.saveDirectory, noteStem(document), "md", markdownFrontMatter(document) + markdown);
-    const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
-    return utf8ToCp437WithFolds(message);
-  };
+  hooks.saver = [&saveHook](const InnState& state) { return saveHook.save(state); };
   const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
   screen->restore();

@@ -109,6 +109,9 @@ Status appendEntry(const std::string& path, const std::string& entry, const std:
 }
 
 Text SaveFile::save(const std::string& markdown) {
+  // The same inn twice would be the same entry twice.
+  if (const std::optional<std::string> before = readBack(path_); before && before->find(markdown) != std::string::npos)
+    return "Already saved in " + shownName(path_);
   const Status appended = appendEntry(path_, markdown, markdownSeparator());
   if (!appended.ok()) return "Cannot write " + shownName(path_) + ": " + appended.message();
   ++saved_;

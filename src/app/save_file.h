@@ -39,6 +39,8 @@ class SaveFile {
   // "Saved inn N to FILE" (N counts the inns in the file now; when the file
   // cannot be read back, this run's saves) or "Cannot write FILE: REASON",
   // in code page 437. A failed save changes neither the file nor a count.
+  // An inn the file holds already is not written again: "Already saved in
+  // FILE".
   Text save(const std::string& markdown);
 
   const std::string& path() const { return path_; }
