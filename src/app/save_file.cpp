@@ -27,7 +27,8 @@ Text shownName(const std::string& path) {
   return out;
 }
 
-// The whole file, or nothing when it cannot be read.
+}  // namespace
+
 std::optional<std::string> readBack(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -36,8 +37,6 @@ std::optional<std::string> readBack(const std::string& path) {
   if (in.bad()) return std::nullopt;
   return out.str();
 }
-
-}  // namespace
 
 int countSavedPages(const std::string& text) {
   int pages = 0;

@@ -13,6 +13,7 @@
 // blocks), and a file the user has edited still gives a sensible number.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/status.h"
@@ -26,6 +27,9 @@ inline constexpr const char* kDefaultSaveFile = "hostelry-inns.md";
 // when the file already holds something. A failure's message is the
 // system's reason ("Permission denied").
 Status appendEntry(const std::string& path, const std::string& entry, const std::string& separator);
+
+// A saved file's bytes, read back whole; nothing when it cannot be read.
+std::optional<std::string> readBack(const std::string& path);
 
 // The number of saved pages in a save file's text: the lines that open
 // with "# " outside fenced code blocks.

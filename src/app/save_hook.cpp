@@ -1,10 +1,6 @@
 // Saving the inn on screen, once to each place.
 #include "app/save_hook.h"
 
-#include <fstream>
-#include <optional>
-#include <sstream>
-
 #include "app/note_files.h"
 #include "base/cp437.h"
 #include "base/sha256.h"
@@ -14,20 +10,6 @@
 
 namespace hostelry {
 
-namespace {
-
-// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
-}
-
-}  // namespace
-
 Text SaveHook::save(const InnState& p) {
   const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
   if (saveDirectory_.empty()) return saveFile_.save(markdown);
@@ -35,7 +17,7 @@ Text SaveHook::save(const InnState& p) {
   const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
   const std::string content = markdownFrontMatter(document) + markdown;
   const std::string digest = sha256Hex(content);
-  if (const auto note = notes_.find(digest); note != notes_.end() && contentsOf(note->second) == content)
+  if (const auto note = notes_.find(digest); note != notes_.end() && readBack(note->second) == content)
     return utf8ToCp437WithFolds("Already saved as " + terminalSafe(note->second));
   const Result<std::string> written = writeNewNote(saveDirectory_, noteStem(document), "md", content);
   if (!written.ok()) return utf8ToCp437WithFolds(written.status().message());

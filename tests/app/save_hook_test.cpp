@@ -23,12 +23,18 @@ size_t filesIn(const std::filesystem::path& directory) {
   return n;
 }
 
-TEST(SaveHook, TheSaveFileGetsEachInnOnce) {
+// An inn rolled at start-up, and a directory to save it in.
+struct Saving {
+  Saving() { state.startUp(); }
   TempDir dir;
-  const std::string path = dir.file("inns.md");
-  SeededRandom random(5);
-  InnState state(random, shippedData());
-  state.startUp();
+  SeededRandom random{5};
+  InnState state{random, shippedData()};
+};
+
+TEST(SaveHook, TheSaveFileGetsEachInnOnce) {
+  Saving s;
+  InnState& state = s.state;
+  const std::string path = s.dir.file("inns.md");
   SaveHook hook(path, "");
   EXPECT_EQ(hook.save(state), "Saved inn 1 to " + path);
   const std::string once = fileContents(path);
@@ -44,11 +50,9 @@ TEST(SaveHook, TheSaveFileGetsEachInnOnce) {
 }
 
 TEST(SaveHook, AFolderGetsOneNotePerInnWhileTheNoteIsThere) {
-  TempDir dir;
-  const std::string notes = dir.file("notes");
-  SeededRandom random(5);
-  InnState state(random, shippedData());
-  state.startUp();
+  Saving s;
+  const InnState& state = s.state;
+  const std::string notes = s.dir.file("notes");
   SaveHook hook("", notes);
   const Text saved = hook.save(state);
   ASSERT_EQ(saved.rfind("Saved inn to " + notes + "/", 0), 0u) << saved;
@@ -58,7 +62,7 @@ TEST(SaveHook, AFolderGetsOneNotePerInnWhileTheNoteIsThere) {
   // A note the user took away or changed is no longer the saved inn.
   std::filesystem::remove(path);
   EXPECT_EQ(hook.save(state), "Saved inn to " + path);
-  dir.write("notes/" + std::filesystem::path(path).filename().string(), "my own notes\n");
+  s.dir.write("notes/" + std::filesystem::path(path).filename().string(), "my own notes\n");
   EXPECT_NE(hook.save(state), "Already saved as " + path);
   EXPECT_EQ(filesIn(notes), 2u);
 }
