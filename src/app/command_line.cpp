@@ -1,6 +1,9 @@
 // Parsing of the command line and the words that name settings.
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/build_config.h"
 #include "base/text.h"
 #include "export/map_image.h"
@@ -164,8 +167,11 @@ Status expectData(CommandLine& o, const std::string& v, const OptionRule& rule) 
   const size_t comma = v.find(',');
   if (comma == std::string::npos || v.find(',', comma + 1) != std::string::npos) return valueMayBe(rule.valid);
   o.expectData = {v.substr(0, comma), v.substr(comma + 1)};
-  for (const std::string& digest : o.expectData)
+  // Hex digits as a user may copy them from another tool: either case.
+  for (std::string& digest : o.expectData) {
+    for (char& c : digest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!isDataDigest(digest)) return valueMayBe(rule.valid);
+  }
   return Status::okStatus();
 }
 
@@ -338,6 +344,9 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     }
     const OptionRule* rule = findOption(name);
     if (!rule) return fail("unknown option '" + arguments[i] + "' (see hostelry --help)");
+    // A second list of choices would silently replace the first: say so.
+    if (rule->name == "--then" && std::find(given.begin(), given.end(), rule->name) != given.end())
+      return fail("option --then is given twice (list every choice in one --then, comma-separated)");
     if (!rule->takesValue && value) return fail("option " + name + " takes no value");
     if (rule->takesValue && !value && rule->valueOptional) {
       // The next argument is the value unless it is an option or empty.
@@ -363,6 +372,8 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");
   if (o.checkData && o.print) return fail("options --check-data and --print do not go together");
+  if (wasGiven("--color") && o.format != ExportFormat::Ansi)
+    return fail("option --color goes with --format ansi (the other formats have no terminal colours)");
   if (wasGiven("--encoding") && !o.initData) return fail("option --encoding goes with --init-data");
   if (o.initData && (o.print || o.checkData || wasGiven("--data-dir")))
     return fail("option --init-data goes alone (it copies the installed data files, whatever --data-dir names)");

@@ -132,17 +132,7 @@ bool InnState::apply(int choice, std::optional<size_t> recordAt) {
 
 void InnState::rollSection(int section) {
   GeneratorContext g{settings_, inn_, random_, *readFrom_};
-  switch (section) {
-    case kEntranceChoice:
-      generateNameAndEstablishment(g);
-      generatePatronsAndGossip(g);
-      break;
-    case kLayoutChoice: generateEstablishment(g); break;
-    case kFoodChoice: generateFood(g); break;
-    case kLodgingChoice: generateLodging(g); break;
-    case kGossipChoice: generateGossip(g); break;
-    default: break;
-  }
+  if (const SectionRow* row = findSection(section)) runInnSteps(row->steps, g);
 }
 
 void InnState::rollNextOfRun() {

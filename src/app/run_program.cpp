@@ -88,14 +88,6 @@ int terminalWidth() {
   return kDefaultOutputWidth;
 }
 
-// The width a format's prose is wrapped at: --wrap's; else Markdown and the
-// journal keep each paragraph on one line, the text pages the terminal's.
-int outputWidth(const CommandLine& options, ExportFormat format) {
-  if (options.wrap) return *options.wrap;
-  if (format == ExportFormat::Markdown || format == ExportFormat::Foundry) return kNoWrap;
-  return terminalWidth();
-}
-
 // The digests of this run's data files, as a recipe names them.
 struct DataDigests {
   std::string innNames;
@@ -150,14 +142,11 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
 }
 
 // Writes one inn to a new file in the --out directory and lists its path.
-Status writeOutFile(const CommandLine& options, ExportFormat format, const Recipe& recipe, long index,
-                  const InnState& program, int width) {
-  const InnDocument document = innDocument(recipe, index, program.settings(), program.inn());
+Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDocument& document, int width) {
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, recipe, 1, program.settings(), program.inn(), width, options.gridPixels) +
-             exportEnd(format);
+  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1}) + exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
@@ -170,8 +159,8 @@ int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
                                               isatty(STDOUT_FILENO) != 0);
-  const int width = outputWidth(options, format);
   const ExportFormatRow& row = exportFormatRow(format);
+  const int width = proseWidth(row, options.wrap, terminalWidth());
   if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
@@ -187,22 +176,22 @@ int runPrint(const CommandLine& options) {
   try {
     program.open(options.then, true);
     const bool toFiles = !options.outDirectory.empty();
-    if (options.frontMatter && !toFiles)
-      writeOutput(markdownFrontMatter(innDocument(program.recipe(), 1, program.settings(), program.inn())));
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
       if (i > 1) program.rollNextOfRun();
-      const Recipe& recipe = program.recipe();
+      // The inn's document, built once for all that is written of it.
+      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
       if (toFiles) {
-        const Status status = writeOutFile(options, format, recipe, i, program, width);
+        const Status status = writeOutFile(options, format, document, width);
         if (!status.ok()) {
           std::fflush(stdout);
           std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
           return kExitFailure;
         }
-      } else {
-        writeOutput(exportInn(format, recipe, i, program.settings(), program.inn(), width, options.gridPixels));
+        continue;
       }
+      if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
+      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i}));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {
@@ -244,7 +233,18 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   }
   std::unique_ptr<Backend> screen = openScreen();
   if (!screen) {
-    std::fprintf(stderr, "hostelry: cannot use this terminal (is TERM set?)\n");
+    // The screen opens on a terminal whose type is known and that can place
+    // its cursor; say which of the two failed, in words the user can act on.
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0')
+      std::fprintf(stderr,
+                   "hostelry: cannot open the menu screen: TERM is not set; set it to your terminal's type (such as "
+                   "xterm-256color), or use --print\n");
+    else
+      std::fprintf(stderr,
+                   "hostelry: cannot open the menu screen on this terminal (TERM=%s): that type is unknown here or "
+                   "cannot place the cursor; run it in a terminal such as xterm-256color, or use --print\n",
+                   terminalSafe(type).c_str());
     return kExitUsage;
   }
   Console console(screen.get());

@@ -11,10 +11,10 @@
 namespace hostelry {
 
 Text SaveHook::save(const InnState& p) {
-  const std::string markdown = exportInn(ExportFormat::Markdown, p.recipe(), 1, p.settings(), p.inn(), kNoWrap);
+  const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
+  const std::string markdown = exportInn(ExportFormat::Markdown, document, ExportOptions{});
   if (saveDirectory_.empty()) return saveFile_.save(markdown);
   // One note per inn, as --out writes them.
-  const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
   const std::string content = markdownFrontMatter(document) + markdown;
   const std::string digest = sha256Hex(content);
   if (const auto note = notes_.find(digest); note != notes_.end() && readBack(note->second) == content)

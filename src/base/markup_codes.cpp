@@ -11,4 +11,15 @@ int colourOfCode(const MarkupText& text, size_t hashAt, int baseColour) {
   return colour >= 0 && colour <= 31 ? colour : -1;
 }
 
+int lineBreaksIn(const MarkupText& text) {
+  int breaks = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == kColourCode || text[i] == kPauseCode)
+      ++i;  // the code's letter goes with it
+    else if (text[i] == kLineBreak)
+      ++breaks;
+  }
+  return breaks;
+}
+
 }  // namespace hostelry

@@ -26,4 +26,9 @@ constexpr char kNoLineEnd = '~';
 // and a stray "#" must not end the program).
 int colourOfCode(const MarkupText& text, size_t hashAt, int baseColour);
 
+// How many lines the text breaks before its end: its "^" codes, those that
+// a colour or pause code takes as its letter not counted. The line a text
+// goes on to next is this number (the first line is 0).
+int lineBreaksIn(const MarkupText& text);
+
 }  // namespace hostelry

@@ -11,6 +11,7 @@
 #include "data/data_check.h"
 #include "data/data_format.h"
 #include "data/field_reader.h"
+#include "inn/recipe.h"
 
 namespace hostelry {
 
@@ -166,8 +167,8 @@ DataInitReport initDataFiles(const DataSearchInputs& inputs, const std::string& 
         isUserDirectory
             ? "hostelry: edit the data files in " + target + "; the program reads them from there in any directory "
                                                              "(a file in the current directory comes first)"
-            : "hostelry: edit the data files in " + target + " and read them with --data-dir " + target +
-                  " or HOSTELRY_DATA_DIR=" + target);
+            : "hostelry: edit the data files in " + target + " and read them with --data-dir " +
+                  shellQuoted(target) + " or HOSTELRY_DATA_DIR=" + shellQuoted(target));
   }
   return report;
 }

@@ -215,17 +215,21 @@ std::vector<DocumentRun> trimRunsRight(std::vector<DocumentRun> runs) {
 }
 
 // The lines of prose as paragraphs: empty lines become the gap before the
-// next paragraph.
-std::vector<DocumentParagraph> proseParagraphs(const MarkupText& text) {
+// next paragraph. lines, when asked, gets the line of the text each
+// paragraph was (0 the first).
+std::vector<DocumentParagraph> proseParagraphs(const MarkupText& text, std::vector<int>* lines = nullptr) {
   std::vector<DocumentParagraph> out;
   bool gap = false;
-  for (std::vector<DocumentRun>& line : markupRuns(text, kPaneColour)) {
-    std::vector<DocumentRun> trimmed = trimRunsRight(std::move(line));
+  int line = 0;
+  for (std::vector<DocumentRun>& runs : markupRuns(text, kPaneColour)) {
+    std::vector<DocumentRun> trimmed = trimRunsRight(std::move(runs));
+    ++line;
     if (trimmed.empty()) {
       gap = true;
       continue;
     }
     out.push_back(DocumentParagraph{std::move(trimmed), gap});
+    if (lines) lines->push_back(line - 1);
     gap = false;
   }
   return out;
@@ -265,16 +269,26 @@ DocumentItem itemOf(const MarkupText& item) {
   return DocumentItem{std::move(text), colour};
 }
 
-// The lines that list a grade-3 offer's courses are the section's last
-// ones, one per course the food step recorded.
-void markCourseLines(DocumentSection& food, const std::vector<MenuCourse>& menu) {
-  if (food.paragraphs.size() < menu.size()) return;
-  const size_t first = food.paragraphs.size() - menu.size();
-  for (size_t i = 0; i < menu.size(); ++i) {
-    DocumentParagraph& p = food.paragraphs[first + i];
-    const std::string label = std::string(courseNames[static_cast<size_t>(menu[i].course)]) + ":";
-    if (p.text().compare(0, label.size(), label) == 0) p.course = menu[i].course;
+// The food section's paragraphs; in a listed menu each course's line
+// marked with its course, on the line the food step recorded for it.
+std::vector<DocumentParagraph> foodParagraphs(const MarkupText& text, const std::vector<MenuCourse>& menu) {
+  std::vector<int> lines;
+  std::vector<DocumentParagraph> out = proseParagraphs(text, &lines);
+  for (const MenuCourse& course : menu) {
+    if (course.line < 0) continue;
+    const auto at = std::find(lines.begin(), lines.end(), course.line);
+    if (at != lines.end()) out[static_cast<size_t>(at - lines.begin())].course = course.course;
   }
+  return out;
+}
+
+// A row of the plan as drawn, decoded (the legend's row holds colour
+// codes), in UTF-8 without its trailing blanks.
+std::string planRow(const PlanCells& cells, int row) {
+  std::string out;
+  for (const std::vector<DocumentRun>& line : markupRuns(cells.glyphs[static_cast<size_t>(row)], kPaneColour))
+    for (const DocumentRun& run : trimRunsRight(line)) out += run.text;
+  return out;
 }
 
 std::string joinedPlain(const std::vector<DocumentParagraph>& lines) {
@@ -340,8 +354,15 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   for (size_t i = 0; i < kSections.size(); ++i) {
     const SectionRow& section = kSections[i];
     const MarkupText text = sectionText(section, inn.text);
+    std::vector<DocumentParagraph> paragraphs;
+    if (section.isPicture)
+      paragraphs = pictureLines(text);
+    else if (section.item == kFoodChoice)
+      paragraphs = foodParagraphs(text, inn.menu);
+    else
+      paragraphs = proseParagraphs(text);
     d.sections[i] = {section.heading, section.name.data(), section.isPicture, section.forPlayers,
-                     section.isPicture ? pictureLines(text) : proseParagraphs(text)};
+                     std::move(paragraphs)};
   }
 
   d.menuGrade = inn.menuGrade;
@@ -350,17 +371,25 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     for (const MarkupText& item : course.items) c.items.push_back(itemOf(item));
     d.food.push_back(std::move(c));
   }
-  if (inn.menuGrade == 3) markCourseLines(d.sections[2], inn.menu);
 
-  // The layout's first line is the legend row, the rest the picture.
-  const std::vector<DocumentParagraph>& plan = d.sections[1].paragraphs;
-  for (size_t i = 0; i < plan.size(); ++i) {
-    if (i == 0)
-      d.plan.legend = plan[i].plainText();
-    else
-      d.plan.rows.push_back(plan[i].text());
-  }
+  // The plan as its cells hold it: the legend's row, then the rows below
+  // it down to the last the layout shows (an inn whose plan was never drawn
+  // has none).
   d.plan.cells = inn.plan;
+  if (inn.plan.halfWidth > 0) {
+    const std::string legend = planRow(inn.plan, PlanCells::kLegendRow);
+    d.plan.legend = legend.substr(std::min(legend.size(), legend.find_first_not_of(' ')));
+    for (int r = PlanCells::kLegendRow + 1; r <= PlanCells::kLastShownRow; ++r)
+      d.plan.rows.push_back(planRow(inn.plan, r));
+  }
+
+  DocumentSource& source = d.source;
+  source.settings = s;
+  source.establishmentStyle = inn.establishmentStyle;
+  source.establishmentWord = inn.establishmentWord;
+  source.crowdModifier = inn.crowdModifier;
+  source.patronLevel = inn.patronLevel;
+  source.text = inn.text;
   return d;
 }
 

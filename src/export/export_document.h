@@ -129,6 +129,19 @@ struct DocumentSettings {
   std::string innClassOption, innSizeOption, localityOption, timeOfDayOption;
 };
 
+// What the generators handed over, as they wrote it: the settings as
+// numbers, the values the steps pass on and the texts in markup (code page
+// 437 with display codes). The json format writes them beside the decoded
+// document for scripts that roll an inn again; no export decodes them.
+struct DocumentSource {
+  InnSettings settings;
+  int establishmentStyle = 1;
+  Text establishmentWord;
+  int crowdModifier = 0;
+  int patronLevel = 0;
+  InnText text;
+};
+
 struct InnDocument {
   // The title as the menu shows it, one entry per line of the name's markup
   // (usually one); the nameless inns' title, or kNoName for an empty name.
@@ -153,6 +166,12 @@ struct InnDocument {
   int menuGrade = 0;  // 3: the offer lists one course per line
   std::vector<DocumentCourse> food;
   DocumentPlan plan;
+  // The plan in words, from its features and the map's objects: its size,
+  // the door's side and what stands in it ("... 2 tables, 12 seats, 1 fire,
+  // 4 windows, 1 door."); what the page's text twin and the handouts' map
+  // say in place of the picture.
+  std::string planDescription;
+  DocumentSource source;
 };
 
 // The document of an inn: the recipe it was rolled from, its number in a

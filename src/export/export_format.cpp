@@ -21,47 +21,41 @@ namespace {
 
 std::string nothing() { return ""; }
 
-std::string textInn(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return (in.index > 1 ? textSeparator(in.width) : "") + innAsText(document, in.width);
+bool later(const ExportOptions& o) { return o.position > 1; }
+
+std::string textInn(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsText(d, o.width);
 }
 
-std::string ansiInn(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return (in.index > 1 ? textSeparator(in.width) : "") + innAsAnsi(document, in.width);
+std::string ansiInn(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsAnsi(d, o.width);
 }
 
-std::string markdownInn(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return (in.index > 1 ? markdownSeparator() : "") + innAsMarkdown(document, in.width);
+std::string markdownInn(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? markdownSeparator() : "") + innAsMarkdown(d, o.width);
 }
 
-std::string jsonInn(const ExportInput& in) { return innAsJson(in.recipe, in.index, in.settings, in.inn) + "\n"; }
+std::string jsonInn(const InnDocument& d, const ExportOptions& o) { return innAsJson(d, o.position) + "\n"; }
 
-std::string htmlInn(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document);
+std::string htmlInn(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, o.position);
 }
+
+std::string playersInn(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, o.position);
+}
+
+std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
 
 // The maps: the floor plan alone, drawn from its features.
-std::string mapTitle(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return "Floor plan of " + document.title;
+std::string svgInn(const InnDocument& d, const ExportOptions&) {
+  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
 }
 
-std::string svgInn(const ExportInput& in) { return mapSvg(floorMap(in.inn.plan), mapTitle(in)); }
+std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(floorMap(d.plan.cells), o.mapPixels); }
 
-std::string pngInn(const ExportInput& in) { return mapPng(floorMap(in.inn.plan), in.mapPixels); }
-
-std::string uvttInn(const ExportInput& in) { return mapUvtt(floorMap(in.inn.plan), in.mapPixels); }
-
-std::string playersInn(const ExportInput& in) {
-  const InnDocument document = innDocument(in.recipe, in.index, in.settings, in.inn);
-  return (in.index > 1 ? "" : htmlPageStart(document)) + innAsHtml(document, HtmlAudience::Players);
-}
-
-std::string foundryInn(const ExportInput& in) {
-  return innAsFoundryJournal(innDocument(in.recipe, in.index, in.settings, in.inn)) + "\n";
+std::string uvttInn(const InnDocument& d, const ExportOptions& o) {
+  return mapUvtt(floorMap(d.plan.cells), o.mapPixels);
 }
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
@@ -70,13 +64,11 @@ constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"never", ColourChoice::Never},
 }};
 
-}  // namespace
-
-const std::array<ExportFormatRow, kExportFormatCount> kExportFormats = {{
-    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing},
+constexpr ExportFormatRow kRows[] = {
+    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing, true},
     {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
     {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
-     nothing},
+     nothing, true},
     {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
     {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
      htmlPageEnd},
@@ -85,13 +77,17 @@ const std::array<ExportFormatRow, kExportFormatCount> kExportFormats = {{
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      foundryInn, nothing},
     {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
-     false, true},
-    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, true,
-     true, true},
+     false, false, true},
+    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, false,
+     true, true, true},
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
-     true, true},
-}};
+     false, true, true},
+};
+
+}  // namespace
+
+const std::span<const ExportFormatRow> kExportFormats(kRows);
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {
   for (const ExportFormatRow& row : kExportFormats)
@@ -137,9 +133,13 @@ ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noCol
   return outputIsTerminal ? ExportFormat::Ansi : ExportFormat::Text;
 }
 
-std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
-                      const Inn& inn, int width, int mapPixels) {
-  return exportFormatRow(format).writeInn(ExportInput{recipe, index, settings, inn, width, mapPixels});
+int proseWidth(const ExportFormatRow& row, std::optional<int> asked, int screenWidth) {
+  if (asked) return *asked;
+  return row.wrapsProse ? screenWidth : kNoWrap;
+}
+
+std::string exportInn(ExportFormat format, const InnDocument& document, const ExportOptions& options) {
+  return exportFormatRow(format).write(document, options);
 }
 
 std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }

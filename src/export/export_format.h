@@ -7,41 +7,38 @@
 // separator before every inn but the first, so a long --count run streams.
 //
 // Each row is one format: the word that names it (--format, the page), its
-// file extension and media type, what --help says of it, and the functions
-// that make its text. The command line, --help, the completions and the
-// page all read the table; a new format is a new value of ExportFormat and
-// its row.
+// file extension and media type, what --help says of it, the function that
+// writes an inn's document in it and whether its prose is wrapped. The
+// caller builds an inn's document once, for everything it writes of it. The
+// command line, --help, the completions and the page all read the table; a
+// new format is a new value of ExportFormat, its writer and its row.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "inn/inn.h"
-#include "inn/recipe.h"
-#include "inn/settings.h"
+#include "export/export_document.h"
 
 namespace hostelry {
 
 enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry, Svg, Png, Uvtt };
-inline constexpr size_t kExportFormatCount = 10;
 
 // Pixels to the square of a battle map image, when nothing asks another.
 inline constexpr int kDefaultMapPixels = 100;
 
-// What a format's writer is given: one inn, its recipe and its number in the
-// run (index), the width to wrap prose at, and the pixels to a square of a
-// battle map image.
-struct ExportInput {
-  const Recipe& recipe;
-  long index;
-  const InnSettings& settings;
-  const Inn& inn;
-  int width;
+// How a format's writer writes one inn of a document: the width to wrap
+// prose at (kNoWrap: each paragraph on one line), the pixels to a square of
+// a battle map image, and the inn's place in what is being written (1: it
+// starts the output, as each file of its own does; a later inn starts with
+// the format's separator).
+struct ExportOptions {
+  int width = kNoWrap;
   int mapPixels = kDefaultMapPixels;
+  long position = 1;
 };
 
 struct ExportFormatRow {
@@ -52,9 +49,13 @@ struct ExportFormatRow {
   std::string_view help;       // what --help says after the word, or empty
   // One inn, ended by a line end; for the inns after the first of a run it
   // starts with the format's separator (html: the first starts the page).
-  std::string (*writeInn)(const ExportInput& input);
+  std::string (*write)(const InnDocument& document, const ExportOptions& options);
   // What follows the last inn of a run.
   std::string (*writeEnd)();
+  // Its prose is wrapped to the terminal's width (the page's: its export
+  // width) unless --wrap asks another; the other formats keep each
+  // paragraph on one line unless --wrap asks.
+  bool wrapsProse = false;
   // Bytes for a file, not text for a terminal (png).
   bool binary = false;
   // One whole file per inn, which inns cannot follow on the same output
@@ -65,7 +66,7 @@ struct ExportFormatRow {
 };
 
 // Every format, in the order --help and the errors list them.
-extern const std::array<ExportFormatRow, kExportFormatCount> kExportFormats;
+extern const std::span<const ExportFormatRow> kExportFormats;
 
 // The row of a format, and the row a word names (null for an unknown word).
 const ExportFormatRow& exportFormatRow(ExportFormat format);
@@ -87,11 +88,13 @@ std::vector<std::string> colourChoiceWords();
 // output is not a terminal; --color=always colours whatever NO_COLOR says.
 ExportFormat effectiveFormat(ExportFormat asked, ColourChoice colour, bool noColorSet, bool outputIsTerminal);
 
-// One inn in the format, as its row writes it; width is the wrapping width
-// of the prose (json and html ignore it), mapPixels the pixels to a square
-// of a battle map image.
-std::string exportInn(ExportFormat format, const Recipe& recipe, long index, const InnSettings& settings,
-                      const Inn& inn, int width, int mapPixels = kDefaultMapPixels);
+// The width a format's prose is wrapped at: the width --wrap asks for when
+// it asks one; else the screen's for a format that wraps prose, and none
+// for the others. The terminal and the page both ask this.
+int proseWidth(const ExportFormatRow& row, std::optional<int> asked, int screenWidth);
+
+// One inn of a document in the format, as its row writes it.
+std::string exportInn(ExportFormat format, const InnDocument& document, const ExportOptions& options);
 
 // What follows the last inn of a run (the end of the html page).
 std::string exportEnd(ExportFormat format);

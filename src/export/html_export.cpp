@@ -122,7 +122,7 @@ std::string htmlPageStart(const InnDocument& first) {
          "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
-std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map) {
+std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, long position) {
   const bool players = audience == HtmlAudience::Players;
   std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
   if (!players) {
@@ -142,7 +142,7 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map) 
       // been drawn: an inn made by hand may have no plan).
       if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0)
         out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
-               mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(d.index));
+               mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(position));
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }

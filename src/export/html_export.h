@@ -42,9 +42,10 @@ enum class HtmlAudience { GameMaster, Players };
 // own keeps to the text.
 enum class HtmlMap { Shown, Left };
 
-// One inn, an article of the page.
+// One inn, an article of the page; position is its place on the page,
+// which keeps its map's id apart from the other inns' maps.
 std::string innAsHtml(const InnDocument& document, HtmlAudience audience = HtmlAudience::GameMaster,
-                      HtmlMap map = HtmlMap::Shown);
+                      HtmlMap map = HtmlMap::Shown, long position = 1);
 // The end of the page.
 std::string htmlPageEnd();
 

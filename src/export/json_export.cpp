@@ -7,6 +7,8 @@
 
 #include "base/cp437.h"
 #include "export/export_document.h"
+#include "inn/sections.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -253,46 +255,40 @@ std::string jsonString(const std::string& cp437Text) {
   return out;
 }
 
-std::string innAsJson(const Recipe& recipe, long index, const InnSettings& s, const Inn& inn) {
+std::string innAsJson(const InnDocument& d, long position) {
+  const DocumentSource& source = d.source;
   std::string out;
   out.reserve(8192);  // an inn is two to six kilobytes: one allocation
   out += "{";
-  auto number = [&out](const char* key, int64_t value) {
+  auto number = [&out](std::string_view key, int64_t value) {
     if (out.size() > 1) out += ",";
     out += "\"";
     out += key;
     out += "\":";
     out += std::to_string(value);
   };
-  auto text = [&out](const char* key, const std::string& value) {
+  auto text = [&out](std::string_view key, const std::string& value) {
     out += ",\"";
     out += key;
     out += "\":";
     appendJsonString(out, value);
   };
-  number("seed", static_cast<int64_t>(recipe.seed));  // a seed passes 2^31, and long may be 32 bits
-  number("inn", index);
-  number("innClass", s.innClass);
-  number("innSize", s.innSize);
-  number("locality", s.locality);
-  number("timeOfDay", s.timeOfDay);
-  number("establishmentStyle", inn.establishmentStyle);
-  text("establishmentWord", inn.establishmentWord);
-  number("crowdModifier", inn.crowdModifier);
-  number("patronLevel", inn.patronLevel);
-  text("innName", inn.text.innName);
-  text("entranceText", inn.text.entranceText);
-  text("patronsText", inn.text.patronsText);
-  text("greetingText", inn.text.greetingText);
-  text("layoutText", inn.text.layoutText);
-  text("foodText", inn.text.foodText);
-  text("lodgingText", inn.text.lodgingText);
-  text("gossipText", inn.text.gossipText);
-  const InnDocument document = innDocument(recipe, index, s, inn);
+  number("seed", static_cast<int64_t>(d.seed));  // a seed passes 2^31, and long may be 32 bits
+  number("inn", position);
+  for (const SettingRow& row : kSettingsTable) number(row.jsonKey, source.settings.*row.field);
+  number("establishmentStyle", source.establishmentStyle);
+  text("establishmentWord", source.establishmentWord);
+  number("crowdModifier", source.crowdModifier);
+  number("patronLevel", source.patronLevel);
+  text("innName", source.text.innName);
+  // The texts as the generators wrote them, section by section.
+  for (const SectionRow& section : kSections)
+    for (const SectionField& field : section.fields)
+      if (field.text) text(field.jsonKey, source.text.*field.text);
   out += ",\"recipe\":";
-  appendJsonUtf8(out, document.rollCommand);
+  appendJsonUtf8(out, d.rollCommand);
   out += ",\"document\":";
-  appendDocument(out, document);
+  appendDocument(out, d);
   out += "}";
   return out;
 }

@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "inn/inn.h"
-#include "inn/recipe.h"
-#include "inn/settings.h"
+#include "export/export_document.h"
 
 namespace hostelry {
 
@@ -23,7 +21,7 @@ std::string jsonString(const std::string& cp437Text);
 std::string jsonUtf8String(const std::string& utf8);
 
 // The inn as one JSON object, without a line end; "recipe" is the command
-// that rolls it again.
-std::string innAsJson(const Recipe& recipe, long index, const InnSettings& settings, const Inn& inn);
+// that rolls it again, "inn" its place (position) in what is written.
+std::string innAsJson(const InnDocument& document, long position);
 
 }  // namespace hostelry

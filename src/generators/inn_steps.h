@@ -8,7 +8,10 @@
 // inn runs them in the order they stand here.
 #pragma once
 
+#include <span>
+
 #include "generators/generator_context.h"
+#include "inn/sections.h"
 
 namespace hostelry {
 
@@ -44,5 +47,9 @@ void generateFood(GeneratorContext& g);
 
 // Writes lodgingText from the settings, patronLevel and establishmentStyle.
 void generateLodging(GeneratorContext& g);
+
+// Runs the steps in order (InnStep::None runs nothing): a section's steps
+// roll it again.
+void runInnSteps(std::span<const InnStep> steps, GeneratorContext& g);
 
 }  // namespace hostelry

@@ -5,7 +5,8 @@
 // "=" for a direct setting, "class=high"), its menu item, what it does, and
 // whether NAME*K may repeat it. The list syntax, its errors,
 // --help, the completions and the menu's dispatch of settings all read this
-// table; a new choice is a new row here and its action in the main program.
+// table; a section's choice comes from its row in the sections table, any
+// other new choice is a new row here and its action in the main program.
 #pragma once
 
 #include <array>
@@ -28,7 +29,7 @@ enum class ChoiceAction {
 };
 
 struct ChoiceRow {
-  Choice choice;
+  Choice choice{};
   std::string_view name;      // "entrance", "class", "new-inn"
   ChoiceAction action;
   const SettingRow* setting;  // the setting a StepSetting steps; else null
@@ -47,15 +48,10 @@ inline constexpr int kMostRepeats = 1000000;
 // fits in a choice list beside the others.
 inline constexpr int kDirectSettingFactor = 100;
 
-// In menu order, which is the order --help and the errors list them; the
-// direct settings last.
-inline constexpr std::array<ChoiceRow, 14> kChoicesTable = {{
-    {kEntranceChoice, kSections[0].name, ChoiceAction::RollSection, nullptr,
-     "roll a new name, entrance, patrons, host and gossip", true},
-    {kLayoutChoice, kSections[1].name, ChoiceAction::RollSection, nullptr, "roll a new floor plan", true},
-    {kFoodChoice, kSections[2].name, ChoiceAction::RollSection, nullptr, "roll the food and drink again", true},
-    {kLodgingChoice, kSections[3].name, ChoiceAction::RollSection, nullptr, "roll the rooms to let again", true},
-    {kGossipChoice, kSections[4].name, ChoiceAction::RollSection, nullptr, "roll the gossip again", true},
+namespace choice_rows {
+
+// The choices that are no section's, in menu order; the direct settings last.
+inline constexpr std::array<ChoiceRow, 9> kOthers = {{
     {kInnClassChoice, kClassSetting.key, ChoiceAction::StepSetting, &kClassSetting,
      "step the class and roll a new inn", true},
     {kInnSizeChoice, kSizeSetting.key, ChoiceAction::StepSetting, &kSizeSetting,
@@ -72,6 +68,24 @@ inline constexpr std::array<ChoiceRow, 14> kChoicesTable = {{
     {kTimeOfDayChoice, "time=", ChoiceAction::SetSetting, &kTimeSetting, "set the time of day and roll a new inn",
      false},
 }};
+
+// Each section's row: its choice rolls it again.
+constexpr std::array<ChoiceRow, kSections.size() + kOthers.size()> allChoices() {
+  std::array<ChoiceRow, kSections.size() + kOthers.size()> rows{};
+  size_t n = 0;
+  for (const SectionRow& section : kSections)
+    rows[n++] = {section.item, section.name, ChoiceAction::RollSection, nullptr, section.help, true};
+  for (const ChoiceRow& row : kOthers) rows[n++] = row;
+  return rows;
+}
+
+}  // namespace choice_rows
+
+// In menu order, which is the order --help and the errors list them: the
+// sections' choices (from their rows), the options', New Inn, and the
+// direct settings last.
+inline constexpr std::array<ChoiceRow, kSections.size() + choice_rows::kOthers.size()> kChoicesTable =
+    choice_rows::allChoices();
 
 // The row of a choice number (a direct setting's too), or null for a number
 // that is no choice.

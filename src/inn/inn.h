@@ -32,6 +32,9 @@ struct InnText {
 struct MenuCourse {
   int16_t course = 0;
   std::vector<MarkupText> items;
+  // In a listed menu (grade 3), the line of foodText that lists it (0 the
+  // first); -1 where the offer runs the courses into sentences.
+  int16_t line = -1;
   bool operator==(const MenuCourse&) const = default;
 };
 

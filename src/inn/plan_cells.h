@@ -53,6 +53,10 @@ inline bool isWallLike(PlanFeature f) { return f == PlanFeature::Wall || f == Pl
 struct PlanCells {
   static constexpr int kRows = 18;
   static constexpr int kColumns = 40;
+  // The rows the layout shows: the legend's, then the building's down to
+  // the last.
+  static constexpr int kLegendRow = 2;
+  static constexpr int kLastShownRow = 15;
 
   // Rows 0..17 of 40 code page 437 glyphs; columns are 1-based below.
   std::array<Text, kRows> glyphs{};

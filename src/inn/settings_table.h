@@ -34,6 +34,7 @@ struct SettingRow {
   std::string_view key;       // "class": --class, class=, and its recipe word
   std::string_view metavar;   // "C": what --help calls the value
   std::string_view brief;     // "inn class": what the completions call it
+  std::string_view jsonKey;   // "innClass": its number's key in the json format
   Choice item;                // the menu item that steps it
   int16_t InnSettings::*field;
   std::optional<int16_t> SettingOverrides::*override;
@@ -86,14 +87,14 @@ inline constexpr std::string_view kTimeHelp =
 // In menu order, which is also the order of the command line's options, the
 // recipe's command and the page's address.
 inline constexpr std::array<SettingRow, 4> kSettingsTable = {{
-    {"class", "C", "inn class", kInnClassChoice, &InnSettings::innClass, &SettingOverrides::innClass, 1, 3, 0,
+    {"class", "C", "inn class", "innClass", kInnClassChoice, &InnSettings::innClass, &SettingOverrides::innClass, 1, 3, 0,
      setting_values::kClassWords, innClassNames, innClassNames, setting_values::kClassHelp, false},
-    {"size", "S", "inn size", kInnSizeChoice, &InnSettings::innSize, &SettingOverrides::innSize, 1, 4, 0,
+    {"size", "S", "inn size", "innSize", kInnSizeChoice, &InnSettings::innSize, &SettingOverrides::innSize, 1, 4, 0,
      setting_values::kSizeWords, innSizeNames, innSizeNames, setting_values::kSizeHelp, false},
-    {"locality", "L", "locality", kLocalityChoice, &InnSettings::locality, &SettingOverrides::locality, 0, 8, 2,
+    {"locality", "L", "locality", "locality", kLocalityChoice, &InnSettings::locality, &SettingOverrides::locality, 0, 8, 2,
      setting_values::kLocalityWords, localityNames, setting_values::kLocalityLabels,
      setting_values::kLocalityHelp, true},
-    {"time", "T", "time of day", kTimeOfDayChoice, &InnSettings::timeOfDay, &SettingOverrides::timeOfDay, 1, 7, 5,
+    {"time", "T", "time of day", "timeOfDay", kTimeOfDayChoice, &InnSettings::timeOfDay, &SettingOverrides::timeOfDay, 1, 7, 5,
      setting_values::kTimeWords, timeOfDayNames, timeOfDayNames, setting_values::kTimeHelp, false},
 }};
 

@@ -70,8 +70,21 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
            Case{{"--count", "2"}, "option --count goes with --print"},
            Case{{"-x"}, "unknown option '-x' (see hostelry --help)"},
            Case{{"--bogus=1"}, "unknown option '--bogus=1' (see hostelry --help)"},
+           Case{{"--then", "food", "--then", "layout"},
+                "option --then is given twice (list every choice in one --then, comma-separated)"},
+           Case{{"--print", "--format", "text", "--color", "always"},
+                "option --color goes with --format ansi (the other formats have no terminal colours)"},
+           Case{{"--print", "--color", "never"},
+                "option --color goes with --format ansi (the other formats have no terminal colours)"},
        })
     EXPECT_EQ(refusal(c.args), c.error) << c.args[0];
+}
+
+// Digests copied from another tool may come in upper case.
+TEST(CommandLine, ExpectedDigestsInEitherCase) {
+  const std::string lower = "sha256:0123456789abcdef";
+  const CommandLine p = accepted({"--expect-data", "sha256:0123456789ABCDEF," + lower + "0a"});
+  EXPECT_EQ(p.expectData, (std::vector<std::string>{lower, lower + "0a"}));
 }
 
 // --help and the errors list what the tables hold, so a row added to a table

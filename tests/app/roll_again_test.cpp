@@ -74,6 +74,11 @@ TEST(RollAgain, WrapsBetweenWordsWithAContinuationOnEachBrokenLine) {
   // A command that fits stays on one line; a word wider than the line
   // stands alone; every line fits the width, its " \" included.
   EXPECT_EQ(rollAgainLines("hostelry --seed 1", "hostelry", 80), "roll again:\nhostelry --seed 1\n");
+  // The last word needs no room for a " \\" after it: one that just fits
+  // stays on its line.
+  EXPECT_EQ(rollAgainLines("hostelry --seed 12345", "hostelry", 21), "roll again:\nhostelry --seed 12345\n");
+  EXPECT_EQ(rollAgainLines("hostelry --seed 1 --class high", "hostelry", 20),
+            "roll again:\nhostelry --seed 1 \\\n  --class high\n");
   EXPECT_EQ(rollAgainLines("hostelry --data-dir /a/very/long/directory", "hostelry", 21),
             "roll again:\nhostelry --data-dir \\\n  /a/very/long/directory\n");
   for (int width : {40, 60, 79, 80, 120}) {

@@ -79,7 +79,7 @@ void expectSameRecipe(const Recipe& a, const Recipe& b, const std::string& where
 std::string allExports(const InnState& p) {
   std::string out;
   for (ExportFormat f : {ExportFormat::Text, ExportFormat::Markdown, ExportFormat::Json, ExportFormat::Html})
-    out += exportInn(f, p.recipe(), 1, p.settings(), p.inn(), 78);
+    out += exportInn(f, innDocument(p.recipe(), 1, p.settings(), p.inn()), ExportOptions{78, kDefaultMapPixels, 1});
   return out;
 }
 

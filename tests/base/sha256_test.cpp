@@ -22,6 +22,23 @@ TEST(Sha256, PublishedVectors) {
     EXPECT_EQ(sha256Hex(c.message), c.digest) << c.message.size();
 }
 
+// The lengths at which the padding's length field just fits the last block
+// or pushes it into another (55 and 56 bytes mod 64), and the block edges,
+// which the standard's own vectors pass over; the digests are Python's
+// hashlib's of that many "a"s.
+TEST(Sha256, LengthsWhereThePaddingTakesOneBlockOrTwo) {
+  struct Case { size_t size; const char* digest; };
+  for (const Case& c : {
+           Case{55, "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+           Case{56, "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+           Case{63, "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
+           Case{64, "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+           Case{119, "31eba51c313a5c08226adf18d4a359cfdfd8d2e816b13f4af952f7ea6584dcfb"},
+           Case{120, "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"},
+       })
+    EXPECT_EQ(sha256Hex(std::string(c.size, 'a')), c.digest) << c.size;
+}
+
 TEST(Sha256, PiecesMakeTheSameDigestAsTheWhole) {
   // 55, 56 and 64 bytes are where the padding takes one block or two.
   for (size_t size : {55u, 56u, 63u, 64u, 65u, 200u}) {

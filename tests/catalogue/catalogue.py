@@ -3,7 +3,9 @@
 
 recipes.txt holds one recipe a line, an id and the program's options; for
 each recipe the program writes every export format and the screen after
-start-up, and digests.txt holds the SHA-256 of each. `check` fails on any
+start-up, and digests.txt holds the SHA-256 of each. Ids that begin with p
+are the program's own texts instead (--help, --version, --check-data's
+report): the one output those options write. `check` fails on any
 difference and names it; `update` rewrites digests.txt after a deliberate
 change of output (see README.md: the same commit adds a NEWS line).
 
@@ -99,10 +101,16 @@ def output_of(program, capture, options, fmt_options, env):
     return data.replace(ROOT.encode(), b"@ROOT@")
 
 
+def formats_of(ident):
+    """A recipe makes every format; a program text (id p...) is the one
+    output its options write, such as --help or --check-data's report."""
+    return [("stdout", [])] if ident.startswith("p") else FORMATS
+
+
 def digest_all(program, capture, jobs):
     env = environment(program)
     work = [(ident, fmt, options, fmt_options)
-            for ident, options, _ in read_recipes() for fmt, fmt_options in FORMATS]
+            for ident, options, _ in read_recipes() for fmt, fmt_options in formats_of(ident)]
     results, errors = {}, []
 
     def one(item):
@@ -139,7 +147,7 @@ def main():
         return 1
     if args.command == "update":
         order = {ident: n for n, (ident, _, _) in enumerate(read_recipes())}
-        fmts = {name: n for n, (name, _) in enumerate(FORMATS)}
+        fmts = {name: n for n, (name, _) in enumerate(FORMATS + [("stdout", [])])}
         with open(os.path.join(HERE, "digests.txt"), "w", encoding="utf-8") as f:
             f.write("# recipe format sha256 -- written by tests/catalogue/update; see README.md\n")
             for ident, fmt in sorted(results, key=lambda k: (order[k[0]], fmts[k[1]])):

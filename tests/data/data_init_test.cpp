@@ -104,6 +104,20 @@ TEST(InitData, AsShippedCopiesTheBytes) {
   EXPECT_TRUE(fileContents(home.file("d/Menu.txt")) == shipped("Menu.txt"));
 }
 
+// The closing advice names the directory in commands that run as pasted,
+// whatever its name holds.
+TEST(InitData, TheAdviceQuotesTheDirectoryForTheShell) {
+  TempDir home, installed;
+  installed.write("innname.txt", shipped("innname.txt"));
+  installed.write("Menu.txt", shipped("Menu.txt"));
+  const std::string target = home.file("my inns's data");
+  const DataInitReport report = initDataFiles(inputsFor(home, installed), target, CopyEncoding::Utf8);
+  ASSERT_TRUE(report.status.ok());
+  const std::string quoted = "'" + home.file("my inns'\\''s data") + "'";
+  EXPECT_EQ(report.lines.back(), "hostelry: edit the data files in " + target + " and read them with --data-dir " +
+                                     quoted + " or HOSTELRY_DATA_DIR=" + quoted);
+}
+
 TEST(InitData, TheUtf8CopyReadsAsItsSourceByteForByte) {
   // Every byte a code page 437 file can hold, in plain and quoted fields
   // (whose line ends are their text), a count, and text after a Ctrl-Z.

@@ -4,7 +4,8 @@
 # accepts (the words its own error lists for a bad value, from the same
 # tables), the choice names after each comma of --then, and directories
 # for --data-dir and --init-data. A shell that is not installed is skipped
-# with a note, except bash, which the tests run in.
+# with a note outside CI, except bash, which the tests run in; in CI a
+# missing shell fails, so a broken script of its own never goes unseen.
 #
 # Usage: bash completion.sh PATH_TO_HOSTELRY SOURCE_DIR
 set -u
@@ -68,6 +69,12 @@ touch "$work/inns/cellar.txt"
 expect_bash "$work/inns/campaign $work/inns/city" hostelry --data-dir "$work/inns/c"
 expect_bash "$work/inns/campaign $work/inns/city" hostelry --init-data "$work/inns/c"
 expect_bash "--check-data" hostelry --init-data --che
+# A number is the user's to type: nothing is offered, neither files nor
+# option names.
+for option in --seed --draws --count --wrap --grid-px; do
+  expect_bash "" hostelry "$option" ""
+  expect_bash "" hostelry "$option" --c
+done
 # A candidate with "*" stays as it is, whatever files the directory holds.
 (cd "$work" && touch food-x && [[ $(bash_words hostelry --then foo) == "food food* " ]]) ||
   fail "bash: a choice with * matched file names"
@@ -89,6 +96,8 @@ if command -v fish >/dev/null; then
   expect_fish "$help_options -h" "hostelry -"
   expect_fish "layout,food layout,food*" "hostelry --then layout,fo"
   expect_fish "--then=layout,food --then=layout,food*" "hostelry --then=layout,fo"
+elif [[ "${CI:-}" == true ]]; then
+  fail "CI needs fish, whose completion script is tried"
 else
   echo "completion: no fish here, its completion is not tried"
 fi
@@ -137,6 +146,8 @@ ZSHRC
   expect_zsh "$(accepted_words --format)" "hostelry --format="
   expect_zsh "food food*" "hostelry --then layout,fo"
   expect_zsh "$(then_entries)" "hostelry --then layout,"
+elif [[ "${CI:-}" == true ]]; then
+  fail "CI needs zsh and tmux, with which the zsh completion is tried"
 else
   echo "completion: no zsh or tmux here, the zsh completion is not tried"
 fi

@@ -68,6 +68,14 @@ json=$(run --print --seed 4242 --format json --count 2)
 [[ $(wc -l <<<"$json") -eq 2 && $(grep -c '^{"seed":4242,"inn":[12],' <<<"$json") -eq 2 ]] ||
   fail "json is not one object per line"
 
+# Each file of a --count run stands alone: every page has its own head.
+run --print --seed 4242 --count 3 --out "$work/pages" --format html >/dev/null || fail "--out html exited with $?"
+[[ $(ls "$work/pages" | wc -l) -eq 3 ]] || fail "--count 3 --out wrote $(ls "$work/pages" | wc -l) pages"
+for page in "$work/pages"/*; do
+  [[ "$(head -c 15 "$page")" == "<!DOCTYPE html>" ]] || fail "$(basename "$page") does not start with <!DOCTYPE html>"
+  [[ $(grep -c '</html>' "$page") -eq 1 ]] || fail "$(basename "$page") does not end its page once"
+done
+
 run --check-data >/dev/null || fail "the shipped data files do not pass --check-data"
 
 finish export

@@ -221,7 +221,8 @@ done
 # The other formats, and the checker's report quoting the name: the same
 # glyphs, no control byte but the ansi format's own colour sequences.
 for format in text markdown ansi; do
-  "$binary" --print --format "$format" --color always --seed 7 --class high --size very-large \
+  colour=(); [[ $format == ansi ]] && colour=(--color always)
+  "$binary" --print --format "$format" "${colour[@]}" --seed 7 --class high --size very-large \
     --locality Kaledia --data-dir "$dir" >"$work/out" 2>"$work/err" ||
     fail "control bytes, $format: exit status $?: $(head -c 300 "$work/err")"
   # (Markdown escapes some punctuation of the name, so look for glyphs.)

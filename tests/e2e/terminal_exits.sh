@@ -90,4 +90,10 @@ for TMUX_E2E_TERM in no-such-terminal dumb; do
   expect_eq "$(tmux_capture | grep -v '^$')" "terminal_probe: not a usable terminal" "screen under TERM=$TMUX_E2E_TERM"
   tmux_terminal_restored
 done
+# The program says which terminal it could not use and what to do instead.
+TMUX_E2E_TERM=dumb
+tmux_start "$1" --seed 1
+expect_eq "$(tmux_wait_exit)" 2 "the program's status under TERM=dumb"
+tmux_capture | tr -d '\n' | grep -q 'on this terminal (TERM=dumb): that type is unknown here or cannot place the cursor;.*--print' ||
+  fail "TERM=dumb is not named with what to do: $(tmux_capture)"
 echo "terminal exits: ok"

@@ -62,7 +62,8 @@ for name in "Café Noir" "The Wanderer's Rest"; do
   seed=${seed_of[$name]:-}
   [[ -n "$seed" ]] || { fail "no seed in 1..60 gives $name"; continue; }
   for format in text markdown ansi json; do
-    out=$("$binary" --print --format "$format" --color always --seed "$seed" --class high --size very-large \
+    colour=(); [[ $format == ansi ]] && colour=(--color always)
+    out=$("$binary" --print --format "$format" "${colour[@]}" --seed "$seed" --class high --size very-large \
       --locality kaledia --data-dir "$names" 2>&1)
     [[ "$out" == *"$name"* ]] || fail "$format export of seed $seed lacks [$name]: ${out:0:200}"
   done 2>/dev/null

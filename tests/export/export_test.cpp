@@ -61,9 +61,11 @@ Inn sampleInn() {
   t.lodgingText =
       "Inquiring about accomodations, you find that there are 3 rooms available; the rooms here are small "
       "and modestly furnished with a single large bed.^^A night on the common room floor costs 1 Penny.";
-  inn.menu = {MenuCourse{1, {"Brandy", "Mead", "Rum"}}, MenuCourse{2, {"Ale", "Cider"}},
-              MenuCourse{3, {"Honey cake"}},         MenuCourse{4, {"Roast boar", "Mutton"}},
-              MenuCourse{5, {"Rye"}},                MenuCourse{6, {"Leek soup"}}};
+  // Each course on the line the food step records for it: the opening and
+  // an empty line come first.
+  inn.menu = {MenuCourse{1, {"Brandy", "Mead", "Rum"}, 2}, MenuCourse{2, {"Ale", "Cider"}, 3},
+              MenuCourse{3, {"Honey cake"}, 4},         MenuCourse{4, {"Roast boar", "Mutton"}, 5},
+              MenuCourse{5, {"Rye"}, 6},                MenuCourse{6, {"Leek soup"}, 7}};
   inn.menuGrade = 3;
   t.gossipText = std::string("Rumor has it that *the* miller_s son") + '\0' + "ran off.";
   return inn;
@@ -156,7 +158,7 @@ TEST(TextExport, NoControlByteReachesTheOutput) {
   inn.text.gossipText = every + std::string(1, '\0');
   inn.text.layoutText = every;
   for (ExportFormat format : {ExportFormat::Text, ExportFormat::Ansi, ExportFormat::Markdown}) {
-    const std::string out = exportInn(format, recipeOf(1, 1), 1, sampleSettings(), inn, 78);
+    const std::string out = exportInn(format, innDocument(recipeOf(1, 1), 1, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 1});
     for (unsigned char c : out) {
       const bool allowed = c == '\n' || (c == 0x1b && format == ExportFormat::Ansi);
       EXPECT_TRUE(c >= 0x20 || allowed) << "byte " << int(c) << " in format " << int(format);
@@ -166,7 +168,7 @@ TEST(TextExport, NoControlByteReachesTheOutput) {
 
 TEST(TextExport, LaterInnsOfARunAreSeparatedAndSayHowToGetThemAlone) {
   const Inn inn = sampleInn();
-  const std::string second = exportInn(ExportFormat::Text, recipeOf(123, 2), 2, sampleSettings(), inn, 78);
+  const std::string second = exportInn(ExportFormat::Text, innDocument(recipeOf(123, 2), 2, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 2});
   const std::vector<std::string> lines = splitLines(second);
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
@@ -176,13 +178,13 @@ TEST(TextExport, LaterInnsOfARunAreSeparatedAndSayHowToGetThemAlone) {
   EXPECT_NE(lines[4].find("roll again: hostelry --seed 123 --class middle --size large --locality kaledia "
                           "--time vespers --then new-inn"),
             std::string::npos);
-  EXPECT_EQ(exportInn(ExportFormat::Text, recipeOf(123, 1), 1, sampleSettings(), inn, 78).rfind("The Prancing Goat\n", 0), 0u);
+  EXPECT_EQ(exportInn(ExportFormat::Text, innDocument(recipeOf(123, 1), 1, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 1}).rfind("The Prancing Goat\n", 0), 0u);
   // json stays one object per line, with no separator.
-  const std::string json = exportInn(ExportFormat::Json, recipeOf(123, 2), 2, sampleSettings(), inn, 78);
+  const std::string json = exportInn(ExportFormat::Json, innDocument(recipeOf(123, 2), 2, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 2});
   EXPECT_EQ(json.find('\n'), json.size() - 1);
   EXPECT_EQ(json.rfind("{\"seed\":123,\"inn\":2,", 0), 0u);
   // Markdown inns are parted by a thematic break.
-  EXPECT_EQ(exportInn(ExportFormat::Markdown, recipeOf(123, 2), 2, sampleSettings(), inn, 78).rfind("\n---\n\n# The", 0), 0u);
+  EXPECT_EQ(exportInn(ExportFormat::Markdown, innDocument(recipeOf(123, 2), 2, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 2}).rfind("\n---\n\n# The", 0), 0u);
 }
 
 TEST(MarkdownExport, HeadingsFencedPlanAndTheMenuAsAList) {
@@ -212,6 +214,7 @@ TEST(MarkdownExport, EscapesWhatMarkdownWouldRead) {
   for (const Case& c : {
            Case{"The Rose & Crown", "The Rose & Crown"},
            Case{"Ale &amp; mead", "Ale \\&amp; mead"},
+           Case{"a &#60;b&#x3e; c", "a \\&#60;b\\&#x3e; c"},  // numeric references would read as < and >
            Case{"# 1 inn", "\\# 1 inn"},
            Case{"- dash", "\\- dash"},
            Case{"1. first", "1\\. first"},
@@ -291,7 +294,7 @@ TEST(ExportFormat, AnsiFallsBackToTextWithoutColours) {
 }
 
 TEST(HtmlExport, APageThatStandsAloneWithTheInnsSections) {
-  const std::string page = exportInn(ExportFormat::Html, recipeOf(123, 1), 1, sampleSettings(), sampleInn(), 78) +
+  const std::string page = exportInn(ExportFormat::Html, innDocument(recipeOf(123, 1), 1, sampleSettings(), sampleInn()), ExportOptions{78, kDefaultMapPixels, 1}) +
                            exportEnd(ExportFormat::Html);
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
   EXPECT_NE(page.find("<title>The Prancing Goat</title>"), std::string::npos);
@@ -332,15 +335,15 @@ TEST(HtmlExport, EveryTextIsEscapedAndEveryLaterInnStartsAPage) {
   Inn inn = sampleInn();
   inn.text.innName = "<script>alert(1)</script> &amp; \"Co\"";
   inn.text.foodText = "Drink:   <b>mead</b>";
-  inn.menu = {MenuCourse{2, {"<b>mead</b>"}}};
+  inn.menu = {MenuCourse{2, {"<b>mead</b>"}, 0}};
   inn.text.layoutText = "<>&";
-  const std::string first = exportInn(ExportFormat::Html, recipeOf(5, 1), 1, sampleSettings(), inn, 78);
+  const std::string first = exportInn(ExportFormat::Html, innDocument(recipeOf(5, 1), 1, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 1});
   EXPECT_NE(first.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; &quot;Co&quot;</h1>"), std::string::npos);
   EXPECT_NE(first.find("<title>&lt;script&gt;"), std::string::npos);
   EXPECT_NE(first.find("<b>Drink:</b> &lt;b&gt;mead&lt;/b&gt;"), std::string::npos);
   EXPECT_NE(first.find("<pre class=\"plan\">&lt;&gt;&amp;</pre>"), std::string::npos);
   EXPECT_EQ(first.find("<script"), std::string::npos);
-  const std::string second = exportInn(ExportFormat::Html, recipeOf(5, 2), 2, sampleSettings(), inn, 78);
+  const std::string second = exportInn(ExportFormat::Html, innDocument(recipeOf(5, 2), 2, sampleSettings(), inn), ExportOptions{78, kDefaultMapPixels, 2});
   EXPECT_EQ(second.rfind("<article", 0), 0u);
   EXPECT_NE(first.find("article + article { break-before: page"), std::string::npos);
   EXPECT_EQ(htmlEscape("a'b"), "a&#39;b");
@@ -383,12 +386,12 @@ TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
 TEST(DataSources, FilesFromTwoPlacesAreNamedInTheJsonAndTheFrontMatter) {
   Recipe recipe = recipeOf(7, 1);
   const InnDocument together = innDocument(recipe, 1, sampleSettings(), sampleInn());
-  EXPECT_EQ(innAsJson(recipe, 1, sampleSettings(), sampleInn()).find("From\""), std::string::npos);
+  EXPECT_EQ(innAsJson(innDocument(recipe, 1, sampleSettings(), sampleInn()), 1).find("From\""), std::string::npos);
   EXPECT_EQ(markdownFrontMatter(together).find("data_from:"), std::string::npos);
 
   recipe.innNamesFrom = "/home/gm/caf\xc3\xa9 \"inns\"";
   recipe.menuFrom = "the installed data";
-  const std::string json = innAsJson(recipe, 1, sampleSettings(), sampleInn());
+  const std::string json = innAsJson(innDocument(recipe, 1, sampleSettings(), sampleInn()), 1);
   EXPECT_NE(json.find("\"innnameFrom\":\"/home/gm/caf\xc3\xa9 \\\"inns\\\"\",\"menuFrom\":\"the installed data\"}"),
             std::string::npos)
       << json;

@@ -28,7 +28,7 @@ InnDocument documentWithPlan() {
 TEST(HtmlMap, FollowsTheFloorPlanInBothHandouts) {
   const InnDocument d = documentWithPlan();
   for (HtmlAudience audience : {HtmlAudience::GameMaster, HtmlAudience::Players}) {
-    const std::string page = innAsHtml(d, audience);
+    const std::string page = innAsHtml(d, audience, HtmlMap::Shown, 2);
     const size_t plan = page.find("<pre class=\"plan\">");
     const size_t map = page.find("<section class=\"map\">\n<h2>Map</h2>\n<svg ");
     const size_t food = page.find("<h2>Food</h2>");

@@ -188,7 +188,7 @@ TEST(InnDocument, ItemColoursAreTheirEntriesOwn) {
   inn.text.foodText =
       "A menu engraved above the bar indicates the food to be had here:#E ^^Spirits: #Lfire brandy#Z, mead"
       "^Meat:    roast boar.^";
-  inn.menu = {MenuCourse{1, {"#Lfire brandy#Z", "mead"}}, MenuCourse{4, {"roast boar"}}};
+  inn.menu = {MenuCourse{1, {"#Lfire brandy#Z", "mead"}, 2}, MenuCourse{4, {"roast boar"}, 3}};
   inn.menuGrade = 3;
   const InnDocument d = innDocument(Recipe{}, 1, InnSettings{3, 1, 2, 5}, inn);
   ASSERT_EQ(d.food.size(), 2u);

@@ -251,11 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Inn neutral = fuzz::neutralInn(f.inn);
   try {
     const InnDocument d = innDocument(f.recipe, f.index, f.settings, f.inn);
-    checkJson(exportInn(ExportFormat::Json, f.recipe, f.index, f.settings, f.inn, f.width), d);
+    const ExportOptions options{f.width, kDefaultMapPixels, f.index};
+    checkJson(exportInn(ExportFormat::Json, d, options), d);
     checkJournal(innAsFoundryJournal(d), innAsFoundryJournal(innDocument(f.recipe, f.index, f.settings, neutral)), d);
     checkFrontMatter(markdownFrontMatter(d), d);
     const auto handout = [&](const Inn& inn) {
-      return exportInn(ExportFormat::PlayersHandout, f.recipe, f.index, f.settings, inn, f.width) +
+      return exportInn(ExportFormat::PlayersHandout, innDocument(f.recipe, f.index, f.settings, inn), options) +
              exportEnd(ExportFormat::PlayersHandout);
     };
     if (const std::string problem = fuzz::checkHtml(handout(f.inn), handout(neutral)); !problem.empty())

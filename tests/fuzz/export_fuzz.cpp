@@ -102,16 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int width = f.width;
 
   try {
-    checkText("text", exportInn(ExportFormat::Text, recipe, index, settings, inn, width));
-    checkText("markdown", exportInn(ExportFormat::Markdown, recipe, index, settings, inn, width));
-    checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, recipe, index, settings, inn, width)));
+    const InnDocument document = innDocument(recipe, index, settings, inn);
+    const ExportOptions options{width, kDefaultMapPixels, index};
+    checkText("text", exportInn(ExportFormat::Text, document, options));
+    checkText("markdown", exportInn(ExportFormat::Markdown, document, options));
+    checkText("ansi", withoutColours(exportInn(ExportFormat::Ansi, document, options)));
     checkText("front matter", markdownFrontMatter(innDocument(recipe, 1, settings, inn)));
     const auto page = [&](const Inn& i) {
-      return exportInn(ExportFormat::Html, recipe, index, settings, i, width) + exportEnd(ExportFormat::Html);
+      return exportInn(ExportFormat::Html, innDocument(recipe, index, settings, i), options) + exportEnd(ExportFormat::Html);
     };
     if (const std::string problem = fuzz::checkHtml(page(inn), page(fuzz::neutralInn(inn))); !problem.empty())
       finding("html: " + problem, page(inn));
-    checkJson(exportInn(ExportFormat::Json, recipe, index, settings, inn, width), inn, recipe);
+    checkJson(exportInn(ExportFormat::Json, document, options), inn, recipe);
   } catch (const std::exception& e) {
     finding(std::string("an exception: ") + e.what());
   }

@@ -107,14 +107,14 @@ int main(int argc, char** argv) {
 
 // The inn on screen in the format a --format word names ("markdown",
 // "json", "html", "players-handout", "foundry"; plain text for a word that
-// names none); the string stays the session's until the next export.
-// Markdown keeps each paragraph on one line, as notes apps want it.
+// names none); the string stays the session's until the next export. Prose
+// is wrapped as the format's row says, to the export width.
 extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
-  const ExportFormat asked = parseExportFormat(word).value_or(ExportFormat::Text);
+  const ExportFormatRow& row = exportFormatRow(parseExportFormat(word).value_or(ExportFormat::Text));
   const InnState& state = session->state;
-  const int width = asked == ExportFormat::Markdown ? kNoWrap : kExportWidth;
-  session->exported =
-      exportInn(asked, state.recipe(), 1, state.settings(), state.inn(), width) + exportEnd(asked);
+  const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
+  session->exported = exportInn(row.format, document, ExportOptions{proseWidth(row, std::nullopt, kExportWidth)}) +
+                      exportEnd(row.format);
   return session->exported.c_str();
 }
 
