@@ -45,16 +45,13 @@ bool DataVersions::Look::operator==(const Look& other) const {
 std::array<DataVersions::Look, 2> DataVersions::look() const {
   std::array<Look, 2> looks;
   for (size_t i = 0; i < kFileNames.size(); ++i) {
-    Look& l = looks[i];
-    l.path = files_.path(kFileNames[i]);
+    std::string path = files_.path(kFileNames[i]);
     struct stat status {};
-    if (::stat(l.path.c_str(), &status) != 0) continue;
-    l.present = true;
-    l.device = status.st_dev;
-    l.inode = status.st_ino;
-    l.size = status.st_size;
-    l.modified = status.st_mtim;
-    l.changed = status.st_ctim;
+    if (::stat(path.c_str(), &status) != 0) {
+      looks[i].path = std::move(path);
+      continue;
+    }
+    looks[i] = Look{true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, std::move(path)};
   }
   return looks;
 }
