@@ -10,10 +10,6 @@ namespace hostelry {
 namespace {
 
 constexpr const char* kFormatVersion = "0.3";
-// A fireplace lights the room further than a fire in a corner.
-constexpr int kHearthRange = 5;
-constexpr int kFireRange = 4;
-constexpr const char* kFireColour = "ffffb060";  // ARGB: a warm orange
 constexpr const char* kAmbientLight = "ffffffff";
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -52,6 +48,9 @@ std::string portal(const GridSegment& gap, bool closed) {
 }
 
 }  // namespace
+
+// A fireplace lights the room further than a fire in a corner.
+int fireLightRange(const MapObject& fire) { return fire.kind == PlanObject::Fireplace ? 5 : 4; }
 
 std::string base64(const std::string& bytes) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -108,8 +107,8 @@ std::string mapUvtt(const FloorMap& map, const MapLook& look) {
     if (o.isFire()) {
       const GridRect& r = o.squares;
       s += std::string(first ? "" : ",") + "\n    {\"position\":" + point(r.x0 + r.x1, r.y0 + r.y1) +
-           ",\"range\":" + std::to_string(o.kind == PlanObject::Fireplace ? kHearthRange : kFireRange) +
-           ",\"intensity\":1,\"color\":\"" + kFireColour + "\",\"shadows\":true}";
+           ",\"range\":" + std::to_string(fireLightRange(o)) +
+           ",\"intensity\":1,\"color\":\"ff" + kFireLightColour + "\",\"shadows\":true}";
       first = false;
     }
   s += first ? "],\n" : "\n  ],\n";

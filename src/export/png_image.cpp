@@ -63,6 +63,7 @@ void PaletteImage::fillRect(int x0, int y0, int x1, int y1, uint8_t colour) {
   y0 = std::max(y0, 0);
   x1 = std::min(x1, width_);
   y1 = std::min(y1, height_);
+  if (x0 >= x1) return;
   for (int y = y0; y < y1; ++y)
     std::fill(pixels_.begin() + static_cast<long>(y) * width_ + x0,
               pixels_.begin() + static_cast<long>(y) * width_ + x1, colour);

@@ -31,7 +31,8 @@ class PaletteImage {
   int height() const { return height_; }
   uint8_t at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
 
-  // Colours the pixels of [x0, x1) x [y0, y1), clipped to the image.
+  // Colours the pixels of [x0, x1) x [y0, y1), clipped to the image; an
+  // empty box colours none.
   void fillRect(int x0, int y0, int x1, int y1, uint8_t colour);
   // Colours the pixels whose centres lie within the circle of centre
   // (cx2 / 2, cy2 / 2) and radius r2 / 2: all in half pixels, so that a

@@ -85,6 +85,9 @@ TEST(PaletteImageTest, ACircleBetweenPixelsIsSymmetricAndClipped) {
     }
   EXPECT_EQ(count, 32);  // pixel centres within 3 of (5, 5)
   image.fillCircle(0, 0, 8, 2);  // around a corner: clipped, no fault
+  image.fillRect(6, 2, 4, 5, 3);   // a box turned inside out: nothing
+  image.fillRect(-5, -5, -1, 3, 3);
+  EXPECT_EQ(image.at(5, 3), 1);
   EXPECT_EQ(image.at(0, 0), 2);
   image.fillRect(-5, -5, 100, 1, 3);
   EXPECT_EQ(image.at(9, 0), 3);
