@@ -228,6 +228,7 @@ void appendDocument(std::string& out, const InnDocument& d) {
   key("plan");
   strings(d.plan.rows, [](const std::string& row) { return row; });
   text("legend", d.plan.legend);
+  text("planDescription", d.planDescription);
   text("recipe", d.rollCommand);
   text("version", d.version);
   key("data");
