@@ -1,6 +1,8 @@
 // The JSON form of an inn.
 #include "export/json_export.h"
 
+#include "export/floors_json.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -229,6 +231,8 @@ void appendDocument(std::string& out, const InnDocument& d) {
   strings(d.plan.rows, [](const std::string& row) { return row; });
   text("legend", d.plan.legend);
   text("planDescription", d.planDescription);
+  key("floors");
+  appendFloorsJson(out, d.floors);
   text("recipe", d.rollCommand);
   text("version", d.version);
   key("data");

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
+#include "app/inn_state.h"
+#include "app/menu_loop.h"
 
 namespace hostelry {
 
@@ -24,6 +25,6 @@ namespace hostelry {
 // the option ("inn class") and lists its values, each with the choice that
 // sets it at once as --then names it ("class=high"); plan is the floor
 // plan's description, the document's (export/plan_description.h).
-std::string pageTwinJson(const MainProgram& program);
+std::string pageTwinJson(const InnState& state);
 
 }  // namespace hostelry

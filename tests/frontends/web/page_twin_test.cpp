@@ -15,11 +15,9 @@ namespace {
 DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
 
 TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
-  Console console;
   SeededRandom random(42);
-  MainProgram program(console, random, shippedData());
-  program.startUp();
-  program.replay({3});
+  InnState program(random, shippedData());
+  program.open({3}, false);
   const std::string json = pageTwinJson(program);
   const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
 
@@ -61,9 +59,8 @@ TEST(PageTwin, SaysTheFurnitureTheMapDraws) {
       {42, {3, 3, std::nullopt, std::nullopt}, ": 6 tables, 4 seats, "},
   };
   for (const auto& [seed, settings, furniture] : cases) {
-    Console console;
     SeededRandom random(seed);
-    MainProgram program(console, random, shippedData(), settings);
+    InnState program(random, shippedData(), settings);
     program.startUp();
     const std::string json = pageTwinJson(program);
     EXPECT_NE(json.find(furniture), std::string::npos) << json.substr(json.find("\"plan\""));
