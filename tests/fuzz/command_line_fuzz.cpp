@@ -21,10 +21,12 @@
 
 #include "app/command_line.h"
 #include "inn/recipe.h"
+#include "command_line_recipe.h"
 #include "output_checks.h"
 
 using namespace hostelry;
 using hostelry::fuzz::finding;
+using hostelry::fuzz::recipeOf;
 
 namespace {
 
@@ -100,28 +102,6 @@ std::vector<std::string> shellWords(const std::string& command) {
     words.push_back(word);
   }
   return words;
-}
-
-// The recipe an accepted command line names: its seed (7 when it names
-// none), its settings over the defaults, its choices and data directory.
-Recipe recipeOf(const CommandLine& o) {
-  Recipe recipe;
-  recipe.seed = o.seed.value_or(7);
-  recipe.draws = o.draws.value_or(kStartUpDraws);
-  InnSettings& s = recipe.settings;
-  s.innClass = o.settings.innClass.value_or(s.innClass);
-  s.innSize = o.settings.innSize.value_or(s.innSize);
-  s.locality = o.settings.locality.value_or(s.locality);
-  s.timeOfDay = o.settings.timeOfDay.value_or(s.timeOfDay);
-  recipe.choices = o.then;
-  recipe.dataDirectory = o.dataDirectory;
-  return recipe;
-}
-
-bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
-  const InnSettings& s = recipe.settings;
-  return o.seed == recipe.seed && o.draws.value_or(kStartUpDraws) == recipe.draws && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
-         o.settings.locality == s.locality && o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
 }
 
 // The recipe of an accepted command line rolls back to itself.

@@ -22,10 +22,13 @@
 #include "app/command_line.h"
 #include "app/page_address.h"
 #include "inn/recipe.h"
+#include "command_line_recipe.h"
 #include "output_checks.h"
 
 using namespace hostelry;
 using hostelry::fuzz::finding;
+using hostelry::fuzz::recipeOf;
+using hostelry::fuzz::sameRecipe;
 
 namespace {
 
@@ -140,26 +143,6 @@ void checkEscapedAddress(const std::vector<std::string>& values) {
   const ParsedPageAddress page = parsePageAddress(address);
   if (page.arguments != expected || !page.leftOut.empty())
     finding("an address of escaped values reads back otherwise: " + address);
-}
-
-Recipe recipeOf(const CommandLine& o) {
-  Recipe recipe;
-  recipe.seed = o.seed.value_or(7);
-  recipe.draws = o.draws.value_or(kStartUpDraws);
-  InnSettings& s = recipe.settings;
-  s.innClass = o.settings.innClass.value_or(s.innClass);
-  s.innSize = o.settings.innSize.value_or(s.innSize);
-  s.locality = o.settings.locality.value_or(s.locality);
-  s.timeOfDay = o.settings.timeOfDay.value_or(s.timeOfDay);
-  recipe.choices = o.then;
-  return recipe;
-}
-
-bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
-  const InnSettings& s = recipe.settings;
-  return o.seed == recipe.seed && o.draws.value_or(kStartUpDraws) == recipe.draws &&
-         o.settings.innClass == s.innClass && o.settings.innSize == s.innSize && o.settings.locality == s.locality &&
-         o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
 }
 
 // The page opens what an address asks within its bounds, and the address
