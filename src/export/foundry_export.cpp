@@ -17,8 +17,8 @@ std::string innAsFoundryJournal(const InnDocument& d) {
                     "},\"sort\":0}]";
   out += ",\"flags\":{\"hostelry\":{\"seed\":" + std::to_string(d.seed) + ",\"recipe\":" +
          jsonUtf8String(d.rollCommand) + ",\"version\":" + jsonUtf8String(d.version) +
-         ",\"data\":{\"innname\":" + jsonUtf8String(d.innNamesDigest) + ",\"menu\":" +
-         jsonUtf8String(d.menuDigest) + "}}}}";
+         ",\"data\":{\"innname\":" + jsonUtf8String(d.innNamesFile.digest) + ",\"menu\":" +
+         jsonUtf8String(d.menuFile.digest) + "}}}}";
   return out;
 }
 
