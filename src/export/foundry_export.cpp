@@ -179,7 +179,7 @@ FoundryDocument gameMasterJournal(const InnDocument& d) {
   return entry;
 }
 
-FoundryDocument playersJournal(const InnDocument& d) {
+FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImagePath) {
   FoundryDocument page;
   page.id = foundryId(d, "players page");
   page.add("name", quoted(d.title))
@@ -188,9 +188,23 @@ FoundryDocument playersJournal(const InnDocument& d) {
       .add("text", "{\"format\":" + std::to_string(kFoundryHtmlFormat) +
                        ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left)) + "}")
       .add("sort", "0");
+  std::vector<FoundryDocument> pages = {page};
+  if (!mapImagePath.empty()) {
+    FoundryDocument map;
+    map.id = foundryId(d, "players map page");
+    map.add("name", "\"Map\"")
+        .add("type", "\"image\"")
+        .add("title", "{\"show\":true,\"level\":1}")
+        .add("src", quoted(mapImagePath))
+        .add("image", "{\"caption\":" + quoted("Floor plan of " + d.title) + "}")
+        .add("sort", "100000");
+    pages.push_back(std::move(map));
+  }
   FoundryDocument entry;
   entry.id = foundryId(d, "players");
-  entry.add("name", quoted(d.title + " (players)")).addCollection("pages", {page}).addCollection("categories", {});
+  entry.add("name", quoted(d.title + " (players)"))
+      .addCollection("pages", std::move(pages))
+      .addCollection("categories", {});
   return entry;
 }
 

@@ -17,8 +17,9 @@
 // Foundry shows until the page is next edited; the recipe, version and data
 // digests ride along in the entry's flags under "hostelry", where Foundry
 // keeps data of other programs untouched. The players' entry is a separate
-// entry holding only the players' handout, so that nothing the players are
-// shown can take the game master's notes along. The scene is the battle
+// entry holding only the players' handout (and, in a module, the battle
+// map's image), so that nothing the players are shown can take the game
+// master's notes along. The scene is the battle
 // map: its image as background, the walls, the door and the windows in
 // pixels, a light at each fire and a map note at the door opening the game
 // master's entry.
@@ -74,8 +75,9 @@ std::string foundryId(const InnDocument& inn, std::string_view role);
 
 // The game master's journal entry.
 FoundryDocument gameMasterJournal(const InnDocument& inn);
-// The players' journal entry: their handout alone.
-FoundryDocument playersJournal(const InnDocument& inn);
+// The players' journal entry: their handout alone, and a page of the
+// battle map's image when Foundry can find one at mapImagePath.
+FoundryDocument playersJournal(const InnDocument& inn, const std::string& mapImagePath = "");
 
 // The scene of the battle map, whose image Foundry finds at imagePath
 // ("modules/ID/maps/NAME.png"), at pixelsPerSquare.

@@ -35,12 +35,13 @@ bool FoundryModule::holds(const InnDocument& inn) const { return journals_.count
 ModuleFile FoundryModule::addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare) {
   const FoundryDocument gm = gameMasterJournal(inn);
   journals_.insert(gm.id);
-  appendFoundryPuts(gm, "journal", journalPuts_);
-  appendFoundryPuts(playersJournal(inn), "journal", journalPuts_);
   // The image is named by the scene's id: a name of letters and digits that
   // any file system and any address keep as it is.
   const std::string image = "maps/" + foundryId(inn, "scene") + ".png";
-  appendFoundryPuts(innScene(inn, map, pixelsPerSquare, "modules/" + id_ + "/" + image), "scenes", scenePuts_);
+  const std::string imagePath = "modules/" + id_ + "/" + image;
+  appendFoundryPuts(gm, "journal", journalPuts_);
+  appendFoundryPuts(playersJournal(inn, imagePath), "journal", journalPuts_);
+  appendFoundryPuts(innScene(inn, map, pixelsPerSquare, imagePath), "scenes", scenePuts_);
   return ModuleFile{image, mapPng(map, pixelsPerSquare)};
 }
 

@@ -269,6 +269,15 @@ TEST(FoundryModule, PacksEveryInnOnceAndNamesItsPacksAndImages) {
                                             "!journal!" + foundryId(second, "players"),
                                             "!scenes!" + foundryId(first, "scene"),
                                             "!scenes!" + foundryId(second, "scene")}));
+  // The players' entry shows the map too.
+  const testing::LevelDbContent journals = testing::readLevelDb(packs.at("packs/inns"));
+  const std::string playersId = foundryId(first, "players");
+  const JsonValue players = parsed(journals.entries.at("!journal!" + playersId));
+  ASSERT_EQ(at(players, "pages").items.size(), 2u);
+  const JsonValue mapPage =
+      parsed(journals.entries.at("!journal.pages!" + playersId + "." + at(players, "pages").items[1].string));
+  EXPECT_EQ(at(mapPage, "type").string, "image");
+  EXPECT_EQ(at(mapPage, "src").string, "modules/hostelry-inns-2/" + image.path);
   const testing::LevelDbContent scenes = testing::readLevelDb(packs.at("packs/inn-maps"));
   EXPECT_EQ(at(at(parsed(scenes.entries.at("!scenes!" + foundryId(first, "scene"))), "background"), "src").string,
             "modules/hostelry-inns-2/" + image.path);

@@ -46,6 +46,9 @@ check("each inn has a players' entry of its own, without the recipe",
       players.length === journal.length &&
       journal.every(j => players.some(p => p.name === `${j.name} (players)`)) &&
       players.every(p => !JSON.stringify(p).includes(journal[0].flags.hostelry.recipe.split(" ").slice(0, 3).join(" "))));
+check("each players' entry shows the battle map of its scene",
+      players.every(p => p.pages.some(page => page.type === "image" &&
+                                              fs.existsSync(path.join(moduleDir, page.src.replace(`modules/${manifest.id}/`, ""))))));
 check("every page has its key under its entry",
       entries.every(e => e._key === `!journal!${e._id}` &&
                          e.pages.every(p => p._key === `!journal.pages!${e._id}.${p._id}`)));
