@@ -313,13 +313,13 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   // warns that the inn may differ.
   if (usesOwnData(files)) {
     const Recipe& recipe = session.state().recipe();
-    if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
-      command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
+    if (!recipe.innNamesFile.digest.empty() && !recipe.menuFile.digest.empty())
+      command += " --expect-data " + shortDigest(recipe.innNamesFile.digest) + "," + shortDigest(recipe.menuFile.digest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
   const Recipe& recipe = session.state().recipe();
-  writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
+  writeOutput(recipeSourcesComment(recipe.innNamesFile.from, recipe.menuFile.from, terminalWidth()));
   return 0;
 }
 
