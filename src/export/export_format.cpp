@@ -48,16 +48,16 @@ std::string playersInn(const InnDocument& d, const ExportOptions& o) {
 std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
 
 // The maps: the floor plan alone, drawn from its features.
-std::string svgInn(const InnDocument& d, const ExportOptions&) {
-  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
+std::string svgInn(const InnDocument& d, const ExportOptions& o) {
+  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title, true, "", o.mapGrid);
 }
 
 std::string pngInn(const InnDocument& d, const ExportOptions& o) {
-  return mapPng(floorMap(d.plan.cells), MapLook{o.mapPixels});
+  return mapPng(floorMap(d.plan.cells), o.mapLook());
 }
 
 std::string uvttInn(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), MapLook{o.mapPixels});
+  return mapUvtt(floorMap(d.plan.cells), o.mapLook());
 }
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
@@ -79,12 +79,12 @@ constexpr ExportFormatRow kRows[] = {
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      foundryInn, nothing},
     {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
-     false, false, true},
+     false, false, true, false, false, false, true},
     {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, false,
-     true, true, true},
+     true, true, true, false, true, true},
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
-     false, true, true},
+     false, true, true, false, true, true},
     {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
      "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", foundryInn, nothing, false, false,
      false, true, true},

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "export/export_document.h"
+#include "export/map_image.h"
 
 namespace hostelry {
 
@@ -40,6 +41,10 @@ struct ExportOptions {
   int width = kNoWrap;
   int mapPixels = kDefaultMapPixels;
   long position = 1;
+  // A map's look (--map-style) and whether it shows the grid (--no-grid).
+  MapStyle mapStyle = MapStyle::Color;
+  bool mapGrid = true;
+  MapLook mapLook() const { return MapLook{mapPixels, mapStyle, mapGrid}; }
 };
 
 struct ExportFormatRow {
@@ -67,6 +72,10 @@ struct ExportFormatRow {
   // One folder for the whole run, written only with --out (a Foundry
   // module): write gives the game master's journal entry of an inn.
   bool wholeFolder = false;
+  // Its map's look can be chosen (--map-style), and its grid left out
+  // (--no-grid).
+  bool takesMapStyle = false;
+  bool takesGridChoice = false;
 };
 
 // Every format, in the order --help and the errors list them.
