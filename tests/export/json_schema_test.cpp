@@ -3,25 +3,18 @@
 // document, the words of every setting value, the courses and the colours
 // stand in the schema as the tables hold them, so a row added to a table
 // without its schema line fails here rather than in a user's validator.
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "export/export_document.h"
 #include "inn/menu_courses.h"
 #include "inn/sections.h"
 #include "inn/settings_table.h"
+#include "support/temp_files.h"
 
 namespace hostelry {
 namespace {
-
-std::string schemaText() {
-  std::ifstream in(std::string(HOSTELRY_SOURCE_DIR) + "/doc/inn.schema.json", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The end of the JSON value that starts at `at` (an object, an array, a
 // string or a bare word), strings and their escapes skipped.
@@ -95,7 +88,7 @@ std::vector<std::string> valuesOf(const Column& column, size_t first) {
 }
 
 TEST(JsonSchema, HoldsEveryRowOfTheTablesTheJsonIsWrittenFrom) {
-  const std::string schema = schemaText();
+  const std::string schema = testing::fileContents(std::string(HOSTELRY_SOURCE_DIR) + "/doc/inn.schema.json");
   ASSERT_FALSE(schema.empty()) << "no doc/inn.schema.json";
   const std::vector<std::string> required = strings(member(schema, "required"));
   ASSERT_FALSE(required.empty());
