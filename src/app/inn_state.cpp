@@ -145,11 +145,11 @@ void InnState::rollNextOfRun() {
 
 void InnState::keepCopyIfDue() {
   const size_t step = steps_.size();
-  const size_t version = dataVersions_.current();
+  DataVersions::Version version = dataVersions_.current();
   if (!copies_.empty() && copies_.back().dataVersion == version && step - copies_.back().step < kUndoCopySteps)
     return;
   copies_.push_back(
-      Copy{step, version, inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});
+      Copy{step, std::move(version), inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});
 }
 
 std::optional<int16_t> InnState::undo() {

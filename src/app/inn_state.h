@@ -101,7 +101,7 @@ class InnState {
   // stood: its start (draws, settings) and its first choice's step.
   struct Copy {
     size_t step;
-    size_t dataVersion;  // of the files the choices after it were made on
+    DataVersions::Version dataVersion;  // of the files the choices after it were made on
     Inn inn;
     InnSettings settings;
     RandomState random;
