@@ -141,14 +141,15 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
 }
 
 // Writes one inn to a new file in the --out directory and lists its path.
-Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDocument& document, int width) {
+Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat format, const InnDocument& document,
+                    int width) {
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
   content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1}) + exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
-  const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
+  const Result<std::string> written = folder.write(noteStem(document), noteAudience(format), extension, content);
   if (!written.ok()) return written.status();
   writeOutput(terminalSafe(*written) + "\n");
   return Status::okStatus();
@@ -156,10 +157,15 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
 
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
+  // With --out the files are the output: an .ans file is made to hold
+  // colours whatever standard output is (--color=never and NO_COLOR still
+  // give plain text files), and prose is wrapped at the default width, not
+  // this terminal's.
+  const bool toFiles = !options.outDirectory.empty();
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
-                                              isatty(STDOUT_FILENO) != 0);
+                                              toFiles || isatty(STDOUT_FILENO) != 0);
   const ExportFormatRow& row = exportFormatRow(format);
-  const int width = proseWidth(row, options.wrap, terminalWidth());
+  const int width = proseWidth(row, options.wrap, toFiles ? kDefaultOutputWidth : terminalWidth());
   if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
@@ -175,14 +181,14 @@ int runPrint(const CommandLine& options) {
   program.keepUndoHistory(false);
   try {
     session.open();
-    const bool toFiles = !options.outDirectory.empty();
+    NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
       if (i > 1) program.rollNextOfRun();
       // The inn's document, built once for all that is written of it.
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
       if (toFiles) {
-        const Status status = writeOutFile(options, format, document, width);
+        const Status status = writeOutFile(options, folder, format, document, width);
         if (!status.ok()) {
           std::fflush(stdout);
           std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
@@ -250,14 +256,15 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   Console console(screen.get());
   Session session(console, options, files, true);
   SaveFile saveFile(options.saveTo);
+  NoteFolder saveFolder(options.saveDirectory);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile, &options](const MainProgram& p) -> Text {
+  hooks.saver = [&saveFile, &saveFolder, &options](const MainProgram& p) -> Text {
     const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
     const std::string markdown = exportInn(ExportFormat::Markdown, document, ExportOptions{});
     if (options.saveDirectory.empty()) return saveFile.save(markdown);
     // One note per inn, as --out writes them.
     const Result<std::string> written =
-        writeNewNote(options.saveDirectory, noteStem(document), "md", markdownFrontMatter(document) + markdown);
+        saveFolder.write(noteStem(document), "", "md", markdownFrontMatter(document) + markdown);
     const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
     return utf8ToCp437WithFolds(message);
   };

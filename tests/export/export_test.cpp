@@ -437,18 +437,31 @@ TEST(MarkdownExport, EachParagraphOneLineUnlessWrapped) {
   }
 }
 
-TEST(NoteNames, WordsOfTheNameInLowerCase) {
+TEST(NoteNames, TheTitleMadeSafeForEveryFileSystem) {
   struct Case { const char* name; const char* stem; };
-  for (const Case& c : {Case{"The Bell and Barrow", "the-bell-and-barrow"},
-                        Case{"Zum Gr\u00fcnen Baum", "zum-gr\u00fcnen-baum"},
-                        Case{"\u00c9TOILE D'OR", "\u00e9toile-d-or"},
-                        Case{"  The King's  Arms! ", "the-king-s-arms"},
-                        Case{"No. 7 -- Inn", "no-7-inn"},
-                        Case{"<>!?", ""}})
-    EXPECT_EQ(noteWords(c.name), c.stem) << c.name;
+  for (const Case& c : {Case{"The Rook's Nest", "The Rook's Nest"},
+                        Case{"Zum Gr\u00fcnen Baum", "Zum Gr\u00fcnen Baum"},
+                        Case{"  The King's   Arms! ", "The King's Arms!"},
+                        Case{"Cat/Dog: the \"Inn\"", "Cat-Dog the 'Inn'"},
+                        Case{"A<b>c|d?e*f\\g", "A-b-c-d-e-f-g"},
+                        Case{"The [[Link]] #tag ^block", "The Link tag block"},
+                        Case{"..hidden.", "hidden"},
+                        Case{"Bell\u202e\u200bgnir\x01", "Bell-gnir"},
+                        Case{"con", "con_"},
+                        Case{"NUL.txt", "NUL_.txt"},
+                        Case{"Com3 ", "Com3_"},
+                        Case{"Console", "Console"},
+                        Case{"<>?", ""}})
+    EXPECT_EQ(safeFileName(c.name), c.stem) << c.name;
   Inn nameless = sampleInn();
   nameless.namePhrase.clear();
-  EXPECT_EQ(noteStem(innDocument(recipeOf(42, 3), 3, sampleSettings(), nameless)), "inn-42-3");
+  const InnDocument third = innDocument(recipeOf(42, 3), 3, sampleSettings(), nameless);
+  EXPECT_EQ(noteStem(third), "Nameless inn of " + third.settings.locality + ", seed 42, inn 3");
+  InnSettings nowhere = sampleSettings();
+  nowhere.locality = 0;
+  EXPECT_EQ(noteStem(innDocument(recipeOf(42, 1), 1, nowhere, nameless)), "Nameless inn, seed 42");
+  EXPECT_EQ(noteAudience(ExportFormat::PlayersHandout), " (players)");
+  EXPECT_EQ(noteAudience(ExportFormat::Html), "");
 }
 
 }  // namespace
