@@ -19,7 +19,8 @@
 #include "app/failure_report.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
-#include "app/save_file.h"
+#include "app/save_hook.h"
+#include "app/inn_state.h"
 #include "app/session.h"
 #include "base/checked_output.h"
 #include "base/cp437.h"
@@ -173,14 +174,13 @@ int runPrint(const CommandLine& options) {
                  std::string(row.word).c_str(), std::string(row.extension).c_str());
     return kExitUsage;
   }
-  Console console;
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
-  Session session(console, options, files, true);
-  MainProgram& program = session.program();
+  SeededRandom random(options.seed);
+  InnState program(random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
-    session.open();
+    program.open(options.then, true);
     NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
@@ -255,19 +255,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   }
   Console console(screen.get());
   Session session(console, options, files, true);
-  SaveFile saveFile(options.saveTo);
-  NoteFolder saveFolder(options.saveDirectory);
+  SaveHook saveHook(options.saveTo, options.saveDirectory);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile, &saveFolder, &options](const MainProgram& p) -> Text {
-    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
-    const std::string markdown = exportInn(ExportFormat::Markdown, document, ExportOptions{});
-    if (options.saveDirectory.empty()) return saveFile.save(markdown);
-    // One note per inn, as --out writes them.
-    const Result<std::string> written =
-        saveFolder.write(noteStem(document), "", "md", markdownFrontMatter(document) + markdown);
-    const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
-    return utf8ToCp437WithFolds(message);
-  };
+  hooks.saver = [&saveHook](const InnState& state) { return saveHook.save(state); };
   const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
   screen->restore();
@@ -281,17 +271,17 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  std::string command = recipeCommand(session.program().recipe());
+  std::string command = recipeCommand(session.state().recipe());
   // On the user's own tables the recipe says which: rolled on others, it
   // warns that the inn may differ.
   if (usesOwnData(files)) {
-    const Recipe& recipe = session.program().recipe();
+    const Recipe& recipe = session.state().recipe();
     if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
       command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
-  const Recipe& recipe = session.program().recipe();
+  const Recipe& recipe = session.state().recipe();
   writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
   return 0;
 }
