@@ -49,7 +49,9 @@ class NoteFolder {
   std::unordered_map<std::string, long> nextNumber_;
 };
 
-// One note written as a NoteFolder of its own writes it.
+// One note written as a NoteFolder of its own writes it: the names are
+// tried from the first again, so a name the user has freed since is given
+// again (for the few notes a person saves one by one).
 Result<std::string> writeNewNote(const std::string& directory, const std::string& stem, const std::string& audience,
                                  const std::string& extension, const std::string& content);
 

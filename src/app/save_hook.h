@@ -12,7 +12,6 @@
 #include <string>
 
 #include "app/inn_state.h"
-#include "app/note_files.h"
 #include "app/save_file.h"
 #include "base/text.h"
 
@@ -23,7 +22,7 @@ class SaveHook {
   // saveTo: the save file (--save-to; empty: the default); saveDirectory:
   // --save-dir (empty: none).
   SaveHook(std::string saveTo, std::string saveDirectory)
-      : saveFile_(std::move(saveTo)), saveDirectory_(std::move(saveDirectory)), folder_(saveDirectory_) {}
+      : saveFile_(std::move(saveTo)), saveDirectory_(std::move(saveDirectory)) {}
 
   // Saves the inn; the message for row 25, in code page 437.
   Text save(const InnState& state);
@@ -31,7 +30,6 @@ class SaveHook {
  private:
   SaveFile saveFile_;
   std::string saveDirectory_;
-  NoteFolder folder_;
   std::map<std::string, std::string> notes_;  // each note written: its content's digest and its path
 };
 
