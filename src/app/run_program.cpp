@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
+#include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
 #include "app/save_hook.h"
@@ -28,6 +29,8 @@
 #include "data/data_digest.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
+#include "export/floor_map.h"
+#include "export/foundry_module.h"
 #include "export/markdown_export.h"
 #include "export/note_names.h"
 #include "inn/recipe.h"
@@ -156,6 +159,38 @@ Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat
   return Status::okStatus();
 }
 
+// The run as one Foundry module, a new folder in the --out directory,
+// listed by its path once it is whole. An inn rolled twice in the run
+// (the same recipe) is in it once.
+int printFoundryModule(const CommandLine& options, InnState& program) {
+  Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
+  Status status = folder.status();
+  if (folder.ok()) {
+    FoundryModule module(folder->name(), HOSTELRY_VERSION);
+    for (long i = 1; i <= options.count && status.ok(); ++i) {
+      if (i > 1) program.rollNextOfRun();
+      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+      if (module.holds(document)) continue;
+      const ModuleFile image = module.addInn(document, floorMap(document.plan.cells), options.gridPixels);
+      status = folder->write(image.path, image.bytes);
+    }
+    if (status.ok())
+      for (const ModuleFile& file : module.finish())
+        if (status = folder->write(file.path, file.bytes); !status.ok()) break;
+    if (status.ok()) {
+      const Result<std::string> path = folder->commit();
+      if (path.ok()) {
+        writeOutput(terminalSafe(*path) + "\n");
+        return 0;
+      }
+      status = path.status();
+    }
+  }
+  std::fflush(stdout);
+  std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+  return kExitFailure;
+}
+
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   // With --out the files are the output: an .ans file is made to hold
@@ -181,6 +216,7 @@ int runPrint(const CommandLine& options) {
   program.keepUndoHistory(false);
   try {
     program.open(options.then, true);
+    if (row.wholeFolder) return printFoundryModule(options, program);
     NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
