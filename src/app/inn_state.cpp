@@ -49,6 +49,7 @@ void InnState::startUp() {
   recipe_.dataDirectory = before.dataDirectory;
   recipe_.innNamesFrom = before.innNamesFrom;
   recipe_.menuFrom = before.menuFrom;
+  recipe_.expectData = before.expectData;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
@@ -67,6 +68,10 @@ void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
   recipe_.dataDirectory = sources.directory;
   recipe_.innNamesFrom = sources.innNamesFrom;
   recipe_.menuFrom = sources.menuFrom;
+  const bool digestsKnown = !recipe_.innNamesDigest.empty() && !recipe_.menuDigest.empty();
+  recipe_.expectData = sources.ownData && digestsKnown
+                           ? shortDigest(recipe_.innNamesDigest) + "," + shortDigest(recipe_.menuDigest)
+                           : std::string();
 }
 
 void InnState::keepUndoHistory(bool keep) {

@@ -101,18 +101,6 @@ DataDigests dataDigests(const DataFiles& files) {
   return DataDigests{dataFileDigest(files.innNames()), dataFileDigest(files.menu())};
 }
 
-// Whether the files are the user's own rather than the installed ones, so
-// that a recipe from them rolls the same inn only on the same tables.
-bool usesOwnData(const DataFiles& files) {
-  for (const char* name : {kInnNameFileName, kMenuFileName}) {
-    const FoundDataFile found = files.locate(name);
-    if (found.found && found.origin != DataOrigin::SystemDataDirectory && found.origin != DataOrigin::BesideProgram &&
-        found.origin != DataOrigin::InstallPrefix)
-      return true;
-  }
-  return false;
-}
-
 // What --expect-data and --expect-version say, on standard error before
 // anything else: the inn may differ from the one the recipe was made from.
 void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
@@ -307,14 +295,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  std::string command = recipeCommand(session.state().recipe());
-  // On the user's own tables the recipe says which: rolled on others, it
-  // warns that the inn may differ.
-  if (usesOwnData(files)) {
-    const Recipe& recipe = session.state().recipe();
-    if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
-      command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
-  }
+  // On the user's own tables the recipe names them (--expect-data): rolled
+  // on others, it warns that the inn may differ.
+  const std::string command = recipeCommand(session.state().recipe());
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
   const Recipe& recipe = session.state().recipe();

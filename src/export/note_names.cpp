@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/cp437.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -75,7 +76,7 @@ std::string trimmedName(const std::string& name) {
 std::string noteTitle(const InnDocument& d) {
   if (d.name && !d.name->empty()) return *d.name;
   std::string title = "Nameless inn";
-  if (d.settings.localityOption != "no-locale") title += " of " + d.settings.locality;
+  if (d.settings.localityOption != setting_values::kLocalityWords[0]) title += " of " + d.settings.locality;
   title += ", seed " + std::to_string(d.seed);
   if (d.index > 1) title += ", inn " + std::to_string(d.index);
   return title;

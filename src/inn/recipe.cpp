@@ -188,6 +188,7 @@ Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& sett
   fresh.version = before.version;
   fresh.innNamesDigest = before.innNamesDigest;
   fresh.menuDigest = before.menuDigest;
+  fresh.expectData = before.expectData;
   fresh.draws = draws;
   fresh.settings = settings;
   return fresh;
@@ -216,6 +217,7 @@ std::string recipeCommand(const Recipe& r) {
   if (!then.empty()) command += " --then " + shellQuoted(choiceListText(then));
   if (!fits) command += " --count " + std::to_string(r.countIndex);
   if (!r.dataDirectory.empty()) command += " --data-dir " + shellQuoted(r.dataDirectory);
+  if (!r.expectData.empty()) command += " --expect-data " + shellQuoted(r.expectData);
   return command;
 }
 

@@ -32,12 +32,17 @@ for path in open(sys.argv[1], encoding="utf-8").read().split("\n"):
     head, _, body = text[4:].partition("\n---\n")
     fm = yaml.safe_load(head)
     want = {"type", "tags", "aliases", "seed", "recipe", "title", "class", "size", "locality", "time_of_day",
-            "version", "data"}
+            "version", "innname_digest", "menu_digest"}
     if not want <= set(fm):
         print(path, "lacks", want - set(fm), file=sys.stderr); bad += 1
-    if fm["type"] != "location" or fm["tags"][0] != "inn" or len(fm["tags"]) != 4:
+    # Every property a plain value, as a vault's properties panel shows them;
+    # tags in namespaces.
+    nested = [k for k, v in fm.items() if isinstance(v, dict) or (isinstance(v, list) and k not in ("tags", "aliases"))]
+    tags = ["inn", "inn/class/" + fm["recipe"].split("--class ")[1].split()[0],
+            "inn/size/" + fm["recipe"].split("--size ")[1].split()[0], "place/kaledia"]
+    if fm["type"] != "location" or fm["tags"] != tags or nested:
         print(path, "type or tags:", fm["type"], fm["tags"], file=sys.stderr); bad += 1
-    if fm["seed"] != 5 or not re.fullmatch(r"sha256:[0-9a-f]{64}", fm["data"]["menu"]):
+    if fm["seed"] != 5 or not re.fullmatch(r"sha256:[0-9a-f]{64}", fm["menu_digest"]):
         print(path, "seed or digest", file=sys.stderr); bad += 1
     stem = path.rsplit("/", 1)[1][:-3]
     if fm["aliases"]:
