@@ -47,14 +47,12 @@ void InnState::startUp() {
   recipe_.draws = draws;
   recipe_.settings = settings_;
   recipe_.dataDirectory = before.dataDirectory;
-  recipe_.innNamesFrom = before.innNamesFrom;
-  recipe_.menuFrom = before.menuFrom;
   recipe_.expectData = before.expectData;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
-  recipe_.innNamesDigest = dataFileDigest(files_.innNames());
-  recipe_.menuDigest = dataFileDigest(files_.menu());
+  recipe_.innNamesFile = DataProvenance{dataFileDigest(files_.innNames()), before.innNamesFile.from};
+  recipe_.menuFile = DataProvenance{dataFileDigest(files_.menu()), before.menuFile.from};
   clearHistory();
 }
 
@@ -66,11 +64,11 @@ void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData) {
 
 void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
   recipe_.dataDirectory = sources.directory;
-  recipe_.innNamesFrom = sources.innNamesFrom;
-  recipe_.menuFrom = sources.menuFrom;
-  const bool digestsKnown = !recipe_.innNamesDigest.empty() && !recipe_.menuDigest.empty();
+  recipe_.innNamesFile.from = sources.innNamesFrom;
+  recipe_.menuFile.from = sources.menuFrom;
+  const bool digestsKnown = !recipe_.innNamesFile.digest.empty() && !recipe_.menuFile.digest.empty();
   recipe_.expectData = sources.ownData && digestsKnown
-                           ? shortDigest(recipe_.innNamesDigest) + "," + shortDigest(recipe_.menuDigest)
+                           ? shortDigest(recipe_.innNamesFile.digest) + "," + shortDigest(recipe_.menuFile.digest)
                            : std::string();
 }
 

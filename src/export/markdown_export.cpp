@@ -180,10 +180,11 @@ std::string markdownFrontMatter(const InnDocument& d) {
   out += "seed: " + std::to_string(d.seed) + "\n";
   out += "recipe: " + yamlString(d.rollCommand) + "\n";
   if (!d.version.empty()) out += "version: " + yamlString(d.version) + "\n";
-  if (!d.innNamesDigest.empty() || !d.menuDigest.empty())
-    out += "innname_digest: " + yamlString(d.innNamesDigest) + "\nmenu_digest: " + yamlString(d.menuDigest) + "\n";
-  if (!d.innNamesFrom.empty() && !d.menuFrom.empty())
-    out += "innname_from: " + yamlString(d.innNamesFrom) + "\nmenu_from: " + yamlString(d.menuFrom) + "\n";
+  if (!d.innNamesFile.digest.empty() || !d.menuFile.digest.empty())
+    out += "innname_digest: " + yamlString(d.innNamesFile.digest) + "\nmenu_digest: " + yamlString(d.menuFile.digest) +
+           "\n";
+  if (!d.innNamesFile.from.empty() && !d.menuFile.from.empty())
+    out += "innname_from: " + yamlString(d.innNamesFile.from) + "\nmenu_from: " + yamlString(d.menuFile.from) + "\n";
   // Tags in namespaces, as a vault nests them; an inn of no locale has no
   // place to tag.
   std::vector<std::string> tags = {"inn", "inn/class/" + w.innClassOption, "inn/size/" + w.innSizeOption};
