@@ -1,12 +1,14 @@
-// The check of a data file: its byte scan, its layout check and the
-// exploration of its reads, run in that order over one reading of the file,
-// and the report of all the files' checks.
+// The check of a data file: its byte scan, its table of fields, the check of
+// the fields' contents, its layout check and the exploration of its reads,
+// run in that order over one reading of the file; and the report of all the
+// files' checks.
 #include "data/data_check.h"
 
 #include <algorithm>
 #include <new>
 
 #include "data/data_check_bytes.h"
+#include "data/data_check_contents.h"
 #include "data/data_check_fields.h"
 #include "data/data_check_layout.h"
 #include "data/data_check_problems.h"
@@ -56,6 +58,7 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   if (!fields.read(problems)) return finish(std::move(check), problems);
   check.read = true;
 
+  checkFieldContents(fields, problems);
   LayoutCheck layout(fields, reads, keyNoun, problems);
   layout.check();
   checkTerminator(fields, layout.missingSection(), problems);
