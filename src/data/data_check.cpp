@@ -68,6 +68,19 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   return finish(std::move(check), problems);
 }
 
+// A check that ran out of memory ends with one error, never an abort.
+template <typename Check>
+FileCheck withinMemory(const std::string& path, Check check) {
+  try {
+    return check();
+  } catch (const std::bad_alloc&) {
+    FileCheck failed;
+    failed.path = path;
+    failed.problems.push_back({path, 0, "is too large to check in memory", Severity::Error});
+    return failed;
+  }
+}
+
 }  // namespace
 
 std::string problemText(const DataProblem& p) {
@@ -95,23 +108,6 @@ std::string FileCheck::summary() const {
   if (read) text += " (" + encodingName(encoding) + ", " + lineEnds + ")";
   return text;
 }
-
-namespace {
-
-// A check that ran out of memory ends with one error, never an abort.
-template <typename Check>
-FileCheck withinMemory(const std::string& path, Check check) {
-  try {
-    return check();
-  } catch (const std::bad_alloc&) {
-    FileCheck failed;
-    failed.path = path;
-    failed.problems.push_back({path, 0, "is too large to check in memory", Severity::Error});
-    return failed;
-  }
-}
-
-}  // namespace
 
 FileCheck inspectInnNameFile(const std::string& path) {
   return withinMemory(path, [&] { return checkFile(path, kNameReads, "locality"); });
