@@ -12,19 +12,22 @@
 
 namespace hostelry {
 
-class RandomSource {
- public:
-  virtual ~RandomSource() = default;
-  virtual double randomUnit() = 0;
-  int randomInt(int n);
-};
-
 // Where a seeded source stands: its seed and the draws made since seeding.
 // Restoring it gives back exactly the values that followed.
 struct RandomState {
   uint32_t seed = 0;
   uint64_t draws = 0;
   bool operator==(const RandomState&) const = default;
+};
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual double randomUnit() = 0;
+  int randomInt(int n);
+  // Where the source stands, for what is seeded from the position of a
+  // draw; a source that is not seeded stands nowhere in particular.
+  virtual RandomState state() const { return {}; }
 };
 
 // A Mersenne twister seeded with a 32-bit seed. randomUnit takes the top 24
@@ -44,7 +47,7 @@ class SeededRandom : public RandomSource {
 
   // The state to come back to (undo), and the return to it: the engine is
   // seeded again and run past the draws, a few nanoseconds each.
-  RandomState state() const { return RandomState{seed_, draws_}; }
+  RandomState state() const override { return RandomState{seed_, draws_}; }
   void restore(const RandomState& state);
 
  private:

@@ -376,6 +376,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   // it down to the last the layout shows (an inn whose plan was never drawn
   // has none).
   d.plan.cells = inn.plan;
+  d.floors = inn.floors;
   if (inn.plan.halfWidth > 0) {
     const std::string legend = planRow(inn.plan, PlanCells::kLegendRow);
     d.plan.legend = legend.substr(std::min(legend.size(), legend.find_first_not_of(' ')));

@@ -166,6 +166,7 @@ struct InnDocument {
   int menuGrade = 0;  // 3: the offer lists one course per line
   std::vector<DocumentCourse> food;
   DocumentPlan plan;
+  BuildingFloors floors;  // the stairs and the rooms to let on the floors above
   // The plan in words, from its features and the map's objects: its size,
   // the door's side and what stands in it ("... 2 tables, 12 seats, 1 fire,
   // 4 windows, 1 door."); what the page's text twin and the handouts' map

@@ -83,6 +83,9 @@ constexpr ExportFormatRow kRows[] = {
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
      false, true, true},
+    {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
+     "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", foundryInn, nothing, false, false,
+     false, true, true},
 };
 
 }  // namespace

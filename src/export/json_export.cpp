@@ -1,6 +1,8 @@
 // The JSON form of an inn.
 #include "export/json_export.h"
 
+#include "export/floors_json.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -228,6 +230,8 @@ void appendDocument(std::string& out, const InnDocument& d) {
   key("plan");
   strings(d.plan.rows, [](const std::string& row) { return row; });
   text("legend", d.plan.legend);
+  key("floors");
+  appendFloorsJson(out, d.floors);
   text("recipe", d.rollCommand);
   text("version", d.version);
   key("data");

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/random_source.h"
 #include "base/text.h"
+#include "inn/floors.h"
 #include "inn/plan_cells.h"
 
 namespace hostelry {
@@ -50,6 +52,18 @@ struct Inn {
   int16_t crowdModifier = 0;        // -2..+2
   int16_t patronLevel = 0;          // -1..5
   PlanCells plan;                   // the floor plan's glyphs and features, for the maps
+  // Kept with lodgingText, which Entrance does not roll again: the free
+  // rooms the text states (0 when it offers none) and the patron level that
+  // stood when it was rolled, which sets how many rooms are taken.
+  int16_t freeRooms = 0;
+  int16_t lodgingPatronLevel = 0;
+  // Where the random source stood when the layout (with the entrance) and
+  // the lodging were last rolled: the floors above are laid out from these.
+  RandomState layoutRoll;
+  RandomState lodgingRoll;
+  // The building floor by floor, laid out again whenever the layout or the
+  // lodging is rolled.
+  BuildingFloors floors;
   bool operator==(const Inn&) const = default;
 };
 

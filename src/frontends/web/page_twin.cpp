@@ -136,9 +136,9 @@ std::string planDescription(const std::vector<std::string>& rows) {
          plural(fires, "fire", "fires") + ".";
 }
 
-std::string pageTwinJson(const MainProgram& program) {
-  const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
-  const auto items = program.menuItems();
+std::string pageTwinJson(const InnState& state) {
+  const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
+  const auto items = menuItems(state.settings(), state.inn());
   std::string out = "{\"name\":" + jsonUtf8String(document.title) +
                     ",\"settings\":" + jsonUtf8String(document.settingsWords) + ",\"items\":[";
   bool firstItem = true;
@@ -156,7 +156,7 @@ std::string pageTwinJson(const MainProgram& program) {
     for (const SettingRow& row : kSettingsTable)
       if (row.item == i)
         out += ",\"option\":" + jsonUtf8String(std::string(row.brief)) + ",\"values\":" +
-               settingValues(row, program.settings());
+               settingValues(row, state.settings());
     out += "}";
     firstItem = false;
   }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
+#include "app/inn_state.h"
+#include "app/menu_loop.h"
 
 namespace hostelry {
 
@@ -30,6 +31,6 @@ std::string planDescription(const std::vector<std::string>& rows);
 // the option ("inn class") and lists its values, each with the choice that
 // sets it at once as --then names it ("class=high"); plan is the floor
 // plan's description.
-std::string pageTwinJson(const MainProgram& program);
+std::string pageTwinJson(const InnState& state);
 
 }  // namespace hostelry

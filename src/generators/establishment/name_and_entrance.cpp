@@ -96,6 +96,7 @@ void generateNameAndEstablishment(GeneratorContext& g) {
 void generateEstablishment(GeneratorContext& g) {
   const InnSettings& settings = g.settings;
   Inn& inn = g.inn;
+  inn.layoutRoll = g.random.state();
 
   // Each class has two styles, the lower and the upper one, with even chance.
   inn.establishmentStyle =
@@ -119,6 +120,7 @@ void generateEstablishment(GeneratorContext& g) {
 
   drawFloorPlan(g);
   composeGreeting(g);
+  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

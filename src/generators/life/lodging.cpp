@@ -5,35 +5,18 @@
 // hour and with how full the patrons step left the inn; it is rolled, then
 // halved. The room description and price come by class. An inn of the
 // smoke-filled first style has no private rooms at all.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
 #include "base/text.h"
 #include "generators/inn_steps.h"
+#include "generators/life/room_grades.h"
 #include "generators/phrases.h"
 
 namespace hostelry {
 namespace {
-
-struct RoomGrade {
-  std::string_view description;
-  std::string_view price;
-};
-
-// Room description and price by innClass (index 0 unused); both begin with a blank.
-constexpr std::array<RoomGrade, 4> kRoomGrades = {{
-    {"", ""},
-    {" the rooms here are unfurnished and windowless, with dirt floors. They are partitioned "
-     "off from the main room by thick blankets.",
-     " One such room could be rented for three Pennies."},
-    {" the rooms here are small and modestly furnished with a single large bed.",
-     " They can be rented at the rate of one Schilling per night."},
-    {" the rooms here contain hardwood floors with rugs on them, two seperate beds, and a "
-     "small table with chairs for taking meals.",
-     " It costs two Schillings to rent such a room for a single night, though this includes a "
-     "sleeping tonic and a pot of tea brought to your room in the morning."},
-}};
 
 constexpr std::string_view kNoRooms = "There are no private rooms available.";
 constexpr std::string_view kOneRoom =
@@ -54,6 +37,8 @@ constexpr std::string_view kFurFloor =
 
 void generateLodging(GeneratorContext& g) {
   const InnSettings& settings = g.settings;
+  g.inn.lodgingRoll = g.random.state();
+  g.inn.lodgingPatronLevel = g.inn.patronLevel;
 
   const double u1 = g.random.randomUnit();
   const double u2 = g.random.randomUnit();
@@ -81,6 +66,9 @@ void generateLodging(GeneratorContext& g) {
   if (g.inn.establishmentStyle == kFurFloorStyle) text = str(kFurFloor);
 
   g.inn.text.lodgingText = text;
+  g.inn.freeRooms = static_cast<int16_t>(
+      g.inn.establishmentStyle == kFurFloorStyle ? 0 : std::max(roomCount, 0));
+  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

@@ -39,11 +39,9 @@ TEST(PlanDescription, SizeDoorSideAndFurniture) {
 DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
 
 TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
-  Console console;
   SeededRandom random(42);
-  MainProgram program(console, random, shippedData());
-  program.startUp();
-  program.replay({3});
+  InnState program(random, shippedData());
+  program.open({3}, false);
   const std::string json = pageTwinJson(program);
   const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
 
