@@ -6,6 +6,7 @@
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
+#include "export/plan_description.h"
 #include "inn/menu_courses.h"
 #include "inn/sections.h"
 #include "inn/settings_table.h"
@@ -345,10 +346,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
 
   d.rollCommand = recipeCommand(recipe);
   d.version = recipe.version;
-  d.innNamesDigest = recipe.innNamesDigest;
-  d.menuDigest = recipe.menuDigest;
-  d.innNamesFrom = recipe.innNamesFrom;
-  d.menuFrom = recipe.menuFrom;
+  d.innNamesFile = recipe.innNamesFile;
+  d.menuFile = recipe.menuFile;
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   for (size_t i = 0; i < kSections.size(); ++i) {
@@ -383,6 +382,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     for (int r = PlanCells::kLegendRow + 1; r <= PlanCells::kLastShownRow; ++r)
       d.plan.rows.push_back(planRow(inn.plan, r));
   }
+
+  d.planDescription = planDescription(inn.plan);
 
   DocumentSource& source = d.source;
   source.settings = s;

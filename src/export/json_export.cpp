@@ -230,17 +230,18 @@ void appendDocument(std::string& out, const InnDocument& d) {
   key("plan");
   strings(d.plan.rows, [](const std::string& row) { return row; });
   text("legend", d.plan.legend);
+  text("planDescription", d.planDescription);
   key("floors");
   appendFloorsJson(out, d.floors);
   text("recipe", d.rollCommand);
   text("version", d.version);
   key("data");
   out += '{';
-  text("innname", d.innNamesDigest);
-  text("menu", d.menuDigest);
-  if (!d.innNamesFrom.empty() && !d.menuFrom.empty()) {
-    text("innnameFrom", d.innNamesFrom);
-    text("menuFrom", d.menuFrom);
+  text("innname", d.innNamesFile.digest);
+  text("menu", d.menuFile.digest);
+  if (!d.innNamesFile.from.empty() && !d.menuFile.from.empty()) {
+    text("innnameFrom", d.innNamesFile.from);
+    text("menuFrom", d.menuFile.from);
   }
   out += "}}";
 }

@@ -61,11 +61,13 @@ void showInn(const WebSession& session) {
   // A recipe past what an address carries is never written: the address
   // keeps the last one it held, and the page says so.
   if (address.empty()) {
-    pageNotice("This inn's recipe holds more choices than an address can carry, so the address was left as it "
-               "was; New Inn starts a short recipe again.");
+    pageNotice("This inn's recipe holds more than " + std::to_string(kMostPageChoices) +
+               " choices, more than a link of this page opens, so the address was left as it was; New Inn starts "
+               "a short recipe again.");
     return;
   }
-  pageInnShown(address, plainName(session.state.inn().text.innName));
+  const Inn& inn = session.state.inn();
+  pageInnShown(address, plainName(inn.text.innName), !inn.namePhrase.empty());
 }
 
 // A string handed to the page, which frees it.
@@ -99,9 +101,9 @@ int main(int argc, char** argv) {
     return Text("Saved inn " + std::to_string(++page.saved) + " in this browser");
   };
   hooks.innShown = [&page](const InnState&) { showInn(page); };
-  session.run(std::move(hooks));
+  const std::optional<ProgramFailure> failure = session.run(std::move(hooks));
   console.present();
-  pageEnded();
+  pageEnded(failure ? std::string(failure->what()) : std::string());
   return 0;
 }
 
