@@ -159,23 +159,23 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
 }
 
 // The run as one Foundry module, a new folder in the --out directory,
-// listed by its path once it is whole. An inn rolled twice in the run
-// (the same recipe) is in it once.
+// listed by its path once it is whole; written inn by inn as they are
+// rolled.
 int printFoundryModule(const CommandLine& options, InnState& program) {
   Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
   Status status = folder.status();
+  auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
+    for (const ModuleFile& f : files)
+      if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
+  };
   if (folder.ok()) {
     FoundryModule module(folder->name(), HOSTELRY_VERSION);
     for (long i = 1; i <= options.count && status.ok(); ++i) {
       if (i > 1) program.rollNextOfRun();
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-      if (module.holds(document)) continue;
-      const ModuleFile image = module.addInn(document, floorMap(document.plan.cells), options.gridPixels);
-      status = folder->write(image.path, image.bytes);
+      put(module.addInn(document, floorMap(document.plan.cells), options.gridPixels));
     }
-    if (status.ok())
-      for (const ModuleFile& file : module.finish())
-        if (status = folder->write(file.path, file.bytes); !status.ok()) break;
+    if (status.ok()) put(module.finish());
     if (status.ok()) {
       const Result<std::string> path = folder->commit();
       if (path.ok()) {

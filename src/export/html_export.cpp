@@ -142,7 +142,8 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
       // been drawn: an inn made by hand may have no plan).
       if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0)
         out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
-               mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(position));
+               mapSvg(floorMap(d.plan.cells), "Map of " + d.title + ". " + d.planDescription, false,
+                      "-" + std::to_string(position));
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }
