@@ -20,6 +20,7 @@
 #include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
+#include "app/stop_signals.h"
 #include "app/save_hook.h"
 #include "app/inn_state.h"
 #include "app/session.h"
@@ -160,33 +161,39 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
 
 // The run as one Foundry module, a new folder in the --out directory,
 // listed by its path once it is whole; written inn by inn as they are
-// rolled.
+// rolled. An interrupt stops it between two inns and leaves nothing.
 int printFoundryModule(const CommandLine& options, InnState& program) {
-  Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
-  Status status = folder.status();
-  auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
-    for (const ModuleFile& f : files)
-      if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
-  };
-  if (folder.ok()) {
-    FoundryModule module(folder->name(), HOSTELRY_VERSION);
-    for (long i = 1; i <= options.count && status.ok(); ++i) {
-      if (i > 1) program.rollNextOfRun();
-      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-      put(module.addInn(document, floorMap(document.plan.cells), options.gridPixels));
-    }
-    if (status.ok()) put(module.finish());
-    if (status.ok()) {
-      const Result<std::string> path = folder->commit();
-      if (path.ok()) {
-        writeOutput(terminalSafe(*path) + "\n");
-        return 0;
+  StopSignals signals;
+  Status status;
+  {
+    Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
+    status = folder.status();
+    auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
+      for (const ModuleFile& f : files)
+        if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
+    };
+    if (folder.ok()) {
+      FoundryModule module(folder->name(), HOSTELRY_VERSION);
+      for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
+        if (i > 1) program.rollNextOfRun();
+        const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+        put(module.addInn(document, floorMap(document.plan.cells), options.gridPixels));
       }
-      status = path.status();
+      if (status.ok() && !signals.stopRequested()) put(module.finish());
+      if (status.ok() && !signals.stopRequested()) {
+        const Result<std::string> path = folder->commit();
+        if (path.ok()) {
+          writeOutput(terminalSafe(*path) + "\n");
+          return 0;
+        }
+        status = path.status();
+      }
     }
   }
+  // Interrupted: the folder has removed itself; end as the signal ends.
+  signals.raiseAgain();
   std::fflush(stdout);
-  std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+  std::fprintf(stderr, "hostelry: %s\n", status.ok() ? "stopped; no module written" : status.message().c_str());
   return kExitFailure;
 }
 
@@ -306,13 +313,13 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   // warns that the inn may differ.
   if (usesOwnData(files)) {
     const Recipe& recipe = session.state().recipe();
-    if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
-      command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
+    if (!recipe.innNamesFile.digest.empty() && !recipe.menuFile.digest.empty())
+      command += " --expect-data " + shortDigest(recipe.innNamesFile.digest) + "," + shortDigest(recipe.menuFile.digest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
   const Recipe& recipe = session.state().recipe();
-  writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
+  writeOutput(recipeSourcesComment(recipe.innNamesFile.from, recipe.menuFile.from, terminalWidth()));
   return 0;
 }
 
