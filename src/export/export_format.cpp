@@ -52,10 +52,12 @@ std::string svgInn(const InnDocument& d, const ExportOptions&) {
   return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
 }
 
-std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(floorMap(d.plan.cells), o.mapPixels); }
+std::string pngInn(const InnDocument& d, const ExportOptions& o) {
+  return mapPng(floorMap(d.plan.cells), MapLook{o.mapPixels});
+}
 
 std::string uvttInn(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), o.mapPixels);
+  return mapUvtt(floorMap(d.plan.cells), MapLook{o.mapPixels});
 }
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{

@@ -38,7 +38,7 @@ pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", mo
   line-height: 1.15; margin: .3em 0; white-space: pre; break-inside: avoid; page-break-inside: avoid; }
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
-section.map svg { display: block; width: 100%; max-width: 13cm; height: auto; margin: .3em 0; }
+section.map svg { display: block; max-width: 100%; height: auto; margin: .3em 0; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
 @media print { body { max-width: none; margin: 0; padding: 0; } }
