@@ -49,6 +49,7 @@ void InnState::startUp() {
   recipe_.draws = draws;
   recipe_.settings = settings_;
   recipe_.dataDirectory = before.dataDirectory;
+  recipe_.expectData = before.expectData;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
@@ -67,6 +68,10 @@ void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
   recipe_.dataDirectory = sources.directory;
   recipe_.innNamesFile.from = sources.innNamesFrom;
   recipe_.menuFile.from = sources.menuFrom;
+  const bool digestsKnown = !recipe_.innNamesFile.digest.empty() && !recipe_.menuFile.digest.empty();
+  recipe_.expectData = sources.ownData && digestsKnown
+                           ? shortDigest(recipe_.innNamesFile.digest) + "," + shortDigest(recipe_.menuFile.digest)
+                           : std::string();
 }
 
 void InnState::keepUndoHistory(bool keep, size_t copyEvery) {
