@@ -154,7 +154,10 @@ void InnState::rollNextOfRun() {
 void InnState::keepCopyIfDue() {
   const size_t step = steps_.size();
   DataVersions::Version version = dataVersions_.current();
-  if (!copies_.empty() && copies_.back().dataVersion == version && step - copies_.back().step < copyEvery_)
+  // Files whose bytes are not kept cannot be read again once they change:
+  // every choice on them keeps the inn itself.
+  if (!copies_.empty() && copies_.back().dataVersion == version && version->kept &&
+      step - copies_.back().step < copyEvery_)
     return;
   copies_.push_back(
       Copy{step, std::move(version), inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});

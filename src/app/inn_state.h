@@ -20,7 +20,8 @@
 // replay spans two versions of them; a replay of choices made on files that
 // have changed since reads them as they were (data_versions.h). A choice
 // thus costs its number in the list (and a copy's share), however long the
-// session.
+// session. On data files too large to keep a copy of, every choice keeps
+// the inn itself.
 #pragma once
 
 #include <cstdint>

@@ -160,9 +160,11 @@ void appendFoundryPuts(const FoundryDocument& document, std::string_view collect
 std::string foundryId(const InnDocument& inn, std::string_view role) {
   static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   Sha256 hash;
+  // What makes the inn, and nothing of where its files lie: the same inn
+  // on another machine keeps its ids.
   hash.update("hostelry foundry id\n");
-  hash.update(inn.rollCommand);
-  hash.update("\n" + std::to_string(inn.runIndex) + "\n");
+  hash.update(inn.placeFreeRecipe);
+  hash.update("\n" + std::to_string(inn.runIndex) + "\n" + inn.innNamesFile.digest + "\n" + inn.menuFile.digest + "\n");
   hash.update(role);
   const std::array<uint8_t, 32> digest = hash.digest();
   std::string id;

@@ -35,7 +35,7 @@ InnDocument innOfRecipe(const std::string& command) {
   Recipe recipe;
   recipe.settings = run.settings;
   InnDocument d = innDocument(recipe, 1, run.settings, run.inn);
-  d.rollCommand = command;
+  d.rollCommand = d.placeFreeRecipe = command;
   return d;
 }
 
@@ -216,6 +216,20 @@ TEST(FoundryIds, AreStableFoundryIdsOfTheRecipeAndTheirRole) {
     }
   EXPECT_EQ(ids.size(), 15u);
   EXPECT_EQ(foundryId(a, "journal"), foundryId(innOfRecipe("hostelry --seed 5"), "journal"));
+  // Nor where its data files lie, but it follows what they hold.
+  testing::GeneratorRun run;
+  Recipe recipe;
+  recipe.seed = 5;
+  recipe.dataDirectory = "/home/one/inns";
+  recipe.innNamesFile.digest = "sha256:aa";
+  const InnDocument here = innDocument(recipe, 1, run.settings, run.inn);
+  recipe.dataDirectory = "/srv/other";
+  const InnDocument there = innDocument(recipe, 1, run.settings, run.inn);
+  recipe.innNamesFile.digest = "sha256:bb";
+  const InnDocument otherData = innDocument(recipe, 1, run.settings, run.inn);
+  EXPECT_NE(here.rollCommand, there.rollCommand);
+  EXPECT_EQ(foundryId(here, "journal"), foundryId(there, "journal"));
+  EXPECT_NE(foundryId(here, "journal"), foundryId(otherData, "journal"));
   // The entry keeps its id whatever its name.
   InnDocument renamed = a;
   renamed.title = "Another name";
