@@ -140,13 +140,6 @@ Status setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
   return Status::okStatus();
 }
 
-// The words a setting's option takes: its values' words and "any".
-std::vector<std::string> settingOptionWords(const SettingRow& row) {
-  std::vector<std::string> words = settingWords(row);
-  words.emplace_back(kAnyWord);
-  return words;
-}
-
 // The menu choices a recipe makes after start-up; the list says what is wrong.
 Status choices(CommandLine& o, const std::string& v, const OptionRule&) {
   Result<std::vector<int16_t>> list = parseChoiceList(v);
@@ -233,13 +226,12 @@ const std::vector<OptionRule>& options() {
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
-      std::vector<std::string> valid = settingWords(row);
-      valid.push_back(std::to_string(row.first) + ".." + std::to_string(row.last));
-      valid.emplace_back(kAnyWord);
-      r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, listOfWords(valid, "or"),
+      // A bad value's message lists the values (the page's address names
+      // them too); "any" is in --help, for print mode alone.
+      r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, settingValuesText(row),
                    words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) +
                        "), or any: with --print, each inn its own",
-                   std::string(row.brief), OptionValue::Words, settingOptionWords(row), false, &row});
+                   std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
     std::vector<std::string> setWords;

@@ -55,13 +55,13 @@ TEST(CommandLine, ErrorsNameTheOptionAndWhatItTakes) {
            Case{{"--seed", "1", "--draws=100000001"},
                 "bad value for --draws: '100000001' (a whole number from 2 to 100000000)"},
            Case{{"--draws", "40"}, "option --draws goes with --seed (it counts the draws from that seed)"},
-           Case{{"--class", "posh"}, "bad value for --class: 'posh' (low, middle, high, 1..3 or any)"},
-           Case{{"--size", "5"}, "bad value for --size: '5' (small, medium, large, very-large, 1..4 or any)"},
+           Case{{"--class", "posh"}, "bad value for --class: 'posh' (low, middle, high or 1..3)"},
+           Case{{"--size", "5"}, "bad value for --size: '5' (small, medium, large, very-large or 1..4)"},
            Case{{"--locality", "atlantis"},
                 "bad value for --locality: 'atlantis' (no-locale, volokon, kaledia, greycloak, allacia, "
-                "vallachai, tarkhe, farhaven, drekmir, 0..8 or any)"},
+                "vallachai, tarkhe, farhaven, drekmir or 0..8)"},
            Case{{"--time", "noon"},
-                "bad value for --time: 'noon' (prime, tierce, sext, nones, vespers, compline, matins, 1..7 or any)"},
+                "bad value for --time: 'noon' (prime, tierce, sext, nones, vespers, compline, matins or 1..7)"},
            Case{{"--print", "--count", "0"}, "bad value for --count: '0' (a whole number from 1 to 100000000)"},
            Case{{"--data-dir="}, "bad value for --data-dir: ''"},
            Case{{"--seed"}, "option --seed needs a value"},
@@ -105,9 +105,8 @@ TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
   for (const SettingRow& row : kSettingsTable) {
     const std::string option = "--" + std::string(row.key);
     for (const std::string& word : settingWords(row)) EXPECT_TRUE(listedInHelp(option, word)) << option << " " << word;
-    EXPECT_EQ(refusal({option, "?"}), "bad value for " + option + ": '?' (" +
-                                          settingValuesText(row).replace(settingValuesText(row).rfind(" or "), 4, ", ") +
-                                          " or any)");
+    EXPECT_EQ(refusal({option, "?"}),
+              "bad value for " + option + ": '?' (" + settingValuesText(row) + ")");
     EXPECT_TRUE(listedInHelp(option, "any"));
   }
   for (const ExportFormatRow& row : kExportFormats) {

@@ -26,8 +26,7 @@ accepted_choices() {
 accepted_settings() {
   local key
   for key in $("$binary" --then '?' 2>&1 | grep -oE '[a-z]+=[A-Z]' | cut -d= -f1); do
-    # "any" is the option's alone (each printed inn its own): no direct setting.
-    for word in $(accepted_words "--$key"); do [[ $word == any ]] || echo "$key=$word"; done
+    for word in $(accepted_words "--$key"); do echo "$key=$word"; done
   done | tr '\n' ' '
 }
 # Every entry --then offers after a comma: names, NAME* and direct settings.
