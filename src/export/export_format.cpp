@@ -19,80 +19,54 @@ namespace hostelry {
 
 namespace {
 
-std::string nothing() { return ""; }
-
-bool later(const ExportOptions& o) { return o.position > 1; }
-
-std::string textInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? textSeparator(o.width) : "") + innAsText(d, o.width);
-}
-
-std::string ansiInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? textSeparator(o.width) : "") + innAsAnsi(d, o.width);
-}
-
-std::string markdownInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? markdownSeparator() : "") + innAsMarkdown(d, o.width);
-}
-
-std::string jsonInn(const InnDocument& d, const ExportOptions& o) { return innAsJson(d, o.position) + "\n"; }
-
-std::string htmlInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, o.position);
-}
-
-std::string playersInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, o.position);
-}
-
-std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
-
-// The maps: the floor plan alone, drawn from its features.
-std::string svgInn(const InnDocument& d, const ExportOptions&) {
-  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
-}
-
-std::string pngInn(const InnDocument& d, const ExportOptions& o) {
-  return mapPng(floorMap(d.plan.cells), MapLook{o.mapPixels});
-}
-
-std::string uvttInn(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), MapLook{o.mapPixels});
-}
-
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},
     {"always", ColourChoice::Always},
     {"never", ColourChoice::Never},
 }};
 
-constexpr ExportFormatRow kRows[] = {
-    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing, true},
-    {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
-    {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
-     nothing, true},
-    {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
-    {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
-     htmlPageEnd},
-    {ExportFormat::PlayersHandout, "players-handout", ".html", "text/html; charset=utf-8",
-     "the players' page: html without settings, recipe or gossip", playersInn, htmlPageEnd},
-    {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
-     foundryInn, nothing},
-    {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
-     false, false, true},
-    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, false,
-     true, true, true},
-    {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
-     "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
-     false, true, true},
-    {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
-     "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", foundryInn, nothing, false, false,
-     false, true, true},
-};
+bool later(const ExportOptions& o) { return o.position > 1; }
 
 }  // namespace
 
-const std::span<const ExportFormatRow> kExportFormats(kRows);
+std::string writeText(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsText(d, o.width);
+}
+
+std::string writeAnsi(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsAnsi(d, o.width);
+}
+
+std::string writeMarkdown(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? markdownSeparator() : "") + innAsMarkdown(d, o.width);
+}
+
+std::string writeJson(const InnDocument& d, const ExportOptions& o) { return innAsJson(d, o.position) + "\n"; }
+
+std::string writeHtml(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, o.position);
+}
+
+std::string writePlayersHandout(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, o.position);
+}
+
+std::string writeFoundry(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
+
+// The maps: the floor plan alone, drawn from its features.
+std::string writeSvg(const InnDocument& d, const ExportOptions&) {
+  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
+}
+
+std::string writePng(const InnDocument& d, const ExportOptions& o) {
+  return mapPng(floorMap(d.plan.cells), MapLook{o.mapPixels});
+}
+
+std::string writeUvtt(const InnDocument& d, const ExportOptions& o) {
+  return mapUvtt(floorMap(d.plan.cells), MapLook{o.mapPixels});
+}
+
+std::string writeHtmlEnd() { return htmlPageEnd(); }
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {
   for (const ExportFormatRow& row : kExportFormats)
@@ -147,6 +121,9 @@ std::string exportInn(ExportFormat format, const InnDocument& document, const Ex
   return exportFormatRow(format).write(document, options);
 }
 
-std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }
+std::string exportEnd(ExportFormat format) {
+  const ExportFormatRow& row = exportFormatRow(format);
+  return row.writeEnd ? row.writeEnd() : "";
+}
 
 }  // namespace hostelry

@@ -67,11 +67,12 @@ void putsOf(const FoundryDocument& d, const std::string& sublevel, const std::st
     for (const FoundryDocument& e : f.embedded) putsOf(e, sublevel + "." + f.name, ids + "." + e.id, puts);
 }
 
-// A length in half squares as pixels, exactly: half a whole number of
-// pixels is written with its one decimal at most.
+// A length in half squares as whole pixels, as Foundry keeps every
+// coordinate: a grid line's is exact; a square's middle at an odd number of
+// pixels a square is rounded half up.
 std::string pixels(int halves, int pixelsPerSquare) {
   const long doubled = static_cast<long>(halves) * pixelsPerSquare;
-  return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
+  return std::to_string((doubled + 1) / 2);
 }
 
 FoundryDocument wall(const InnDocument& inn, int number, const GridSegment& line, int pixelsPerSquare, int sight,

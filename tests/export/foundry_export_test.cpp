@@ -69,6 +69,9 @@ std::multiset<Segment> segmentsOf(const std::vector<std::vector<testing::UvttPoi
   return out;
 }
 
+// Foundry's coordinates are whole pixels: a point between two is rounded up.
+double wholePixels(double v) { return std::floor(v + 0.5); }
+
 bool isFoundryId(const std::string& id) {
   return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
@@ -122,16 +125,26 @@ TEST(FoundryScene, WallsDoorWindowsAndLightsAreTheBattleMapsInPixels) {
               lights.insert({milli(at(l, "x").number), milli(at(l, "y").number),
                              milli(at(at(l, "config"), "dim").number), 0});
             for (const testing::UvttLight& l : uvtt.lights)
-              uvttLights.insert({milli(l.position.x * px), milli(l.position.y * px), milli(l.range * 5), 0});
+              uvttLights.insert({milli(wholePixels(l.position.x * px)), milli(wholePixels(l.position.y * px)),
+                                 milli(l.range * 5), 0});
             EXPECT_EQ(lights, uvttLights);
 
+            // Every coordinate is a whole number of pixels, as Foundry's
+            // fields hold them.
+            std::vector<double> coordinates = {at(scene, "width").number, at(scene, "height").number};
+            for (const JsonValue& w : at(scene, "walls").items)
+              for (const JsonValue& c : at(w, "c").items) coordinates.push_back(c.number);
+            for (const char* placed : {"lights", "notes"})
+              for (const JsonValue& p : at(scene, placed).items)
+                coordinates.insert(coordinates.end(), {at(p, "x").number, at(p, "y").number});
+            for (const double c : coordinates) EXPECT_EQ(c, std::floor(c));
             // The note stands in the door and opens the game master's entry.
             ASSERT_EQ(at(scene, "notes").items.size(), 1u);
             const JsonValue& note = at(scene, "notes").items[0];
             const testing::UvttPortal& door = *std::find_if(uvtt.portals.begin(), uvtt.portals.end(),
                                                             [](const auto& p) { return p.closed; });
-            EXPECT_EQ(milli(at(note, "x").number), milli(door.position.x * px));
-            EXPECT_EQ(milli(at(note, "y").number), milli(door.position.y * px));
+            EXPECT_EQ(at(note, "x").number, wholePixels(door.position.x * px));
+            EXPECT_EQ(at(note, "y").number, wholePixels(door.position.y * px));
             EXPECT_EQ(at(note, "entryId").string, foundryId(d, "journal"));
             EXPECT_EQ(at(scene, "journal").string, foundryId(d, "journal"));
             if (::testing::Test::HasFailure()) return;
