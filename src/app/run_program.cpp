@@ -139,7 +139,7 @@ Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat
   std::string content;
   if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
   // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1}) + exportEnd(format);
+  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1, options.mapStyle, !options.noGrid}) + exportEnd(format);
   std::string extension(exportFormatRow(format).extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   const Result<std::string> written = folder.write(noteStem(document), noteAudience(format), extension, content);
@@ -228,7 +228,7 @@ int runPrint(const CommandLine& options) {
         continue;
       }
       if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
-      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i}));
+      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i, options.mapStyle, !options.noGrid}));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {

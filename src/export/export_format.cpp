@@ -54,16 +54,16 @@ std::string writePlayersHandout(const InnDocument& d, const ExportOptions& o) {
 std::string writeFoundry(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
 
 // The maps: the floor plan alone, drawn from its features.
-std::string writeSvg(const InnDocument& d, const ExportOptions&) {
-  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
+std::string writeSvg(const InnDocument& d, const ExportOptions& o) {
+  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title, true, "", o.mapGrid);
 }
 
 std::string writePng(const InnDocument& d, const ExportOptions& o) {
-  return mapPng(floorMap(d.plan.cells), MapLook{o.mapPixels});
+  return mapPng(floorMap(d.plan.cells), o.mapLook());
 }
 
 std::string writeUvtt(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), MapLook{o.mapPixels});
+  return mapUvtt(floorMap(d.plan.cells), o.mapLook());
 }
 
 std::string writeHtmlEnd() { return htmlPageEnd(); }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "export/export_document.h"
+#include "export/map_image.h"
 
 namespace hostelry {
 
@@ -40,6 +41,10 @@ struct ExportOptions {
   int width = kNoWrap;
   int mapPixels = kDefaultMapPixels;
   long position = 1;
+  // A map's look (--map-style) and whether it shows the grid (--no-grid).
+  MapStyle mapStyle = MapStyle::Color;
+  bool mapGrid = true;
+  MapLook mapLook() const { return MapLook{mapPixels, mapStyle, mapGrid}; }
 };
 
 struct ExportFormatRow {
@@ -67,6 +72,10 @@ struct ExportFormatRow {
   // One folder for the whole run, written only with --out (a Foundry
   // module): write gives the game master's journal entry of an inn.
   bool wholeFolder = false;
+  // Its map's look can be chosen (--map-style), and its grid left out
+  // (--no-grid).
+  bool takesMapStyle = false;
+  bool takesGridChoice = false;
 };
 
 // The writers of the rows, one for each format: each writes one inn of a
@@ -99,12 +108,12 @@ inline constexpr ExportFormatRow kExportFormats[] = {
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      writeFoundry, nullptr},
     {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", writeSvg, nullptr,
-     false, false, true},
+     false, false, true, false, false, false, true},
     {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", writePng, nullptr, false,
-     true, true, true},
+     true, true, true, false, true, true},
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", writeUvtt, nullptr, false,
-     false, true, true},
+     false, true, true, false, true, true},
     {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
      "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", writeFoundry, nullptr, false, false,
      false, true, true},
