@@ -58,10 +58,10 @@ void InnState::startUp() {
   clearHistory();
 }
 
-void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData) {
+void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData, const Progress& progress) {
   startUp();
   if (recipeNamesData) setRecipeDataSources(recipeDataSources(files_));
-  replay(then);
+  replay(then, progress);
 }
 
 void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
@@ -102,8 +102,11 @@ bool InnState::choose(int choice) {
   return true;
 }
 
-void InnState::replay(const std::vector<int16_t>& choices) {
-  for (int16_t choice : choices) choose(choice);
+void InnState::replay(const std::vector<int16_t>& choices, const Progress& progress) {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    choose(choices[i]);
+    if (progress) progress(i + 1, choices.size());
+  }
 }
 
 bool InnState::apply(int choice, std::optional<size_t> recordAt) {

@@ -20,6 +20,7 @@
 #include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
+#include "app/replay_progress.h"
 #include "app/stop_signals.h"
 #include "app/save_hook.h"
 #include "app/inn_state.h"
@@ -210,7 +211,10 @@ int runPrint(const CommandLine& options) {
   InnState program(random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
-    program.open(options.then, true);
+    // A long recipe says how far it has come, on a terminal.
+    ReplayProgress progress(isatty(STDERR_FILENO) ? stderr : nullptr);
+    program.open(options.then, true, std::ref(progress));
+    progress.finish();
     if (row.wholeFolder) return printFoundryModule(options, program);
     NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {

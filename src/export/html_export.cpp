@@ -39,9 +39,24 @@ pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", mo
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
 section.map svg { display: block; max-width: 100%; height: auto; margin: .3em 0; }
+.read-aloud { margin: .4em 0 .2em; padding: .45em .8em .25em; border: 1pt solid #8a7a55; border-left: 4pt solid #8a7a55;
+  border-radius: 3pt; background: #f7f2e6; break-inside: avoid; page-break-inside: avoid;
+  -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+.read-aloud .label { margin: 0 0 .2em; font-size: 8.5pt; font-variant: small-caps; letter-spacing: .05em; color: #5a4a2a; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
-@media print { body { max-width: none; margin: 0; padding: 0; } }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 10pt; line-height: 1.3; }
+  h1 { font-size: 17pt; }
+  h2 { font-size: 11.5pt; margin: .6em 0 .25em; }
+  /* A page a column: the text as long as it is, the map in what is left. */
+  article.players { display: flex; flex-direction: column; height: 100vh; overflow: hidden; }
+  article.players > section { flex: none; }
+  article.players > section.map, section.map.own-page { flex: 1 1 0; min-height: 0; display: flex; flex-direction: column; }
+  section.map.own-page { break-before: page; page-break-before: always; height: 100vh; }
+  article.players section.map svg, section.map.own-page svg { flex: 1 1 0; min-height: 0; width: 100%; height: 100%;
+    max-width: none; }
+}
 )css";
 
 // The characters every monospace font has, one cell each.
@@ -124,31 +139,49 @@ std::string htmlPageStart(const InnDocument& first) {
 
 std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, long position) {
   const bool players = audience == HtmlAudience::Players;
-  std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
+  const bool mapShown = map == HtmlMap::Shown && d.plan.cells.halfWidth > 0;
+  std::string out = std::string("<article class=\"inn") + (players ? " players" : "") + "\">\n<h1>" + nameHtml(d) +
+                    "</h1>\n";
   if (!players) {
     out += "<p class=\"settings\">" + htmlEscape(d.settingsWords) + "</p>\n";
     out += "<p class=\"recipe\">" + htmlEscape(rollAgainWords(d)) + "<code>" + htmlEscape(d.rollCommand) +
            "</code></p>\n";
   }
+  std::string gameMastersMap;
   for (const DocumentSection& section : d.sections) {
     if (players && !section.forPlayers) continue;
+    std::string mapDrawing =
+        mapShown && section.isPicture ? mapSvg(floorMap(d.plan.cells), "Map of " + d.title + ". " + d.planDescription,
+                                               false, "-" + std::to_string(position))
+                                      : std::string();
+    // The players see the building as a map, which takes the room left on
+    // their page; the character plan is left out beside it.
+    if (section.isPicture && players && mapShown) {
+      out += "<section class=\"map\">\n<h2>" + std::string(section.heading) + "</h2>\n" + mapDrawing + "</section>\n";
+      continue;
+    }
     out += "<section>\n<h2>" + std::string(section.heading) + "</h2>\n";
     if (section.isPicture) {
       const std::vector<StyledLine> lines = sectionLines(section, 0);
       out += "<pre class=\"plan\">";
       for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lineHtml(lines[i], kPaneColour, true);
       out += "</pre>\n";
-      // The same plan drawn as a map, in a section of its own (when it has
-      // been drawn: an inn made by hand may have no plan).
-      if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0)
-        out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
-               mapSvg(floorMap(d.plan.cells), "Map of " + d.title + ". " + d.planDescription, false,
-                      "-" + std::to_string(position));
+      // The same plan drawn as a map (when it has been drawn: an inn made
+      // by hand may have no plan) follows the text, on a page of its own
+      // when printed.
+      gameMastersMap = std::move(mapDrawing);
+    } else if (section.readAloud) {
+      // What the game master reads to the table, boxed.
+      out += "<div class=\"read-aloud\">\n";
+      if (!players) out += "<p class=\"label\">Read aloud</p>\n";
+      for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
+      out += "</div>\n";
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }
     out += "</section>\n";
   }
+  if (!gameMastersMap.empty()) out += "<section class=\"map own-page\">\n<h2>Map</h2>\n" + gameMastersMap + "</section>\n";
   return out + "</article>\n";
 }
 
