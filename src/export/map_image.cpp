@@ -18,6 +18,7 @@ enum Colour : uint8_t {
   kBoardA, kBoardB, kBoardC, kSeam,
   kEarthA, kEarthB, kEarthC,
   kGlowA, kGlowB, kGlowC, kGlowEarth,
+  kWarmA, kWarmB, kWarmC, kWarmEarth,
   kGridLine,
   kStone, kStoneLit, kStoneDark,
   kTimber, kTimberLit, kTimberDark,
@@ -56,6 +57,10 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kGlowB, MapInk::Floor, {192, 134, 78}, kWhite},
     {kGlowC, MapInk::Floor, {214, 158, 96}, kWhite},
     {kGlowEarth, MapInk::Floor, {170, 128, 84}, kWhite},
+    {kWarmA, MapInk::Floor, {192, 139, 85}, kWhite},
+    {kWarmB, MapInk::Floor, {179, 127, 76}, kWhite},
+    {kWarmC, MapInk::Floor, {203, 151, 95}, kWhite},
+    {kWarmEarth, MapInk::Floor, {156, 121, 83}, kWhite},
     {kGridLine, MapInk::Grid, {60, 44, 30}, {200, 200, 200}},
     {kStone, MapInk::Wall, {132, 128, 122}, kBlack},
     {kStoneLit, MapInk::Wall, {184, 180, 172}, kBlack},
@@ -88,12 +93,18 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kArrow, MapInk::Passage, {242, 232, 204}, kBlack},
 }};
 
-// The floor's colours under a fire's glow.
-std::array<uint8_t, 256> glowRecolouring() {
+// The floor's colours under a fire's glow: warmed at the glow's edge,
+// glowing nearer the fire.
+std::array<uint8_t, 256> glowRecolouring(bool near) {
   std::array<uint8_t, 256> to{};
   for (int i = 0; i < 256; ++i) to[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-  to[kBoardA] = kGlowA, to[kBoardB] = kGlowB, to[kBoardC] = kGlowC;
-  to[kEarthA] = kGlowEarth, to[kEarthB] = kGlowEarth, to[kEarthC] = kGlowEarth;
+  if (near) {
+    to[kBoardA] = to[kWarmA] = kGlowA, to[kBoardB] = to[kWarmB] = kGlowB, to[kBoardC] = to[kWarmC] = kGlowC;
+    to[kEarthA] = to[kEarthB] = to[kEarthC] = to[kWarmEarth] = kGlowEarth;
+  } else {
+    to[kBoardA] = kWarmA, to[kBoardB] = kWarmB, to[kBoardC] = kWarmC;
+    to[kEarthA] = to[kEarthB] = to[kEarthC] = kWarmEarth;
+  }
   return to;
 }
 
@@ -223,11 +234,12 @@ class Painter {
 
   // A fire warms the floor around it.
   void glow(const MapObject& o) {
-    static const std::array<uint8_t, 256> kGlow = glowRecolouring();
+    static const std::array<uint8_t, 256> kWarm = glowRecolouring(false), kGlow = glowRecolouring(true);
     const Box b = rect(o.squares);
     const int cx = (b.x0 + b.x1) / 2 + o.dx * n_ / 2, cy = (b.y0 + b.y1) / 2 + o.dy * n_ / 2;
-    const int r = o.kind == PlanObject::Fireplace ? 2 * n_ : 3 * n_ / 2;
-    image_.recolourCircle(2 * cx, 2 * cy, 2 * r, kGlow);
+    const int r = o.kind == PlanObject::Fireplace ? 5 * n_ / 2 : 2 * n_;
+    image_.recolourCircle(2 * cx, 2 * cy, 2 * r, kWarm);
+    image_.recolourCircle(2 * cx, 2 * cy, 2 * r * 3 / 5, kGlow);
   }
 
   void grid() {
