@@ -41,8 +41,19 @@ FileCheck finish(FileCheck check, ProblemList& problems) {
   return check;
 }
 
-// keyNoun names what a key is, for "... is not a locality the program knows".
-FileCheck checkFile(const std::string& path, const DataFileReads& reads, const char* keyNoun) {
+// What each file's checks say of it: what a key is (for "... is not a
+// locality the program knows"), and what an entry its display codes leave
+// empty does.
+struct FileWords {
+  const char* keyNoun;
+  const char* emptyEntry;
+};
+constexpr FileWords kNameFileWords = {
+    "locality", "an inn given this name has none: its title reads \"(no name)\" and its entrance \"by the name "
+                "of  with\""};
+constexpr FileWords kMenuFileWords = {"course or class", "a dish drawn from it is shown as nothing"};
+
+FileCheck checkFile(const std::string& path, const DataFileReads& reads, const FileWords& words) {
   ProblemList problems(path);
   FileCheck check;
   check.path = path;
@@ -58,8 +69,8 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   if (!fields.read(problems)) return finish(std::move(check), problems);
   check.read = true;
 
-  checkFieldContents(fields, problems);
-  LayoutCheck layout(fields, reads, keyNoun, problems);
+  checkFieldContents(fields, words.emptyEntry, problems);
+  LayoutCheck layout(fields, reads, words.keyNoun, problems);
   layout.check();
   checkTerminator(fields, layout.missingSection(), problems);
   const std::vector<ReadFailure> failures = ReadExploration(fields, reads).run();
@@ -110,11 +121,11 @@ std::string FileCheck::summary() const {
 }
 
 FileCheck inspectInnNameFile(const std::string& path) {
-  return withinMemory(path, [&] { return checkFile(path, kNameReads, "locality"); });
+  return withinMemory(path, [&] { return checkFile(path, kNameReads, kNameFileWords); });
 }
 
 FileCheck inspectMenuFile(const std::string& path) {
-  return withinMemory(path, [&] { return checkFile(path, kMenuReads, "course or class"); });
+  return withinMemory(path, [&] { return checkFile(path, kMenuReads, kMenuFileWords); });
 }
 
 std::vector<DataProblem> checkInnNameFile(const std::string& path) { return inspectInnNameFile(path).problems; }

@@ -16,7 +16,8 @@
 // file with one stops it on the setting and draws its failing read names.
 // Everything else is a warning: counts that do not match their entries or
 // are 0, entries the reader would split, unknown keys, colour codes the
-// screen cannot show or that make text invisible, and characters of a UTF-8
+// screen cannot show or that make text invisible, the other display codes
+// (which change what an entry reads), and characters of a UTF-8
 // file that code page 437 lacks (shown as "?").
 //
 // The check holds the file and a small record of each field in memory: a

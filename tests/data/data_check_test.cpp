@@ -123,17 +123,27 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   meatLowCountFour[3][8] = "4";
   std::vector<Lines> drinkLower = courses();
   drinkLower[1][0] = "Drink";
+  std::vector<Lines> soupCodes = courses();
+  soupCodes[5][3] = "Fine^`~SOUP";
+  std::vector<Lines> soupCodeOnly = courses();
+  soupCodeOnly[5][3] = "^";
   Lines noEnd = innNames();
   noEnd.pop_back();
   Lines noEndNoTarkhe = innNames("Tarkhe", {});
   noEndNoTarkhe.pop_back();
   Lines runsPastTheEnd = innNames("Drekmir", {"Drekmir", "5", "The Drekmir Arms"});
   runsPastTheEnd.pop_back();
+  Lines zeroAtTheEnd = innNames("Drekmir", {"Drekmir", "0"});
+  zeroAtTheEnd.pop_back();
+  Lines lineAfterEnd = innNames();
+  lineAfterEnd.push_back("The Late Arrival");
 
   const std::vector<Case> cases = {
       {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", E, 1},
       {"locality in the wrong case", false, join(innNames("Kaledia", {"kaledia", "1", "The Lamb"})), 7,
        "did you mean \"Kaledia\"", W, 2},
+      {"nine-letter locality in the wrong case", false, join(innNames("Greycloak", {"greycloak", "1", "The Lamb"})),
+       10, "did you mean \"Greycloak\"", W, 2},
       {"count not a number", false, join(innNames("Volokon", {"Volokon", "x", "The Boar"})), 5,
        "must be a whole number from 0 to 32767", E, 1},
       {"count beyond 32767", false, join(innNames("Volokon", {"Volokon", "32768", "The Boar"})), 5,
@@ -151,6 +161,8 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", W, 1},
       {"list past the end of the file", false, join(runsPastTheEnd), 26, "runs past the end of the file", E, 2},
       // The search for Kaledia stops at the entry and takes "The Swan" for its count.
+      // A count of 0 draws one line all the same: here the end of the file.
+      {"count of 0 as the file's last line", false, join(zeroAtTheEnd), 26, "runs past the end of the file", E, 3},
       {"entry equal to a later key", false,
        join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})), 7,
        "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key: a search for that section "
@@ -166,6 +178,10 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "the entry \"Volokon\" of section \"Kaledia\" is the same as a section key; change the entry", W, 1},
       {"entry equal to END!", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", "END!"})), 7,
        "\"END!\" stands before the end", W, 9},
+      {"one line after END!", false, join(lineAfterEnd), 28,
+       "\"END!\" stands before the end: the program stops reading here, so the lines after it (from line 29) are "
+       "never read",
+       W, 1},
       {"unknown key after a list", false,
        join(innNames("Drekmir", {"Drekmir", "1", "The Drekmir Arms", "Riverbend", "2", "The Ford", "The Mill"})), 28,
        "\"Riverbend\" is not a locality the program knows; its lines are read as entries of \"Drekmir\"", W, 1},
@@ -177,6 +193,26 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "(a \"#\" at the end of the line)", W, 1},
       {"invisible colour", false, join(innNames("Volokon", {"Volokon", "1", "The #PHidden#Z Inn"})), 6,
        "\"#P\" makes the text after it black on the black screen", W, 1},
+      // Display codes that change what an entry reads.
+      {"grave accent for an apostrophe", false, join(innNames("Volokon", {"Volokon", "1", "The Dragon`s Lair"})), 6,
+       "\"The Dragon`s Lair\" reads \"The Dragon Lair\": \"`\" is a display code, a pause in typed text: the "
+       "program leaves it out with the character after it; for an apostrophe write \"'\"",
+       W, 1},
+      {"tilde", false, join(innNames("Volokon", {"Volokon", "1", "The Rest ~ Inn"})), 6,
+       "\"The Rest ~ Inn\" reads \"The Rest  Inn\": \"~\" is a display code that the program leaves out", W, 1},
+      {"caret", false, join(innNames("Volokon", {"Volokon", "1", "Rest^Inn"})), 6,
+       "\"Rest^Inn\" is shown as 2 lines, \"Rest\" and \"Inn\": \"^\" is a display code that breaks the line", W,
+       1},
+      {"name of codes only", false, join(innNames("Volokon", {"Volokon", "1", "~~~"})), 6,
+       "\"~~~\" reads \"\": \"~\" is a display code that the program leaves out; on the screen it also keeps the "
+       "line from ending after the text, so the text after it runs on; the program cannot show a tilde: write \"-\" "
+       "instead, or leave it out; nothing of it is left to show, so an inn given this name has none",
+       W, 1},
+      // Two kinds of code, one warning each; the pause takes the "~" as its letter.
+      {"two kinds of code", true, join(menu(soupCodes)), 54,
+       "\"Fine^`~SOUP\" is shown as 2 lines, \"Fine\" and \"SOUP\": \"`\"", W, 2},
+      {"dish of codes only", true, join(menu(soupCodeOnly)), 54,
+       "nothing of it is left to show, so a dish drawn from it is shown as nothing", W, 1},
       {"character without a glyph", false,
        join(innNames("Volokon", {"Volokon", "1", "Caf\u00e9 \u20ac"}), "\n"), 6,
        "\"Caf\u00e9 ?\": 1 character has no code page 437 glyph and shows as \"?\" (U+20AC)", W, 1},
