@@ -65,6 +65,8 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const F
   const FieldReader reader = std::move(loaded).value();
   check.lineEnds = scanBytes(reader, problems);
   check.encoding = reader.encoding();
+  if (const std::string utf16 = utf16Name(reader.bytes()); !utf16.empty())
+    check.encodingText = utf16 + ", read as " + encodingName(check.encoding);
   FieldTable fields(reader);
   if (!fields.read(problems)) return finish(std::move(check), problems);
   check.read = true;
@@ -116,7 +118,7 @@ std::string FileCheck::summary() const {
     if (errors > 0 && warnings > 0) text += ", ";
     if (warnings > 0) text += plural(warnings, "warning", "warnings");
   }
-  if (read) text += " (" + encodingName(encoding) + ", " + lineEnds + ")";
+  if (read) text += " (" + (encodingText.empty() ? encodingName(encoding) : encodingText) + ", " + lineEnds + ")";
   return text;
 }
 

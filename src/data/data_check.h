@@ -74,6 +74,9 @@ struct FileCheck {
   std::string path;
   bool read = false;  // false when the file was missing or could not be read
   TextEncoding encoding = TextEncoding::CodePage437;
+  // For a file in an encoding the program does not read (UTF-16), what it
+  // is and how it is read: "UTF-16LE, read as code page 437".
+  std::string encodingText;
   std::string lineEnds;  // "CR LF line ends", "LF line ends", "mixed line ends (...)", "no line ends"
   std::vector<DataProblem> problems;
   // Warnings past the most a check lists, counted only.
@@ -85,6 +88,7 @@ struct FileCheck {
 
   bool hasErrors() const;
   // "PATH: ok (UTF-8, LF line ends)" or "PATH: 1 error, 2 warnings (...)".
+  // The encoding named is encodingText when set.
   std::string summary() const;
 };
 

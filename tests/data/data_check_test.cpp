@@ -238,6 +238,21 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "line 7 has a byte that is not UTF-8, so the file is read as code page 437 and its 2 UTF-8 characters show "
        "garbled: save it as UTF-8",
        W, 1},
+      // A code page 437 file read as Latin-1 and saved as UTF-8: the sharp s
+      // (0xE1) became an a with an acute accent.
+      {"code page 437 read as Latin-1", false,
+       join(innNames("Volokon", {"Volokon", "2", "Der Wei\u00e1e Schwan", "Le Chapon Dor\u00e9"}), "\n"), 6,
+       "read it as Latin-1 and saved it as UTF-8, which changed its 2 characters past ASCII (\"Der Wei\u00e1e "
+       "Schwan\" was \"Der Wei\u00dfe Schwan\"); move it away",
+       W, 1},
+      // A stray quote takes the lines up to the next quote as one entry.
+      {"stray quote closed later", false,
+       join(innNames("Volokon", {"Volokon", "1", "\"The Boar", "Kaledia", "1", "The Lamb\""})), 6,
+       "a double quote opens a field here and the next double quote closes it only on line 9, so the 4 lines from "
+       "here are read as one entry; if the quote is stray, take it out, or close it on this line",
+       W, 1},
+      {"stray quote never closed", false, join(innNames("Volokon", {"Volokon", "1", "\"The Boar"})), 6,
+       "no double quote closes it, so the rest of the file is read as one entry", W, 9},
       {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", E, 1},
       {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", E, 1},
       {"classes out of order", true, join(menu(meatSwapped)), 32,
@@ -318,6 +333,47 @@ TEST_F(DataCheck, AgreesWithTheReaderOnHowACountIsRead) {
             << c.what << ": locality " << locality << ", draw " << u;
       }
   }
+}
+
+TEST_F(DataCheck, TakesLatin1LettersAsWrittenWhenNothingShowsACodePage437File) {
+  // Accents as UTF-8 writes them: an "\u00e1" after a consonant, "\u00df"
+  // and the other Latin-1 letters stand for themselves.
+  const FileCheck check = inspectInnNameFile(write(
+      "innname.txt", join(innNames("Volokon", {"Volokon", "3", "M\u00e1s All\u00e1", "An Capall B\u00e1n",
+                                                "Zum Wei\u00dfen Caf\u00e9"}),
+                          "\n")));
+  EXPECT_EQ(check.summary(), check.path + ": ok (UTF-8, LF line ends)");
+}
+
+TEST_F(DataCheck, NamesAUtf16FileAndHowToConvertIt) {
+  // Each file UTF-16 text of the good name file: with the byte-order mark
+  // or without, in either byte order.
+  std::string little, big;
+  for (char c : join(innNames())) {
+    little += {c, '\0'};
+    big += {'\0', c};
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* words;
+    const char* summary;
+  } cases[] = {
+      {"with a mark", "\xFF\xFE" + little, "is UTF-16 (little-endian), which the program does not read", "UTF-16LE"},
+      {"little-endian", little, "convert it with `iconv -f UTF-16LE -t UTF-8`", "UTF-16LE"},
+      {"big-endian", big, "is UTF-16 (big-endian)", "UTF-16BE"},
+  };
+  for (const auto& c : cases) {
+    const FileCheck check = inspectInnNameFile(write("innname.txt", c.bytes));
+    ASSERT_FALSE(check.problems.empty()) << c.what;
+    EXPECT_EQ(check.problems[0].line, 0) << c.what;
+    EXPECT_NE(check.problems[0].message.find(c.words), std::string::npos) << c.what << ": " << check.problems[0].message;
+    EXPECT_NE(check.summary().find(std::string("(") + c.summary + ", read as code page 437"), std::string::npos)
+        << c.what << ": " << check.summary();
+  }
+  // Text with a few NULs is no UTF-16.
+  const FileCheck plain = inspectInnNameFile(write("innname.txt", "\0\0" + join(innNames())));
+  EXPECT_EQ(plain.summary(), plain.path + ": ok (code page 437, CR LF line ends)");
 }
 
 TEST_F(DataCheck, ACrAtTheVeryEndIsALineEnd) {
