@@ -170,7 +170,7 @@ int printFoundryModule(const CommandLine& options, InnState& program, const std:
         if (i > 1) rollNext(i);
         const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
         // The ground floor; the floors above are to join it here.
-        put(module.addInn(document, {floorMap(document.plan.cells)},
+        put(module.addInn(document, {document.map},
                           MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
       }
       if (status.ok() && !signals.stopRequested()) put(module.finish());

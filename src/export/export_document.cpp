@@ -386,7 +386,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
       d.plan.rows.push_back(planRow(inn.plan, r));
   }
 
-  d.planDescription = planDescription(inn.plan);
+  d.map = floorMap(inn.plan);
+  d.planDescription = planDescription(inn.plan, d.map);
 
   DocumentSource& source = d.source;
   source.settings = s;

@@ -55,15 +55,15 @@ std::string writeFoundry(const InnDocument& d, const ExportOptions&) { return in
 
 // The maps: the floor plan alone, drawn from its features.
 std::string writeSvg(const InnDocument& d, const ExportOptions& o) {
-  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title, true, "", o.mapGrid);
+  return mapSvg(d.map, "Floor plan of " + d.title, true, "", o.mapGrid);
 }
 
 std::string writePng(const InnDocument& d, const ExportOptions& o) {
-  return mapPng(floorMap(d.plan.cells), o.mapLook());
+  return mapPng(d.map, o.mapLook());
 }
 
 std::string writeUvtt(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), o.mapLook());
+  return mapUvtt(d.map, o.mapLook());
 }
 
 std::string writeHtmlEnd() { return htmlPageEnd(); }

@@ -151,7 +151,7 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
   for (const DocumentSection& section : d.sections) {
     if (players && !section.forPlayers) continue;
     std::string mapDrawing =
-        mapShown && section.isPicture ? mapSvg(floorMap(d.plan.cells), "Map of " + d.title + ". " + d.planDescription,
+        mapShown && section.isPicture ? mapSvg(d.map, "Map of " + d.title + ". " + d.planDescription,
                                                false, "-" + std::to_string(position))
                                       : std::string();
     // The players see the building as a map, which takes the room left on

@@ -49,7 +49,7 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kBoardA, MapInk::Floor, {180, 132, 84}, kWhite},
     {kBoardB, MapInk::Floor, {166, 120, 74}, kWhite},
     {kBoardC, MapInk::Floor, {192, 144, 94}, kWhite},
-    {kSeam, MapInk::Floor, {112, 76, 44}, kPaleGrey},
+    {kSeam, MapInk::Floor, {112, 76, 44}, kWhite},
     {kEarthA, MapInk::Floor, {142, 114, 82}, kWhite},
     {kEarthB, MapInk::Floor, {130, 104, 74}, kWhite},
     {kEarthC, MapInk::Floor, {154, 126, 92}, kWhite},
@@ -139,16 +139,16 @@ class Painter {
       if (o.kind == PlanObject::Pelt) rug(rect(o.squares), n_ / 10);
     for (const MapObject& o : map_.objects) furniture(o);
     for (const GridSegment& s : map_.partitions) partition(s);
-    // The walls last but for the arrows: where a wall ends beside a window
-    // or the door it closes over the frame's end.
+    // The walls last: where a wall ends beside a window or the door it
+    // closes over the frame's end.
     for (const MapObject& o : map_.objects) {
       if (o.kind == PlanObject::Window) window(o);
       if (o.kind == PlanObject::Door) door(o);
     }
-    for (const GridSegment& s : map_.walls) wall(s);
-    for (const GridPoint& j : map_.joints) joint(j);
     for (const MapObject& o : map_.objects)
       if (o.kind == PlanObject::Passage) arrow(o);
+    for (const GridSegment& s : map_.walls) wall(s);
+    for (const GridPoint& j : map_.joints) joint(j);
   }
 
  private:
@@ -498,9 +498,9 @@ class Painter {
   void passage(const MapObject& o) { fill(rect(o.squares).inset(n_ / 12), kPassage); }
 
   // An arrow the length of the passage, pointing the way it leads, with a
-  // dark opening where it reaches the wall.
+  // dark opening against the face of the wall it reaches.
   void arrow(const MapObject& o) {
-    const Box b = rect(o.squares).inset(n_ / 12);
+    const Box b = rect(o.squares).inset(wallThickness() / 2 + n_ / 12);
     const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
     const int shaft = std::max(2, n_ / 10), head = n_ / 3;
     if (o.dx) {
