@@ -27,6 +27,7 @@ struct CommandLine {
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
   int gridPixels = kDefaultMapPixels;  // --grid-px: a battle map's pixels to the square
+  std::optional<int> floor;            // --floor: the floor a map shows (0 ground); none: every floor to --out
   std::vector<int16_t> then;  // --then: menu choices made after start-up
   std::string saveTo;         // --save-to: where S saves; empty: the default file
   bool frontMatter = false;   // --front-matter: markdown starts with a YAML block

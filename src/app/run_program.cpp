@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/failure_advice.h"
@@ -29,6 +31,7 @@
 #include "export/export_format.h"
 #include "export/markdown_export.h"
 #include "export/note_names.h"
+#include "inn/floors.h"
 #include "inn/recipe.h"
 
 namespace hostelry {
@@ -140,17 +143,35 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
   }
 }
 
-// Writes one inn to a new file in the --out directory and lists its path.
+// The floors a map may show, in --floor's words: "ground, 1 and 2".
+std::string floorWords(const BuildingFloors& floors) {
+  std::string words;
+  const int count = floors.floorCount();
+  for (int level = 0; level < count; ++level)
+    words += (level == 0 ? "" : level + 1 == count ? " and " : ", ") + floorWord(level);
+  return words;
+}
+
+// Writes one inn to a new file in the --out directory and lists its path;
+// a map, one file per floor (the one --floor names, else every floor), each
+// floor above named after the ground floor's file.
 Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDocument& document, int width) {
-  std::string content;
-  if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
-  // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1}) + exportEnd(format);
-  std::string extension(exportFormatRow(format).extension);
+  const ExportFormatRow& row = exportFormatRow(format);
+  std::string extension(row.extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
-  const Result<std::string> written = writeNewNote(options.outDirectory, noteStem(document), extension, content);
-  if (!written.ok()) return written.status();
-  writeOutput(terminalSafe(*written) + "\n");
+  std::vector<int> levels{options.floor.value_or(0)};
+  for (int level = 1; row.mapsOneFloor && !options.floor && level < document.floors.floorCount(); ++level)
+    levels.push_back(level);
+  for (int level : levels) {
+    std::string content;
+    if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
+    // Each file stands alone: written as the first inn of a run.
+    content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1, level}) + exportEnd(format);
+    const std::string stem = level == 0 ? noteStem(document) : noteStem(document) + " (" + floorName(level) + ")";
+    const Result<std::string> written = writeNewNote(options.outDirectory, stem, extension, content);
+    if (!written.ok()) return written.status();
+    writeOutput(terminalSafe(*written) + "\n");
+  }
   return Status::okStatus();
 }
 
@@ -181,6 +202,12 @@ int runPrint(const CommandLine& options) {
       if (i > 1) program.rollNextOfRun();
       // The inn's document, built once for all that is written of it.
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+      if (row.mapsOneFloor && options.floor && *options.floor >= document.floors.floorCount()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "hostelry: --floor %d: this inn has no %s; its floors are %s\n", *options.floor,
+                     floorName(*options.floor).c_str(), floorWords(document.floors).c_str());
+        return kExitUsage;
+      }
       if (toFiles) {
         const Status status = writeOutFile(options, format, document, width);
         if (!status.ok()) {
@@ -191,7 +218,7 @@ int runPrint(const CommandLine& options) {
         continue;
       }
       if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
-      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i}));
+      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i, options.floor.value_or(0)}));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {

@@ -39,6 +39,7 @@ struct ExportOptions {
   int width = kNoWrap;
   int mapPixels = kDefaultMapPixels;
   long position = 1;
+  int floor = 0;  // which floor a map shows: 0 the ground floor, 1 the one above, ...
 };
 
 struct ExportFormatRow {
@@ -63,6 +64,9 @@ struct ExportFormatRow {
   bool oneInnPerFile = false;
   // Its pixels to the square can be chosen (--grid-px).
   bool takesMapPixels = false;
+  // It maps one floor of the building, the ground floor unless --floor
+  // names another.
+  bool mapsOneFloor = false;
 };
 
 // Every format, in the order --help and the errors list them.

@@ -13,31 +13,13 @@
 
 #include "generators/establishment/upper_floors.h"
 #include "generators/inn_steps.h"
-#include "support/generator_run.h"
+#include "support/rolled_inn.h"
 
 namespace hostelry {
 namespace {
 
-using testing::GeneratorRun;
-using testing::innSettings;
-
-DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
-
-struct RolledInn {
-  GeneratorRun run;
-  SeededRandom random;
-};
-
-void rollInn(RolledInn& r, int innClass, int innSize, int timeOfDay, uint32_t seed) {
-  r.run.settings = innSettings(innClass, innSize, static_cast<int>(seed % 9), timeOfDay);
-  r.run.files = shippedData();
-  r.random.seed(seed);
-  GeneratorContext g = r.run.context(r.random);
-  generateNameAndEstablishment(g);
-  generatePatronsAndGossip(g);
-  generateFood(g);
-  generateLodging(g);
-}
+using testing::RolledInn;
+using testing::rollInn;
 
 // The free rooms as the Lodging text words them.
 int freeRoomsInText(const std::string& text) {
