@@ -32,6 +32,7 @@
 
 #include "data/data_file.h"
 #include "data/data_files.h"
+#include "data/read_steps.h"
 #include "data/text_encoding.h"
 
 namespace hostelry {
@@ -48,18 +49,6 @@ struct DataProblem {
 // "FILE:LINE: error: message", or "FILE: error: message" for a problem
 // without a line; "warning:" for a warning.
 std::string problemText(const DataProblem& problem);
-
-// One choice the name or food step makes by a draw, in the order it draws.
-struct ReadChoice {
-  enum class Kind {
-    Entry,         // which entry of a list: value of count (count 0 draws as 1)
-    SkipCourse,    // the drink or dessert course left out (value 1) or kept (0)
-    StopClasses,   // after an entry, the next class's list left out (1) or read (0)
-  };
-  Kind kind;
-  int value = 0;
-  int count = 0;
-};
 
 // A run of the program's reads that the file stops: the setting and the
 // draws that lead there, and how and where it stops.

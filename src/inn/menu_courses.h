@@ -17,6 +17,11 @@ namespace hostelry {
 inline constexpr std::array<std::string_view, 7> courseNames = {
     "", "Spirits", "Drink", "Dessert", "Meat", "Bread", "Soup"};
 inline constexpr int kCourseCount = 6;
+// The courses the food step treats apart: Drink and Dessert may be left
+// out, and the last item of Drink and Soup follows an "and".
+inline constexpr int kDrinkCourse = 2;
+inline constexpr int kDessertCourse = 3;
+inline constexpr int kSoupCourse = 6;
 
 // The key of a course's section: its name in capitals ("SPIRITS").
 Text courseKey(int course);

@@ -9,9 +9,10 @@ report): the one output those options write. `check` fails on any
 difference and names it; `update` rewrites digests.txt after a deliberate
 change of output (see README.md: the same commit adds a NEWS line).
 
-Outputs are hashed as the program writes them, except that the absolute path
-of the source tree, where a data directory's path is written out, is replaced
-by @ROOT@, so the digests are the same in every clone.
+Outputs are hashed as the program writes them, except that the absolute
+paths of the build tree and of the source tree, where a data directory's path
+is written out, are replaced by @BUILD@ and @ROOT@, so the digests are the
+same in every clone and build.
 """
 import argparse
 import concurrent.futures
@@ -98,7 +99,9 @@ def output_of(program, capture, options, fmt_options, env):
         data = run.stdout
     if run.returncode != 0:
         raise RuntimeError("exit %d: %s" % (run.returncode, run.stderr.decode("utf-8", "replace").strip()))
-    return data.replace(ROOT.encode(), b"@ROOT@")
+    # The build tree first (the program's data beside it), then the source.
+    build = os.path.dirname(os.path.dirname(program))
+    return data.replace(build.encode(), b"@BUILD@").replace(ROOT.encode(), b"@ROOT@")
 
 
 def formats_of(ident):

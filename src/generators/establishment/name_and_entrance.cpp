@@ -15,6 +15,7 @@
 
 #include "base/text.h"
 #include "data/data_file.h"
+#include "data/read_steps.h"
 #include "generators/inn_steps.h"
 
 namespace hostelry {
@@ -53,7 +54,13 @@ constexpr std::string_view kNamelessStart = "#G(This ";
 constexpr std::string_view kNamelessMiddle = " has no name; locals simply call it 'The ";
 constexpr std::string_view kNamelessEnd = "')#Z";
 
-constexpr int kMediumSize = 2;  // the size that goes without size words
+constexpr int kMediumSize = 2;
+
+// The name the locality's read picks.
+struct NameReader : ReadHandler {
+  Text name;
+  void picked(const ReadPlace&, const Text& item) override { name = item; }
+};  // the size that goes without size words
 
 // The title of an inn without a name, built with the word it was rolled with.
 MarkupText namelessTitle(const Text& word) {
@@ -68,8 +75,9 @@ void generateNameAndEstablishment(GeneratorContext& g) {
 
   DataFile names;
   names.open(g.files.innNames());
-  names.seekSection(Text(localityNames[settings.locality]));
-  inn.text.innName = names.pickListItem(g.random);
+  NameReader reader;
+  runReads(kNameReads, settings.locality, names, g.random, reader);
+  inn.text.innName = reader.name;
   inn.namePhrase = Text(kNamePhraseStart) + inn.text.innName + " ";
 
   // Small and low-class inns are mostly nameless; the name drawn above is

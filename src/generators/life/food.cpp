@@ -7,7 +7,9 @@
 // courses takes up to `menuGrade` items, the first from the class subsection
 // of the grade and each further one from the next lower class; the Drink and
 // Dessert courses may be left out. Every list ends with ", ", and each step
-// that starts a new part of the text first cuts those two characters.
+// that starts a new part of the text first cuts those two characters. The
+// order of the file's reads and of their draws is the menu's read steps
+// (data/read_steps.h); this step writes the text as they run.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,16 +20,13 @@
 #include "base/markup_codes.h"
 #include "base/text.h"
 #include "data/data_file.h"
+#include "data/read_steps.h"
 #include "generators/inn_steps.h"
 #include "generators/phrases.h"
 #include "inn/menu_courses.h"
 
 namespace hostelry {
 namespace {
-
-constexpr int kDrinkCourse = 2;
-constexpr int kDessertCourse = 3;
-constexpr int kSoupCourse = 6;
 
 // The opening of the offer, by grade (index 0 unused).
 constexpr std::array<std::string_view, 4> kOpeningByGrade = {
@@ -62,6 +61,64 @@ constexpr std::string_view kOfferEnd = ".^";
 // The text without its last n characters; all of it goes when it is shorter.
 void cutLast(Text& text, int n) { text = leftText(text, std::max(0, textLength(text) - n)); }
 
+// The offer's text, written as the menu's reads go: a label or the food
+// sentence as each course is sought, the draw that may leave the Drink or
+// Dessert course out, and after each item the draw that may end its course.
+class OfferWriter : public ReadHandler {
+ public:
+  OfferWriter(const InnSettings& settings, int crowdModifier, int menuGrade, RandomSource& random, Text& text,
+              std::vector<MenuCourse>& offer)
+      : settings_(settings), crowdModifier_(crowdModifier), menuGrade_(menuGrade), random_(random), text_(text),
+        offer_(offer) {}
+
+  void sought(ReadKey key, const ReadPlace& at) override {
+    if (key != ReadKey::Course) return;
+    if (menuGrade_ == 3) {
+      cutLast(text_, 2);
+      text_ += "^" + leftText(str(courseNames[static_cast<size_t>(at.course)]) + ":      ", kLabelWidth);
+    }
+    if (menuGrade_ < 3 && at.course == kDessertCourse) {
+      cutLast(text_, 2);
+      text_ += str(kFoodSentence);
+    }
+  }
+
+  void picked(const ReadPlace& at, const Text& item) override {
+    if (offer_.empty() || offer_.back().course != at.course) {
+      offer_.push_back(MenuCourse{static_cast<int16_t>(at.course), {}});
+      // A listed course stands on the line its label has just begun.
+      if (menuGrade_ == 3) offer_.back().line = static_cast<int16_t>(lineBreaksIn(text_));
+    }
+    item_ = item;
+  }
+
+  bool choose(ReadChoice::Kind choice, const ReadPlace& at) override {
+    const double u = random_.randomUnit();
+    if (choice == ReadChoice::Kind::SkipCourse) {
+      // The draw is made even when the hour alone leaves the course out.
+      const bool leftOut = crowdModifier_ < 0 || u * settings_.innSize < 0.5;
+      if (leftOut && menuGrade_ == 3) cutLast(text_, kLeftOutLabelCut);
+      return leftOut;
+    }
+    const bool stop = u * std::pow(2.0, settings_.innSize) < 1.0 - menuGrade_ / 5.0;
+    const bool last = stop || at.counter == 1;
+    if (menuGrade_ < 3 && last && (at.course == kDrinkCourse || at.course == kSoupCourse))
+      text_ += str(kLastItemWord);
+    text_ += item_ + str(kItemSeparator);
+    offer_.back().items.push_back(item_);
+    return stop;
+  }
+
+ private:
+  const InnSettings& settings_;
+  const int crowdModifier_;
+  const int menuGrade_;
+  RandomSource& random_;
+  Text& text_;
+  std::vector<MenuCourse>& offer_;
+  Text item_;  // the entry just picked, written once its course's stop draw is made
+};
+
 }  // namespace
 
 void generateFood(GeneratorContext& g) {
@@ -93,40 +150,8 @@ void generateFood(GeneratorContext& g) {
   // The offer is recorded course by course as the text is built, for the
   // exports; recording draws nothing.
   std::vector<MenuCourse> offer;
-
-  for (int course = 1; course <= kCourseCount; ++course) {
-    for (;;) {
-      menu.seekSection(courseKey(course));
-      if (menuGrade == 3) {
-        cutLast(text, 2);
-        text += "^" + leftText(str(courseNames[course]) + ":      ", kLabelWidth);
-      }
-      if (menuGrade < 3 && course == kDessertCourse) {
-        cutLast(text, 2);
-        text += str(kFoodSentence);
-      }
-      if (course != kDrinkCourse && course != kDessertCourse) break;
-      // The draw is made even when the hour alone leaves the course out.
-      const double u = g.random.randomUnit();
-      if (!(crowdModifier < 0 || u * settings.innSize < 0.5)) break;
-      if (menuGrade == 3) cutLast(text, kLeftOutLabelCut);
-      ++course;  // the next course, 3 or 4, takes this one's place
-    }
-
-    offer.push_back(MenuCourse{static_cast<int16_t>(course), {}});
-    // A listed course stands on the line its label has just begun.
-    if (menuGrade == 3) offer.back().line = static_cast<int16_t>(lineBreaksIn(text));
-    for (int counter = menuGrade; counter >= 1; --counter) {
-      menu.seekSection(classKey(counter));
-      const Text item = menu.pickListItem(g.random);
-      const double u = g.random.randomUnit();
-      if (u * std::pow(2.0, settings.innSize) < 1.0 - menuGrade / 5.0) counter = 1;
-      if (menuGrade < 3 && counter == 1 && (course == kDrinkCourse || course == kSoupCourse))
-        text += str(kLastItemWord);
-      text += item + str(kItemSeparator);
-      offer.back().items.push_back(item);
-    }
-  }
+  OfferWriter writer(settings, crowdModifier, menuGrade, g.random, text, offer);
+  runReads(kMenuReads, menuGrade, menu, g.random, writer);
 
   menu.close();
 
