@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "export/ansi_export.h"
+#include "export/building_map.h"
 #include "export/export_document.h"
 #include "export/foundry_export.h"
 #include "export/html_export.h"
@@ -47,16 +48,17 @@ std::string playersInn(const InnDocument& d, const ExportOptions& o) {
 
 std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
 
-// The maps: the floor plan alone, drawn from its features.
-std::string svgInn(const InnDocument& d, const ExportOptions&) {
-  return mapSvg(floorMap(d.plan.cells), "Floor plan of " + d.title);
+// The maps: one floor of the building, the ground floor drawn from the
+// plan's features.
+FloorMap mapOf(const InnDocument& d, const ExportOptions& o) { return buildingMap(d.plan.cells, d.floors, o.floor); }
+
+std::string svgInn(const InnDocument& d, const ExportOptions& o) {
+  return mapSvg(mapOf(d, o), o.floor == 0 ? "Floor plan of " + d.title : "Floor plan of " + d.title + ", " + floorName(o.floor));
 }
 
-std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(floorMap(d.plan.cells), o.mapPixels); }
+std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), o.mapPixels); }
 
-std::string uvttInn(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(floorMap(d.plan.cells), o.mapPixels);
-}
+std::string uvttInn(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), o.mapPixels); }
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},

@@ -15,6 +15,8 @@
 // at that cell's edge, so the gap is exactly the gap of the plan.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "inn/plan_cells.h"
@@ -61,6 +63,28 @@ struct MapMark {
   int dx = 0, dy = 0;
 };
 
+// What a floor above holds beside its walls, and the stairs on every floor.
+enum class MapObjectKind : uint8_t { Stairs, Rug, Bed, Table, Chair };
+inline constexpr int kMapObjectKinds = 5;
+
+struct MapObject {
+  MapObjectKind kind;
+  MapBox box;
+};
+
+// A room's door on a floor above: the two ends across its doorway and the
+// way into the room (one of dx, dy is -1 or +1, the other 0).
+struct MapDoor {
+  MapSegment gap;
+  int dx = 0, dy = 0;
+};
+
+// A word written on the drawing (a room's number), centred on its point.
+struct MapLabel {
+  MapPoint at;
+  std::string text;
+};
+
 struct FloorMap {
   static constexpr int kUnitsPerSquare = 4;
   static constexpr int kWidthSquares = 22;
@@ -81,6 +105,15 @@ struct FloorMap {
   std::vector<MapFire> fires;
   std::vector<MapMark> marks;
   std::vector<PlanFeature> present;    // the features the plan holds, in legend order
+  // The building's other floors: which floor this is (0 the ground floor),
+  // the stairs and what a floor above holds. A floor above has no entrance;
+  // its rooms' doors stand in roomDoors.
+  int level = 0;
+  bool hasEntrance = true;
+  std::vector<MapDoor> roomDoors;
+  std::vector<MapObject> objects;            // the rugs first, drawn beneath the rest
+  std::vector<MapObjectKind> presentObjects;  // the kinds objects holds, in legend order
+  std::vector<MapLabel> labels;
 };
 
 // The map of a drawn plan.

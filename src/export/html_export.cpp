@@ -1,6 +1,8 @@
 // The HTML page of an inn and its print style.
 #include "export/html_export.h"
 
+#include "export/building_map.h"
+
 #include <array>
 
 #include "base/cp437.h"
@@ -39,6 +41,12 @@ pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", mo
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
 section.map svg { display: block; width: 100%; max-width: 13cm; height: auto; margin: .3em 0; }
+.storeys { display: flex; gap: 0 .8em; align-items: flex-start; }
+.storeys > svg { flex: 0 1 12cm; min-width: 0; }
+.floors { flex: 0 1 5.2cm; min-width: 0; }
+.floors figure { margin: 0 0 .2em; }
+.floors figcaption { font-weight: bold; font-size: 9pt; }
+section.map .floors svg { max-width: 5.2cm; margin: 0; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
 @media print { body { max-width: none; margin: 0; padding: 0; } }
@@ -140,9 +148,25 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
       out += "</pre>\n";
       // The same plan drawn as a map, in a section of its own (when it has
       // been drawn: an inn made by hand may have no plan).
-      if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0)
-        out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n" +
-               mapSvg(floorMap(d.plan.cells), "Map of " + d.title, false, "-" + std::to_string(position));
+      // The floors above follow, smaller, side by side.
+      if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0) {
+        const bool above = !d.floors.upper.empty();
+        out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n";
+        if (above) out += "<div class=\"storeys\">\n";
+        out += mapSvg(buildingMap(d.plan.cells, d.floors, 0), "Map of " + d.title, false, "-" + std::to_string(position));
+        if (above) {
+          out += "<div class=\"floors\">\n";
+          for (const UpperFloor& floor : d.floors.upper) {
+            const std::string name = floorName(floor.level);
+            out += "<figure><figcaption>" + std::string(1, static_cast<char>(name[0] - 'a' + 'A')) + name.substr(1) +
+                   "</figcaption>" +
+                   mapSvg(buildingMap(d.plan.cells, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
+                          "-" + std::to_string(position) + "-" + floorWord(floor.level)) +
+                   "</figure>\n";
+          }
+          out += "</div>\n</div>\n";
+        }
+      }
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }

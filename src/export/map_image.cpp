@@ -10,6 +10,7 @@ namespace {
 // The palette: one row per colour, its index the enum's value.
 enum Colour : uint8_t {
   kGround, kFloor, kGrid, kWall, kDoor, kPane, kTable, kSeat, kPelt, kStone, kFlame, kEmber, kPartition,
+  kStairs, kRug, kLinen,
 };
 const std::vector<Rgb> kPalette = {
     {70, 78, 62},     // ground around the building
@@ -25,6 +26,9 @@ const std::vector<Rgb> kPalette = {
     {232, 112, 28},   // flames
     {255, 214, 96},   // the fire's glowing heart
     {74, 60, 50},     // partitions
+    {150, 120, 84},   // the stairs' treads
+    {150, 58, 48},    // rugs
+    {236, 232, 220},  // bed linen
 };
 
 class Painter {
@@ -89,6 +93,25 @@ PaletteImage mapImage(const FloorMap& map, int n) {
       paint.box(piece.box, inset, colour);
   }
 
+  // A floor above's rugs, beds, tables and chairs; the stairs on every floor.
+  for (const MapObject& o : map.objects) {
+    switch (o.kind) {
+      case MapObjectKind::Stairs: {
+        paint.box(o.box, 0, kStairs);
+        const int y0 = paint.px(o.box.y0), y1 = paint.px(o.box.y1);
+        for (int i = 1; i < 4; ++i) {
+          const int y = y0 + (y1 - y0) * i / 4;
+          image.fillRect(paint.px(o.box.x0), y, paint.px(o.box.x1), y + grid, kWall);
+        }
+        break;
+      }
+      case MapObjectKind::Rug: paint.box(o.box, 0, kRug); break;
+      case MapObjectKind::Bed: paint.box(o.box, n / 20, kLinen); break;
+      case MapObjectKind::Table: paint.disc(o.box, 0, kTable); break;
+      case MapObjectKind::Chair: paint.box(o.box, n / 25, kSeat); break;
+    }
+  }
+
   // Standing fires: a ring of stones, the flames, a glowing heart.
   for (const MapFire& fire : map.fires) {
     if (fire.inWall) continue;
@@ -116,7 +139,8 @@ PaletteImage mapImage(const FloorMap& map, int n) {
   }
 
   for (const MapSegment& s : map.windows) paint.line(s, std::max(2, wall / 3), kPane);
-  paint.line(map.door, std::max(2, wall / 2), kDoor);
+  if (map.hasEntrance) paint.line(map.door, std::max(2, wall / 2), kDoor);
+  for (const MapDoor& d : map.roomDoors) paint.line(d.gap, std::max(2, wall / 2), kDoor);
   return image;
 }
 

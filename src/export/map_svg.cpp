@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "export/building_map.h"
+
 namespace hostelry {
 
 namespace {
@@ -97,12 +99,10 @@ std::string furniture(const MapPiece& p) {
   return rectElement(b.x0 + inset, b.y0 + inset, w, h, cls);
 }
 
-// The door: the leaf swung into the room from one end of the gap, and the
+// A door: the leaf swung inwards (ix, iy) from one end of the gap, and the
 // arc of its swing to the other end.
-std::string door(const FloorMap& map) {
-  constexpr std::array<std::pair<int, int>, 4> kInwards = {{{+1, 0}, {0, -1}, {-1, 0}, {0, +1}}};
-  const auto [ix, iy] = kInwards[static_cast<size_t>(map.doorSide)];
-  const MapPoint a = map.door.a, b = map.door.b;
+std::string door(const MapSegment& gap, int ix, int iy) {
+  const MapPoint a = gap.a, b = gap.b;
   const int length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
   if (length == 0) return "";  // a plan not drawn yet has no door
   const double tx = a.x + ix * length, ty = a.y + iy * length;
@@ -111,6 +111,54 @@ std::string door(const FloorMap& map) {
   return lineElement(a.x, a.y, tx, ty, "hm-leaf") + "<path class=\"hm-swing\" d=\"M" + num(tx) + " " + num(ty) +
          "A" + num(length) + " " + num(length) + " 0 0 " + std::to_string(sweep) + " " + num(b.x) + " " +
          num(b.y) + "\"/>";
+}
+
+// The entrance: the door swung into the building.
+std::string door(const FloorMap& map) {
+  constexpr std::array<std::pair<int, int>, 4> kInwards = {{{+1, 0}, {0, -1}, {-1, 0}, {0, +1}}};
+  const auto [ix, iy] = kInwards[static_cast<size_t>(map.doorSide)];
+  return door(map.door, ix, iy);
+}
+
+// The stairs: a box crossed by its steps.
+std::string stairs(const MapBox& b) {
+  std::string s = rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-stairs");
+  for (int i = 1; i < 4; ++i) {
+    const double y = b.y0 + (b.y1 - b.y0) * i / 4.0;
+    s += lineElement(b.x0, y, b.x1, y, "hm-step");
+  }
+  return s;
+}
+
+// What a room holds: a rug, a bed with its pillow, a table, a chair.
+std::string object(const MapObject& o) {
+  const MapBox& b = o.box;
+  switch (o.kind) {
+    case MapObjectKind::Stairs: return stairs(b);
+    case MapObjectKind::Rug: return rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-rug");
+    case MapObjectKind::Bed: {
+      // The pillow lies along the bed's shorter end that meets a wall: the
+      // top or the bottom of the box, whichever is nearer a square's edge.
+      const bool headUp = b.y0 % kUnit == 0;
+      const double py = headUp ? b.y0 + 0.3 : b.y1 - 1.5;
+      return rectElement(b.x0 + 0.2, b.y0 + 0.2, b.x1 - b.x0 - 0.4, b.y1 - b.y0 - 0.4, "hm-bed") +
+             rectElement(b.x0 + 0.5, py, b.x1 - b.x0 - 1, 1.2, "hm-pillow");
+    }
+    case MapObjectKind::Table: return ellipseElement((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, 0.9, 0.9, "hm-table");
+    case MapObjectKind::Chair: return rectElement(b.x0 + 0.15, b.y0 + 0.15, b.x1 - b.x0 - 0.3, b.y1 - b.y0 - 0.3, "hm-seat");
+  }
+  return "";
+}
+
+std::string objectSample(MapObjectKind kind, double x, double y) {
+  switch (kind) {
+    case MapObjectKind::Stairs: return stairs({static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 3, static_cast<int>(y) + 3});
+    case MapObjectKind::Rug: return rectElement(x, y + 0.5, 3, 2, "hm-rug");
+    case MapObjectKind::Bed: return rectElement(x + 0.5, y, 2, 3, "hm-bed") + rectElement(x + 0.8, y + 0.2, 1.4, 0.8, "hm-pillow");
+    case MapObjectKind::Table: return ellipseElement(x + 1.5, y + 1.5, 1.2, 1.2, "hm-table");
+    case MapObjectKind::Chair: return rectElement(x + 1, y + 1, 1, 1, "hm-seat");
+  }
+  return "";
 }
 
 std::string window(const MapSegment& s) {
@@ -175,6 +223,12 @@ constexpr const char* kStyle =
     ".hm-stone{fill:#bdbdbd;stroke:#000;stroke-width:.15}"
     ".hm-mark,.hm-entrance{fill:#000;stroke:#000;stroke-width:.25}"
     ".hm-label{font:2.2px sans-serif;fill:#000}"
+    ".hm-room{font:bold 2.4px sans-serif;fill:#555;text-anchor:middle;dominant-baseline:middle}"
+    ".hm-stairs{fill:#e8e0d0;stroke:#000;stroke-width:.15}"
+    ".hm-step{stroke:#000;stroke-width:.12}"
+    ".hm-rug{fill:#efe3cf;stroke:#8a6d3b;stroke-width:.12;stroke-dasharray:.5 .25}"
+    ".hm-bed{fill:#f4f4f4;stroke:#000;stroke-width:.15}"
+    ".hm-pillow{fill:#fff;stroke:#000;stroke-width:.1}"
     ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.1}"
     "</style>";
 
@@ -182,8 +236,8 @@ constexpr const char* kStyle =
 }  // namespace
 
 std::string mapSvg(const FloorMap& map, const std::string& title, bool standalone, const std::string& ids) {
-  const int legendRows =
-      (static_cast<int>(map.present.size()) + kLegendColumns - 1) / kLegendColumns;
+  const int legendItems = static_cast<int>(map.present.size() + map.presentObjects.size());
+  const int legendRows = (legendItems + kLegendColumns - 1) / kLegendColumns;
   const double height = kBandTop + 7 + legendRows * kLegendRowHeight + 1;
   std::string s;
   if (standalone) s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -207,6 +261,7 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   s += "<path class=\"hm-grid\" d=\"" + grid + "\"/>\n";
 
   for (const MapPiece& p : map.furniture) s += furniture(p);
+  for (const MapObject& o : map.objects) s += object(o);
   s += "\n";
   // A fire standing in the room burns in a ring of stones.
   for (const MapFire& f : map.fires)
@@ -225,13 +280,17 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
       s += flame((fb.x0 + fb.x1) / 2.0, (fb.y0 + fb.y1) / 2.0, 2.6);
     }
   for (const MapSegment& w : map.windows) s += window(w);
-  s += door(map);
+  if (map.hasEntrance) s += door(map);
+  for (const MapDoor& d : map.roomDoors) s += door(d.gap, d.dx, d.dy);
   for (const MapMark& m : map.marks)
     s += arrow((m.box.x0 + m.box.x1) / 2.0 - m.dx * 1.2, (m.box.y0 + m.box.y1) / 2.0 - m.dy * 1.2, m.dx, m.dy,
                2.4, "hm-mark");
   const MapMark& e = map.entrance;
-  s += arrow((e.box.x0 + e.box.x1) / 2.0 - e.dx * 1.5, (e.box.y0 + e.box.y1) / 2.0 - e.dy * 1.5, e.dx, e.dy, 3,
-             "hm-entrance");
+  if (map.hasEntrance)
+    s += arrow((e.box.x0 + e.box.x1) / 2.0 - e.dx * 1.5, (e.box.y0 + e.box.y1) / 2.0 - e.dy * 1.5, e.dx, e.dy, 3,
+               "hm-entrance");
+  for (const MapLabel& l : map.labels)
+    s += "<text class=\"hm-room\" x=\"" + num(l.at.x) + "\" y=\"" + num(l.at.y) + "\">" + xmlEscaped(l.text) + "</text>";
   s += "\n";
 
   // The scale bar: two squares, ten feet, in five-foot halves.
@@ -252,6 +311,14 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
     s += sample(map.present[i], x, y);
     s += "<text class=\"hm-label\" x=\"" + num(x + 4.5) + "\" y=\"" + num(y + 2.3) + "\">" +
          legendName(map.present[i]) + "</text>";
+  }
+  for (size_t k = 0; k < map.presentObjects.size(); ++k) {
+    const size_t i = map.present.size() + k;
+    const double x = kUnit + static_cast<double>(i % kLegendColumns) * kLegendItemWidth;
+    const double y = kBandTop + 7 + static_cast<double>(i / kLegendColumns) * kLegendRowHeight;
+    s += objectSample(map.presentObjects[k], x, y);
+    s += "<text class=\"hm-label\" x=\"" + num(x + 4.5) + "\" y=\"" + num(y + 2.3) + "\">" +
+         mapObjectName(map.presentObjects[k]) + "</text>";
   }
   s += "\n</svg>\n";
   return s;

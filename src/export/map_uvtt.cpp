@@ -82,8 +82,12 @@ std::string mapUvtt(const FloorMap& map, int pixelsPerSquare) {
        "},\"pixels_per_grid\":" + std::to_string(pixelsPerSquare) + "},\n";
   s += "  \"line_of_sight\": " + polylines(map.walls) + ",\n";
   s += "  \"objects_line_of_sight\": " + polylines(map.partitions) + ",\n";
-  s += "  \"portals\": [" + portal(map.door, true);
-  for (const MapSegment& w : map.windows) s += "," + portal(w, false);
+  s += "  \"portals\": [";
+  std::string portals;
+  if (map.hasEntrance) portals += "," + portal(map.door, true);
+  for (const MapDoor& d : map.roomDoors) portals += "," + portal(d.gap, true);
+  for (const MapSegment& w : map.windows) portals += "," + portal(w, false);
+  s += portals.empty() ? "" : portals.substr(1);
   s += "\n  ],\n";
   s += "  \"environment\": {\"baked_lighting\":false,\"ambient_light\":\"" + std::string(kAmbientLight) + "\"},\n";
   s += "  \"lights\": [";

@@ -45,13 +45,16 @@ constexpr int kWidestRoom = 4;
 // Square column of a plan column, and the plan columns of a square column.
 int squareOfColumn(int column) { return (column + 1) / 2; }
 
-// What the stairs may share a square with: open floor, or a wall that runs
+// What the stairs may share a square with: open floor, a wall that runs
 // along the square's edge (a square is two plan columns, so a wall cell in
-// one of them is a wall on the square's side). A square of wall alone, or
-// one that holds any object, the door or a mark, is not clear.
+// one of them is a wall on the square's side), or the passage's arrow that
+// points up them. A square of wall alone, or one that holds any object or
+// the door, is not clear.
 bool squareClear(const PlanCells& plan, FloorSquare s) {
   const PlanFeature a = plan.at(s.y, 2 * s.x - 1), b = plan.at(s.y, 2 * s.x);
-  auto allowed = [](PlanFeature f) { return f == PlanFeature::Floor || f == PlanFeature::Wall; };
+  auto allowed = [](PlanFeature f) {
+    return f == PlanFeature::Floor || f == PlanFeature::Wall || f == PlanFeature::PassageMark;
+  };
   return allowed(a) && allowed(b) && (a == PlanFeature::Floor || b == PlanFeature::Floor);
 }
 

@@ -30,12 +30,14 @@ int freeRoomsInText(const std::string& text) {
   return 0;
 }
 
-// Whether a ground-floor square is open floor, a wall along its edge at most.
+// Whether a ground-floor square is open floor: beside its floor cell at
+// most a wall along its edge or the passage's arrow, never an object.
 bool openSquare(const PlanCells& plan, FloorSquare s) {
   const PlanFeature a = plan.at(s.y, 2 * s.x - 1), b = plan.at(s.y, 2 * s.x);
-  const bool edgeWall = (a == PlanFeature::Floor && b == PlanFeature::Wall) ||
-                        (a == PlanFeature::Wall && b == PlanFeature::Floor);
-  return (a == PlanFeature::Floor && b == PlanFeature::Floor) || edgeWall;
+  auto beside = [](PlanFeature f) {
+    return f == PlanFeature::Floor || f == PlanFeature::Wall || f == PlanFeature::PassageMark;
+  };
+  return (a == PlanFeature::Floor && beside(b)) || (b == PlanFeature::Floor && beside(a));
 }
 
 // What is wrong with a building, or "" when nothing is.
@@ -228,25 +230,38 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
 }
 
 TEST(UpperFloors, StairsStandAtTheEndOfThePassage) {
-  // Middle-class inns larger than small have a passage beside a side wall,
-  // its arrow pointing at the end wall: the stairs stand where it leads.
-  for (uint32_t seed = 1; seed < 40; ++seed) {
-    RolledInn r;
-    rollInn(r, 2, 3, 5, seed);
-    const PlanCells& plan = r.run.inn.plan;
-    int arrowRow = -1, arrowColumn = -1;
-    for (int row = 0; row < PlanCells::kRows; ++row)
-      for (int c = 1; c <= PlanCells::kColumns; ++c)
-        if (plan.at(row, c) == PlanFeature::PassageMark) {
-          arrowRow = row;
-          arrowColumn = c;
-        }
-    ASSERT_GE(arrowRow, 0) << "seed " << seed;
-    const FloorSquare s = stairsSquares(plan).front();
-    const bool down = static_cast<unsigned char>(plan.glyph(arrowRow, arrowColumn)) == 0x19;
-    EXPECT_EQ(s.y, arrowRow + (down ? 1 : -1)) << "seed " << seed;
-    EXPECT_LE(std::abs(2 * s.x - arrowColumn), 2) << "seed " << seed;
-  }
+  // Inns larger than small have a passage or alcove marked by an arrow in
+  // every style above the first: the stairs stand where it leads, the
+  // arrow's square or the next one the way it points.
+  int passages = 0;
+  for (int innClass = 2; innClass <= 3; ++innClass)
+    for (int innSize = 2; innSize <= 4; ++innSize)
+      for (uint32_t seed = 1; seed < 30; ++seed) {
+        RolledInn r;
+        rollInn(r, innClass, innSize, 5, seed * 31);
+        const PlanCells& plan = r.run.inn.plan;
+        int arrowRow = -1, arrowColumn = -1, dx = 0, dy = 0;
+        for (int row = 0; row < PlanCells::kRows; ++row)
+          for (int c = 1; c <= PlanCells::kColumns; ++c) {
+            if (plan.at(row, c) != PlanFeature::PassageMark) continue;
+            switch (static_cast<unsigned char>(plan.glyph(row, c))) {
+              case 0x10: dx = 1, dy = 0; break;
+              case 0x11: dx = -1, dy = 0; break;
+              case 0x18: dx = 0, dy = -1; break;
+              case 0x19: dx = 0, dy = 1; break;
+              default: continue;
+            }
+            arrowRow = row;
+            arrowColumn = c;
+          }
+        ASSERT_GE(arrowRow, 0) << "seed " << seed * 31 << ": no passage";
+        ++passages;
+        const FloorSquare s = stairsSquares(plan).front();
+        const int ox = s.x - (arrowColumn + 1) / 2, oy = s.y - arrowRow;
+        EXPECT_LE(std::abs(ox) + std::abs(oy), 1) << "seed " << seed * 31 << " style " << r.run.inn.establishmentStyle;
+        EXPECT_GE(ox * dx + oy * dy, 0) << "seed " << seed * 31 << ": the stairs behind the arrow";
+      }
+  EXPECT_GT(passages, 100);
 }
 
 }  // namespace
