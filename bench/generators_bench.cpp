@@ -21,11 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
+#include "app/inn_state.h"
 #include "base/failure.h"
 #include "generators/generator_context.h"
 #include "generators/inn_steps.h"
-#include "screen/console.h"
 
 using namespace hostelry;
 
@@ -75,18 +74,17 @@ void BM_ReadDataFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFiles);
 
-// One MainProgram per combination of settings, each started up with its
+// One InnState per combination of settings, each started up with its
 // first inn, so that a whole inn is exactly what the program does for
 // "New Inn".
 struct Programs {
-  Console console;
   SeededRandom random{kSeed};
-  std::vector<std::unique_ptr<MainProgram>> programs;
+  std::vector<std::unique_ptr<InnState>> programs;
 
   Programs() {
     for (const InnSettings& s : allSettings()) {
       SettingOverrides o{s.innClass, s.innSize, s.locality, s.timeOfDay};
-      programs.push_back(std::make_unique<MainProgram>(console, random, dataFiles(), o));
+      programs.push_back(std::make_unique<InnState>(random, dataFiles(), o));
       programs.back()->startUp();
     }
   }

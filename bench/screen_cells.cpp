@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
+#include "app/menu_loop.h"
 #include "base/cp437.h"
 #include "base/failure.h"
 #include "screen/console.h"
@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
   ReplayBackend backend(keys);
   Console console(&backend);
   SeededRandom random(seed);
-  MainProgram program(console, random, DataFiles{dataDir});
+  InnState state(random, DataFiles{dataDir});
+  MenuLoop program(console, state);
   try {
-    program.startUp();
+    program.open();
     while (program.runTurn()) {
     }
   } catch (const ReplayBackend::EndOfKeys&) {

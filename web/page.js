@@ -34,9 +34,8 @@
   const TOUCH_ROW = 24;
   // The user's own data files, kept in this tab's session storage, together.
   const OWN_DATA_LIMIT = 2 * 1024 * 1024;
-  // The items that roll a section or a new inn, and the options.
-  const ROLLED = new Set([1, 2, 3, 4, 5, 11]);
-  const QUIT = 12;
+  // A removed saved inn can be brought back for this long.
+  const UNDO_REMOVE_MS = 20000;
 
   const $ = (id) => document.getElementById(id);
   const screenEl = $('screen');
@@ -49,6 +48,7 @@
     address: '',         // the recipe of the inn on screen
     name: '',
     firstScreenMs: null, // from the start of the page's load to the first wait for a key
+    quitKey: 'F12',      // the key of the item that quits, as the text twin names it
   };
 
   // --- The screen ----------------------------------------------------------
@@ -112,7 +112,9 @@
     const width = Math.min(document.documentElement.clientWidth || window.innerWidth,
       viewport ? viewport.width : window.innerWidth);
     const height = viewport ? viewport.height : window.innerHeight;
-    const narrow = width < NARROW;
+    // A touch screen too low for 25 rows a finger can hit (a phone held
+    // sideways) reads the inn as text too.
+    const narrow = width < NARROW || (coarse.matches && height < ROWS * TOUCH_ROW + 24);
     document.body.classList.toggle('narrow', narrow);
     document.body.classList.toggle('wide', width >= WIDE);
     const room = width - 24 - (width >= WIDE ? 340 : 0);
@@ -121,6 +123,16 @@
     screenEl.style.setProperty('--cell-width', `${cell}px`);
     screenEl.style.setProperty('--cell-height', `${cell * 2}px`);
     screenEl.style.setProperty('--glyph-size', `${cell * 1.7}px`);
+    placeInnButtons(narrow);
+  }
+  // On a narrow window Save and the downloads follow the pane, near the plan
+  // it shows, instead of the side panel far below.
+  const innButtons = $('inn-buttons');
+  const innButtonsHome = innButtons.previousElementSibling;
+  function placeInnButtons(narrow) {
+    const pane = $('twin-pane');
+    if (narrow && innButtons.previousElementSibling !== pane) pane.after(innButtons);
+    if (!narrow && innButtons.previousElementSibling !== innButtonsHome) innButtonsHome.after(innButtons);
   }
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
@@ -144,7 +156,7 @@
   // (a key typed meanwhile is dropped, as in the terminal).
   const actions = [];
   function act(name) {
-    if (page.finished) restart();
+    if (page.finished) showEnd();
     else if (page.waiting) pushKey(name);
     else actions.push(name);
   }
@@ -156,12 +168,13 @@
     page.waits++;
     page.waiting = true;
     showPane();
+    showBottomRow();
     return new Promise((resolve) => { wake = resolve; });
   };
   // A key as if typed on the screen, the browser's own keys too: the way in
   // for a test of F5, F11 and F12, which the page leaves to the browser.
   page.sendKey = function (name) {
-    if (page.finished) restart();
+    if (page.finished) afterTheEnd(name);
     else pushKey(name);
   };
 
@@ -177,9 +190,16 @@
     if (target instanceof Element && !onScreen && event.key === 'Enter' &&
         target.closest('button, a, summary, label')) return;
     event.preventDefault();
-    if (page.finished) restart();
+    if (page.finished) afterTheEnd(event.key);
     else pushKey(event.key);
   });
+
+  // What a tap on an item sends: it shows the item, but Quit, which shows
+  // nothing, quits.
+  function lookKey(item) {
+    const quit = twin && twin.items.find((i) => i.kind === 'quit');
+    return quit && quit.item === item ? `F${item}` : `Item ${item}`;
+  }
 
   // The menu item drawn at a cell, as the program knows it; 0 for none.
   function itemAt(index) {
@@ -198,7 +218,7 @@
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
     const item = span ? itemAt(Number(span.dataset.cell)) : 0;
     // Quit rolls nothing: a click on it quits.
-    if (item) act(item === QUIT ? `F${QUIT}` : `Item ${item}`);
+    if (item) act(lookKey(item));
   });
   screenEl.addEventListener('mousemove', (event) => {
     const span = event.target instanceof Element ? event.target.closest('span[data-cell]') : null;
@@ -206,46 +226,122 @@
   });
 
   // --- The address and the panel -------------------------------------------
-  function notice(text) {
+  // The notice at the top of the page: one text, and the buttons that act
+  // on it ({ label, run }). The notices the program gives before its first
+  // screen (a link it could not open whole) are kept together.
+  let noticeTimer = null;
+  function notice(text, actions = [], forMs = 0) {
+    clearTimeout(noticeTimer);
     $('notice').textContent = text;
+    const buttons = actions.map(({ label, run }) => {
+      const button = element('button', label, { type: 'button' });
+      button.addEventListener('click', run);
+      return button;
+    });
+    $('notice-actions').replaceChildren(...buttons);
+    if (forMs) noticeTimer = setTimeout(() => notice(''), forMs);
   }
-  page.notice = notice;
+  page.notice = function (text) {
+    const before = $('notice').textContent;
+    notice(page.firstScreenMs === null && before ? `${before} ${text}` : text);
+  };
 
+  // The recipe of an address in words, every part of it: two links never
+  // read the same unless they open the same inn.
   function describe(address) {
     const parts = new URLSearchParams(address);
     const words = [];
-    for (const name of ['seed', 'class', 'size', 'locality', 'time']) {
-      if (parts.has(name)) words.push(name === 'seed' ? `seed ${parts.get(name)}` : parts.get(name));
+    for (const name of ['seed', 'draws', 'class', 'size', 'locality', 'time']) {
+      if (parts.has(name)) words.push(name === 'seed' || name === 'draws' ? `${name} ${parts.get(name)}` : parts.get(name));
     }
     if (parts.get('then')) words.push(`then ${parts.get('then').split(',').join(', ')}`);
     if (parts.get('data') === 'own') words.push('own data files');
-    return words.join(' · ');
+    return words.join(' \u00b7 ');
   }
 
   page.attach = (session) => { page.session = session; };
-  page.innShown = function (address, name) {
+  // Each new inn is a step in the browser's history, so that Back returns
+  // to the inn before; the first one takes the place of the address the
+  // page was opened with.
+  page.innShown = function (address, name, named) {
+    const first = !page.address;
     page.address = address;
     page.name = name;
-    history.replaceState(null, '', `#${address}`);
+    page.named = named;
+    if (first) history.replaceState(null, '', `${location.pathname}#${address}`);
+    else if (location.hash.slice(1) !== address) history.pushState(null, '', `#${address}`);
     $('recipe-link').href = `#${address}`;
     $('recipe-link').textContent = describe(address);
     document.title = name ? `${name} \u2014 hostelry` : 'hostelry';
     renderTwin();
   };
-  page.ended = function () {
-    page.finished = true;
-    notice('The program has ended. Press a key or click the screen for a new inn.');
-  };
 
-  function restart() {
-    const own = ownDataInUse ? 'data=own' : '';
-    history.replaceState(null, '', `${location.pathname}${location.search}#${own}`);
+  // The end of the program: after Quit, the inn is one tap away (Undo, or
+  // the button); a failure says what failed and offers a fresh inn, and one
+  // at start-up shows no screen, which would hold only the report.
+  let endNotice = null;
+  page.ended = function (failure) {
+    page.finished = true;
+    const again = { label: 'Roll a fresh inn', run: restart };
+    const back = { label: 'Back to the inn', run: backToTheInn };
+    if (failure || !page.address) {
+      failedToStart(failure || 'it ended before it showed an inn');
+      return;
+    }
+    endNotice = () => notice('The program has ended (Quit). Undo or \u201cBack to the inn\u201d brings this inn ' +
+      'back; any other key or a click on the screen rolls a new one.', [back, again]);
+    endNotice();
+  };
+  function showEnd() {
+    if (endNotice) endNotice();
+    $('notices').scrollIntoView({ block: 'nearest' });
+  }
+  // A key after the end: Undo brings back the inn, any other a new one.
+  function afterTheEnd(key) {
+    if (!endNotice) return;
+    if (key === 'u' || key === 'U') backToTheInn();
+    else restart();
+  }
+  let startFailure = null;
+  function failedToStart(reason) {
+    if (startFailure !== null) return;
+    startFailure = String(reason);
+    page.finished = true;
+    document.body.classList.add('failed');
+    const actions = [{ label: 'Roll a fresh inn', run: restart }];
+    if (ownDataInUse) actions.push({ label: 'Roll one from the shipped files', run: useShippedFiles });
+    const where = page.address ? 'The program stopped' : 'The program could not open this inn';
+    notice(`${where}: ${startFailure}.`, actions);
+  }
+  page.failedToStart = failedToStart;
+
+  function backToTheInn() {
+    location.hash = page.address;
     location.reload();
   }
-  // A recipe typed or pasted into the address, or a saved inn's link: open it.
+  // A new inn with a new seed, the inn before one step back in the history.
+  function restart() {
+    const own = ownDataInUse ? 'data=own' : '';
+    history.pushState(null, '', `${location.pathname}#${own}`);
+    location.reload();
+  }
+  // A recipe typed or pasted into the address, a saved inn's link, or Back
+  // and Forward: open it.
   window.addEventListener('hashchange', () => {
     if (location.hash.slice(1) !== page.address) location.reload();
   });
+
+  // What the program writes on the screen's bottom row (the recipe, a
+  // save), in the notice when the screen is not shown.
+  let bottomRowShown = '';
+  function showBottomRow() {
+    if (!document.body.classList.contains('narrow')) return;
+    let row = '';
+    for (let c = 0; c < COLUMNS; c++) row += spans[(ROWS - 1) * COLUMNS + c].textContent;
+    row = row.trim();
+    if (row && row !== bottomRowShown) notice(row);
+    bottomRowShown = row;
+  }
 
   // --- The text twin ----------------------------------------------------------
   // The inn as text beside the screen: what a screen reader reads and what a
@@ -285,6 +381,8 @@
   function renderTwin() {
     if (!page.session) return;
     twin = JSON.parse(Module.UTF8ToString(Module._hostelry_page_twin(page.session)));
+    const quit = twin.items.find((i) => i.kind === 'quit');
+    if (quit) page.quitKey = `F${quit.item}`;
     $('twin-name').textContent = twin.name;
     $('twin-settings').textContent = twin.settings;
     const menu = $('twin-menu');
@@ -296,11 +394,12 @@
     for (const item of twin.items) {
       const row = element('li', null, { 'data-item': String(item.item) });
       const look = element('button', `${item.item}. ${item.label}`, { type: 'button', class: 'look' });
-      look.addEventListener('click', () => act(item.item === QUIT ? `F${QUIT}` : `Item ${item.item}`));
+      look.addEventListener('click', () => act(lookKey(item.item)));
       row.append(look);
-      if (ROLLED.has(item.item)) {
-        const roll = element('button', item.item === 11 ? 'Roll' : 'Roll again',
-          { type: 'button', class: 'roll', 'aria-label': `${item.item === 11 ? 'Roll a new inn' : `Roll ${item.label} again`}` });
+      if (item.kind === 'section' || item.kind === 'new-inn') {
+        // The visible words begin the name, as speech input expects.
+        const roll = element('button', item.kind === 'new-inn' ? 'Roll' : 'Roll again',
+          { type: 'button', class: 'roll', 'aria-label': item.kind === 'new-inn' ? 'Roll a new inn' : `Roll again: ${item.label}` });
         roll.addEventListener('click', () => act(`F${item.item}`));
         row.append(roll);
       } else if (item.values) {
@@ -314,7 +413,7 @@
         }
         select.addEventListener('change', () => act(`Choose ${select.value}`));
         row.append(select);
-      } else if (item.item === QUIT) {
+      } else if (item.kind === 'quit') {
         look.classList.add('quit');
       }
       menu.append(row);
@@ -325,8 +424,8 @@
     }
     const sections = $('twin-sections');
     sections.replaceChildren();
-    for (const item of twin.items.filter((i) => i.item <= 5)) {
-      const section = element('section', null, { 'aria-labelledby': `twin-section-${item.item}` });
+    for (const item of twin.items.filter((i) => i.kind === 'section')) {
+      const section = element('section', null, { 'aria-labelledby': `twin-section-${item.item}`, 'data-item': String(item.item) });
       section.append(element('h3', item.label, { id: `twin-section-${item.item}` }), ...itemText(item));
       sections.append(section);
     }
@@ -345,6 +444,8 @@
       else look.removeAttribute('aria-current');
     }
     const item = twin.items.find((i) => i.item === highlighted);
+    // The section in the pane is not read a second time below it.
+    for (const section of $('twin-sections').children) section.hidden = Number(section.dataset.item) === highlighted;
     const key = `${highlighted}:${twin.name}`;
     if (key === paneShown) return;
     paneShown = key;
@@ -357,9 +458,21 @@
   // --- The program's keys as buttons --------------------------------------
   // Held until the program waits (act) or, for the typing speed and the skip
   // that act while a text is typed, handed over at once.
-  for (const [id, key, held] of [['key-undo', 'u', true], ['key-recipe', 'r', true], ['key-quit', 'F12', true],
-    ['key-faster', '+', false], ['key-slower', '-', false], ['key-skip', ' ', false]]) {
-    $(id).addEventListener('click', () => (held ? act(key) : page.sendKey(key)));
+  // On a narrow window, where the screen is not shown, the keys that change
+  // only the typing say what they did.
+  for (const [id, key, held, said] of [['key-undo', 'u', true], ['key-recipe', 'r', true], ['key-quit', null, true],
+    ['key-faster', '+', false, 'Typing faster.'], ['key-slower', '-', false, 'Typing slower.'],
+    ['key-skip', ' ', false, 'The typing skipped to its end.']]) {
+    $(id).addEventListener('click', () => {
+      if (page.finished && key === 'u') {
+        backToTheInn();
+        return;
+      }
+      const sent = key || page.quitKey;
+      if (held) act(sent);
+      else page.sendKey(sent);
+      if (said && document.body.classList.contains('narrow')) notice(said, [], 4000);
+    });
   }
 
   // The inn on screen in a format, named by its --format word.
@@ -458,14 +571,30 @@
     notice(`Your browser's storage for this page is full: ${savedInns().length} inns saved; ` +
       'remove some or export them');
   }
-  // A saved inn as the list keeps it: its name and its address, both text.
+  // A saved inn as the list keeps it: its name and its address, both text,
+  // and whether the inn has a name of its own (a nameless inn's title is a
+  // sentence, the same for many).
   function savedInn(entry) {
     if (!entry || typeof entry.address !== 'string') return null;
-    return {
+    const inn = {
       name: typeof entry.name === 'string' ? entry.name : '',
       address: entry.address.replace(/^#/, ''),
       saved: typeof entry.saved === 'string' ? entry.saved : '',
     };
+    if (entry.nameless === true) inn.nameless = true;
+    return inn;
+  }
+  // How the list shows a saved inn: its name, or for a nameless one its
+  // locality and seed (inns saved before the flag was kept are known by
+  // their title's sentence).
+  function savedLabel(inn) {
+    if (inn.nameless || /^\(This \w+ has no name/.test(inn.name)) {
+      const parts = new URLSearchParams(inn.address);
+      const locality = (parts.get('locality') || 'no locality').split('-')
+        .map((w) => w.charAt(0).toUpperCase() + w.slice(1)).join(' ');
+      return `Nameless inn, ${locality}, seed ${parts.get('seed') || '?'}`;
+    }
+    return inn.name || '(no name)';
   }
   function savedInns() {
     try {
@@ -475,34 +604,56 @@
       return [];
     }
   }
+  // Each saved inn: its link, its recipe in words below it (what a touch
+  // screen never shows as a hover title), and its remove button apart from
+  // the link, at the end of the recipe's line.
   function showSaved() {
     const list = $('saved');
     list.replaceChildren();
     savedInns().forEach((inn, index) => {
       const item = document.createElement('li');
-      const link = document.createElement('a');
-      link.href = `#${inn.address}`;
-      link.textContent = inn.name || '(no name)';
-      link.title = describe(inn.address);
-      const remove = document.createElement('button');
-      remove.type = 'button';
-      remove.textContent = 'remove';
-      remove.setAttribute('aria-label', `Remove ${inn.name || 'this inn'}`);
-      remove.addEventListener('click', () => {
-        const inns = savedInns();
-        inns.splice(index, 1);
-        if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) storageFull();
-        showSaved();
-      });
-      item.append(link, remove);
+      const link = element('a', savedLabel(inn), { href: `#${inn.address}`, title: describe(inn.address) });
+      const recipe = element('span', describe(inn.address), { class: 'saved-recipe' });
+      const remove = element('button', 'remove', { type: 'button', 'aria-label': `Remove ${savedLabel(inn)}` });
+      remove.addEventListener('click', () => removeSaved(index));
+      const line = element('div', null, { class: 'saved-line' });
+      line.append(recipe, remove);
+      item.append(link, line);
       list.append(item);
     });
     $('export-saved').disabled = list.children.length === 0;
   }
+  // Removes a saved inn; the notice's Undo puts it back where it stood, for
+  // a while.
+  function removeSaved(index) {
+    const inns = savedInns();
+    const [removed] = inns.splice(index, 1);
+    if (!removed) return;
+    if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) {
+      storageFull();
+      return;
+    }
+    showSaved();
+    const undo = () => {
+      const now = savedInns();
+      if (!now.some((inn) => inn.address === removed.address && inn.saved === removed.saved)) {
+        now.splice(Math.min(index, now.length), 0, removed);
+        if (!store(localStorage, SAVED_KEY, JSON.stringify(now))) {
+          storageFull();
+          return;
+        }
+      }
+      showSaved();
+      notice(`${savedLabel(removed)} is back in the saved inns.`, [], 4000);
+    };
+    notice(`Removed ${savedLabel(removed)}.`, [{ label: 'Undo', run: undo }], UNDO_REMOVE_MS);
+  }
   // Keeps the inn on screen in this browser; false when the storage is full.
   page.saveInn = function () {
     const inns = savedInns();
-    inns.push({ name: page.name, address: page.address, saved: new Date().toISOString() });
+    const inn = { name: page.name, address: page.address, saved: new Date().toISOString() };
+    if (page.named === false) inn.nameless = true;
+    inns.push(inn);
     if (!store(localStorage, SAVED_KEY, JSON.stringify(inns))) {
       storageFull();
       return false;
@@ -512,7 +663,7 @@
   };
   $('save').addEventListener('click', () => {
     if (!page.address) return;
-    if (page.saveInn()) notice(`Saved ${page.name || 'the inn'}.`);
+    if (page.saveInn()) notice(`Saved ${page.named === false ? 'the inn' : page.name || 'the inn'}.`);
   });
   window.addEventListener('storage', showSaved);
 
@@ -657,22 +808,37 @@
     location.reload();
   });
 
-  $('shipped-data').addEventListener('click', () => {
+  $('shipped-data').addEventListener('click', useShippedFiles);
+  function useShippedFiles() {
     try {
       sessionStorage.removeItem(OWN_DATA_KEY);
     } catch (error) {
       // storage the browser refuses holds nothing to remove
     }
-    const parts = new URLSearchParams(page.address);
+    // The inn on screen, or the one the page could not open.
+    const parts = new URLSearchParams(page.address || address);
     parts.delete('data');
     history.replaceState(null, '', `#${parts.toString().replace(/%2C/g, ',').replace(/%2A/g, '*')}`);
     location.reload();
-  });
+  }
 
   // --- Start ---------------------------------------------------------------
+  // The recipe after "#", or in a "?" query when there is no "#" (the
+  // program reads either, its blanks and capitals too); the address then
+  // keeps it after "#", where the page writes it.
   let address = location.hash.slice(1);
+  if (!address && location.search.length > 1) {
+    address = location.search.slice(1);
+    history.replaceState(null, '', `${location.pathname}#${address}`);
+  }
   const own = storedOwnData();
-  const wantsOwn = new URLSearchParams(address).get('data') === 'own';
+  const wantsOwn = /(^|&)\s*data\s*=\s*own\s*(&|$)/i.test((() => {
+    try {
+      return decodeURIComponent(address);
+    } catch (error) {
+      return address;
+    }
+  })());
   const ownDataInUse = wantsOwn && own !== null;
   if (wantsOwn && !ownDataInUse) {
     notice('This link was made with its author\u2019s own data files, which this browser does not hold: ' +
@@ -697,12 +863,20 @@
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
+  // Anything that stops the program before its first screen (a module the
+  // browser cannot compile, memory it cannot have, an error thrown on the
+  // way) ends in the notice with a fresh inn to roll, never a dead screen.
   const programModule = WebAssembly.compile(programWasm());
   function instantiateWasm(imports, receive) {
     programModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-      .catch((error) => console.error(`hostelry: the program could not start: ${error}`));
+      .catch((error) => failedToStart(`the browser could not run it (${error})`));
     return {};
   }
+  const stopped = (what) => {
+    if (!page.finished) failedToStart(what);
+  };
+  window.addEventListener('error', (event) => stopped(`an error in the page (${event.message})`));
+  window.addEventListener('unhandledrejection', (event) => stopped(`an error in the page (${event.reason})`));
 
   window.hostelryPage = page;
   window.Module = {
@@ -717,6 +891,7 @@
     }],
     print: () => {},
     printErr: (text) => console.warn(text),
+    onAbort: (what) => stopped(`it ran out of room or stopped (${what})`),
   };
   frameEl.focus({ preventScroll: true });
 })();

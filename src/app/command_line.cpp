@@ -408,6 +408,8 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
   if (o.floor && (!o.print || !format.mapsOneFloor))
     return fail("option --floor goes with --print --format " + formatsWhere(&ExportFormatRow::mapsOneFloor));
+  if (format.wholeFolder && o.outDirectory.empty())
+    return fail("--format " + std::string(format.word) + " writes a folder; name the directory to put it in with --out DIR");
   if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())
     return fail("--format " + std::string(format.word) + " writes one file per inn; with --count, write them with --out DIR");
   return o;

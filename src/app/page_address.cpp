@@ -26,17 +26,54 @@ int hexValue(char c) {
   return -1;
 }
 
-std::string percentDecoded(std::string_view text) {
+// "%XX" escapes decoded, and "+" read as a blank unless told otherwise (an
+// address escaped whole keeps its "+" for its parts' own decoding).
+std::string percentDecoded(std::string_view text, bool plusIsBlank = true) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
       out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
       i += 2;
     } else {
-      out += text[i] == '+' ? ' ' : text[i];
+      out += text[i] == '+' && plusIsBlank ? ' ' : text[i];
     }
   }
   return out;
+}
+
+// The blanks a pasted address picks up around its keys and values.
+std::string_view trimmedBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// A list of choices with the blanks around its commas taken out
+// ("layout, food" is "layout,food").
+std::string choicesWithoutBlanks(std::string_view list) {
+  std::string out;
+  while (true) {
+    const size_t comma = list.find(',');
+    out += trimmedBlanks(list.substr(0, comma));
+    if (comma == std::string_view::npos) return out;
+    out += ',';
+    list.remove_prefix(comma + 1);
+  }
+}
+
+bool isOptionPart(std::string_view name) {
+  if (name == kSeedPart || name == kDrawsPart || name == kThenPart) return true;
+  for (const SettingRow& row : kSettingsTable)
+    if (name == row.key) return true;
+  return false;
 }
 
 // The parts in the order pageAddress writes them.
@@ -82,7 +119,7 @@ std::string noticeText(std::string_view text) {
 }  // namespace
 
 std::string pageAddress(const Recipe& recipe, bool ownData) {
-  if (!fitsChoiceList(recipe) || recipe.countIndex != 1) return {};
+  if (recipe.choices.size() > kMostPageChoices || recipe.countIndex != 1) return {};
   const InnSettings& s = recipe.settings;
   std::string address = std::string(kSeedPart) + "=" + std::to_string(recipe.seed);
   if (recipe.draws != kStartUpDraws) address += "&" + std::string(kDrawsPart) + "=" + std::to_string(recipe.draws);
@@ -97,42 +134,87 @@ std::string pageAddress(const Recipe& recipe, bool ownData) {
 
 ParsedPageAddress parsePageAddress(std::string_view fragment) {
   ParsedPageAddress parsed;
-  if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+  if (!fragment.empty() && (fragment.front() == '#' || fragment.front() == '?')) fragment.remove_prefix(1);
+  // A fragment escaped whole ("seed%3D42%26class%3Dhigh", as some mail and
+  // chat programs pass a link on) holds no "=" of its own: it is read as
+  // the address it stands for.
+  std::string unescaped;
+  if (fragment.find('=') == std::string_view::npos && fragment.find('%') != std::string_view::npos) {
+    unescaped = percentDecoded(fragment, false);
+    if (unescaped.find('=') != std::string::npos) fragment = unescaped;
+  }
+  // One pass over the parts; a later part of a name replaces the earlier
+  // one (as a repeated option does on the command line), which the notice
+  // names, so each name keeps the index of its part in `parts`.
+  std::vector<std::string> names;
+  std::vector<size_t> partOf;  // index in parsed.parts of each name's part
   while (!fragment.empty()) {
     const size_t end = fragment.find('&');
     const std::string_view part = fragment.substr(0, end);
     fragment = end == std::string_view::npos ? std::string_view() : fragment.substr(end + 1);
-    if (part.empty()) continue;
+    if (trimmedBlanks(part).empty()) continue;
     const size_t eq = part.find('=');
-    const std::string name = percentDecoded(part.substr(0, eq));
-    const std::string value = eq == std::string_view::npos ? std::string() : percentDecoded(part.substr(eq + 1));
+    const std::string name = asciiLower(trimmedBlanks(percentDecoded(part.substr(0, eq))));
+    std::string value =
+        eq == std::string_view::npos ? std::string() : std::string(trimmedBlanks(percentDecoded(part.substr(eq + 1))));
     if (name == kDataPart) {
-      if (value == kOwnData)
+      if (asciiLower(value) == kOwnData)
         parsed.ownData = true;
       else
         parsed.leftOut.push_back({std::string(part), "only data=own is understood"});
       continue;
     }
-    bool known = false;
-    for (const std::string& option : optionParts()) known = known || name == option;
-    if (!known) {
+    if (!isOptionPart(name)) {
       parsed.leftOut.push_back({std::string(part), "the parts of a recipe are " + partNames()});
       continue;
     }
-    parsed.arguments.push_back("--" + name);
-    parsed.arguments.push_back(value);
+    if (name == kThenPart) value = choicesWithoutBlanks(value);
+    const auto known = std::find(names.begin(), names.end(), name);
+    if (known != names.end()) {
+      const size_t earlier = partOf[static_cast<size_t>(known - names.begin())];
+      parsed.leftOut.push_back({parsed.parts[earlier], name + " is given again later, as '" + std::string(part) +
+                                                           "', which was used"});
+      parsed.parts[earlier].clear();  // taken out below, in one sweep
+      partOf[static_cast<size_t>(known - names.begin())] = parsed.parts.size();
+    } else {
+      names.push_back(name);
+      partOf.push_back(parsed.parts.size());
+    }
     parsed.parts.emplace_back(part);
+    parsed.arguments.push_back("--" + name);
+    parsed.arguments.push_back(std::move(value));
   }
+  // The replaced parts out, the others in their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < parsed.parts.size(); ++i) {
+    if (parsed.parts[i].empty()) continue;
+    if (i != kept) {
+      parsed.parts[kept] = std::move(parsed.parts[i]);
+      parsed.arguments[2 * kept] = std::move(parsed.arguments[2 * i]);
+      parsed.arguments[2 * kept + 1] = std::move(parsed.arguments[2 * i + 1]);
+    }
+    ++kept;
+  }
+  parsed.parts.resize(kept);
+  parsed.arguments.resize(2 * kept);
   return parsed;
 }
 
 PageStart readPageAddress(std::string_view fragment) {
   PageStart start;
+  if (fragment.size() > kMostAddressBytes) {
+    start.notice = "This address is " + std::to_string(fragment.size()) + " characters long; the page opens "
+                   "addresses of up to " + std::to_string(kMostAddressBytes) + ", so a fresh inn was rolled.";
+    return start;
+  }
   ParsedPageAddress parsed = parsePageAddress(fragment);
   start.ownData = parsed.ownData;
-  // Each option on its own: a value the command line refuses is left out.
+  // Each option on its own (there is at most one of each name now): a value
+  // the command line refuses is left out, and so are more choices than the
+  // page replays before its first screen.
   std::vector<std::string> kept;
   std::vector<std::string> keptParts;
+  bool hasSeed = false;
   for (size_t i = 0; i + 1 < parsed.arguments.size(); i += 2) {
     const std::string& raw = parsed.parts[i / 2];
     const Result<CommandLine> alone =
@@ -141,32 +223,30 @@ PageStart readPageAddress(std::string_view fragment) {
       parsed.leftOut.push_back({raw, alone.status().message()});
       continue;
     }
+    if (alone->then.size() > kMostPageChoices) {
+      parsed.leftOut.push_back({raw, std::to_string(alone->then.size()) + " choices; a link opens at most " +
+                                         std::to_string(kMostPageChoices) + " on this page"});
+      continue;
+    }
+    hasSeed = hasSeed || parsed.arguments[i] == "--" + std::string(kSeedPart);
     kept.push_back(parsed.arguments[i]);
     kept.push_back(parsed.arguments[i + 1]);
     keptParts.push_back(raw);
   }
-  // Together: a part that needs another the address lacks (draws without a
-  // seed) is left out, the last such first.
-  Result<CommandLine> together = parseCommandLine(kept);
-  while (!together.ok() && !kept.empty()) {
-    const std::string error = together.status().message();
-    size_t drop = kept.size() - 2;
-    for (size_t i = kept.size(); i >= 2; i -= 2) {
-      std::vector<std::string> without = kept;
-      without.erase(without.begin() + static_cast<long>(i - 2), without.begin() + static_cast<long>(i));
-      if (parseCommandLine(without).ok()) {
-        drop = i - 2;
-        break;
-      }
-    }
-    parsed.leftOut.push_back({keptParts[drop / 2], error});
-    kept.erase(kept.begin() + static_cast<long>(drop), kept.begin() + static_cast<long>(drop + 2));
-    keptParts.erase(keptParts.begin() + static_cast<long>(drop / 2));
-    together = parseCommandLine(kept);
+  // Together: the draws count from a seed, so draws without one go.
+  for (size_t i = 0; i + 1 < kept.size() && !hasSeed; i += 2) {
+    if (kept[i] != "--" + std::string(kDrawsPart)) continue;
+    parsed.leftOut.push_back({keptParts[i / 2], "option --draws goes with --seed (it counts the draws from that seed)"});
+    kept.erase(kept.begin() + static_cast<long>(i), kept.begin() + static_cast<long>(i + 2));
+    keptParts.erase(keptParts.begin() + static_cast<long>(i / 2));
+    break;
   }
-  // No parts at all is always a good command line, so this holds a value.
+  // The parts left are each accepted alone and fit together, so this holds
+  // a value; no parts at all is a good command line too.
+  const Result<CommandLine> together = parseCommandLine(kept);
   if (together.ok()) start.options = *together;
 
+  std::vector<std::string> notes;
   if (!parsed.leftOut.empty()) {
     // The first few are named; a long list of them would bury the page.
     const size_t shown = std::min(parsed.leftOut.size(), kMostPartsNamed);
@@ -175,9 +255,20 @@ PageStart readPageAddress(std::string_view fragment) {
       parts.push_back("'" + noticeText(parsed.leftOut[i].part) + "' (" + noticeText(parsed.leftOut[i].why) + ")");
     if (parsed.leftOut.size() > shown) parts.push_back(std::to_string(parsed.leftOut.size() - shown) + " more");
     const std::string named = listOfWords(parts, "and");
-    start.notice = (parsed.leftOut.size() == 1 ? "The address part " : "The address parts ") + named +
-                   (parsed.leftOut.size() == 1 ? " was" : " were") + " left out; the rest of the recipe was used.";
+    notes.push_back((parsed.leftOut.size() == 1 ? "The address part " : "The address parts ") + named +
+                    (parsed.leftOut.size() == 1 ? " was" : " were") + " left out; the rest of the recipe was used.");
   }
+  // A link the page wrote names every setting: a seed without some of them
+  // is most often a link cut short.
+  if (start.options.seed) {
+    std::vector<std::string> missing;
+    for (const SettingRow& row : kSettingsTable)
+      if (!(start.options.settings.*row.override)) missing.emplace_back(row.key);
+    if (!missing.empty())
+      notes.push_back("The address names no " + listOfWords(missing, "or") +
+                      " (was the link cut short?): the program chose them as it does at start-up.");
+  }
+  for (const std::string& note : notes) start.notice += (start.notice.empty() ? "" : " ") + note;
   return start;
 }
 

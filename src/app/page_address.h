@@ -9,7 +9,14 @@
 // The page hands the address to the program, which reads it into the
 // options of the command line here, part by part, as the terminal program
 // reads its arguments: a part it does not understand is left out and named
-// in a notice, and the rest of the recipe is used.
+// in a notice, and the rest of the recipe is used. Addresses as people
+// paste them are read too: blanks around keys and values, keys in capitals,
+// an address escaped whole, the "?" form of a query.
+//
+// Every link costs the page at most a bounded start: an address longer than
+// kMostAddressBytes is not read, and a list of more than kMostPageChoices
+// choices (each replayed before the first screen) is left out. Reading an
+// address takes one pass over its parts.
 #pragma once
 
 #include <string>
@@ -21,10 +28,18 @@
 
 namespace hostelry {
 
+// The most choices a link replays on the page before its first screen,
+// chosen so that the slowest such start (choices that each roll a whole new
+// inn, from the last draw a recipe can name) takes about a second on a slow
+// phone. The terminal's --then takes far more (kMostChoices).
+inline constexpr size_t kMostPageChoices = 1000;
+// The longest address the page reads; longer ones roll a fresh inn.
+inline constexpr size_t kMostAddressBytes = 65536;
+
 // The address part after "#" for a recipe (its data directory is not part
 // of it: the page reads either its own files or the user's). Empty when the
-// recipe is one the address could not carry back (more choices than --then
-// takes): the page then keeps the address it has.
+// recipe is one the page could not open again (more than kMostPageChoices
+// choices): the page then keeps the address it has.
 std::string pageAddress(const Recipe& recipe, bool ownData);
 
 struct ParsedPageAddress {
@@ -40,9 +55,12 @@ struct ParsedPageAddress {
   std::vector<LeftOut> leftOut;
 };
 
-// Reads an address part (with or without its "#"): each "name=value" part,
-// its value percent-decoded ("%2C", "%2c" and "+" for a blank), becomes the
-// option --name with that value; "data=own" sets ownData.
+// Reads an address part (with or without its "#" or "?"): each
+// "name=value" part, its value percent-decoded ("%2C", "%2c" and "+" for a
+// blank) and trimmed of blanks, its name in any case, becomes the option
+// --name with that value; "data=own" sets ownData. A name given twice keeps
+// its later part; the earlier is left out, with why. An address with no "="
+// but escaped ones is decoded once first.
 ParsedPageAddress parsePageAddress(std::string_view fragment);
 
 // What the page opens for an address.
@@ -59,7 +77,9 @@ inline constexpr size_t kMostNoticeCharacters = 120;
 inline constexpr size_t kMostPartsNamed = 5;
 
 // Reads an address as the page opens it: every part the command line
-// accepts on its own and beside the others is kept.
+// accepts on its own and beside the others is kept, within the page's
+// bounds. A seed without every setting gets a line in the notice too, as a
+// link cut short.
 PageStart readPageAddress(std::string_view fragment);
 
 }  // namespace hostelry

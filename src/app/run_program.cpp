@@ -19,9 +19,11 @@
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
+#include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
-#include "app/save_file.h"
+#include "app/save_hook.h"
+#include "app/inn_state.h"
 #include "app/session.h"
 #include "base/checked_output.h"
 #include "base/cp437.h"
@@ -29,6 +31,8 @@
 #include "data/data_digest.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
+#include "export/building_map.h"
+#include "export/foundry_module.h"
 #include "export/markdown_export.h"
 #include "export/note_names.h"
 #include "inn/floors.h"
@@ -175,6 +179,38 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
   return Status::okStatus();
 }
 
+// The run as one Foundry module, a new folder in the --out directory,
+// listed by its path once it is whole. An inn rolled twice in the run
+// (the same recipe) is in it once.
+int printFoundryModule(const CommandLine& options, InnState& program) {
+  Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
+  Status status = folder.status();
+  if (folder.ok()) {
+    FoundryModule module(folder->name(), HOSTELRY_VERSION);
+    for (long i = 1; i <= options.count && status.ok(); ++i) {
+      if (i > 1) program.rollNextOfRun();
+      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+      if (module.holds(document)) continue;
+      const ModuleFile image = module.addInn(document, buildingMap(document.plan.cells, document.floors, 0), options.gridPixels);
+      status = folder->write(image.path, image.bytes);
+    }
+    if (status.ok())
+      for (const ModuleFile& file : module.finish())
+        if (status = folder->write(file.path, file.bytes); !status.ok()) break;
+    if (status.ok()) {
+      const Result<std::string> path = folder->commit();
+      if (path.ok()) {
+        writeOutput(terminalSafe(*path) + "\n");
+        return 0;
+      }
+      status = path.status();
+    }
+  }
+  std::fflush(stdout);
+  std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+  return kExitFailure;
+}
+
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
@@ -188,14 +224,14 @@ int runPrint(const CommandLine& options) {
                  std::string(row.word).c_str(), std::string(row.extension).c_str());
     return kExitUsage;
   }
-  Console console;
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
-  Session session(console, options, files, true);
-  MainProgram& program = session.program();
+  SeededRandom random(options.seed);
+  InnState program(random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
-    session.open();
+    program.open(options.then, true);
+    if (row.wholeFolder) return printFoundryModule(options, program);
     const bool toFiles = !options.outDirectory.empty();
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
@@ -276,18 +312,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   }
   Console console(screen.get());
   Session session(console, options, files, true);
-  SaveFile saveFile(options.saveTo);
+  SaveHook saveHook(options.saveTo, options.saveDirectory);
   Session::Hooks hooks;
-  hooks.saver = [&saveFile, &options](const MainProgram& p) -> Text {
-    const InnDocument document = innDocument(p.recipe(), 1, p.settings(), p.inn());
-    const std::string markdown = exportInn(ExportFormat::Markdown, document, ExportOptions{});
-    if (options.saveDirectory.empty()) return saveFile.save(markdown);
-    // One note per inn, as --out writes them.
-    const Result<std::string> written =
-        writeNewNote(options.saveDirectory, noteStem(document), "md", markdownFrontMatter(document) + markdown);
-    const std::string message = written.ok() ? "Saved inn to " + terminalSafe(*written) : written.status().message();
-    return utf8ToCp437WithFolds(message);
-  };
+  hooks.saver = [&saveHook](const InnState& state) { return saveHook.save(state); };
   const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   console.present();
   screen->restore();
@@ -301,17 +328,17 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  std::string command = recipeCommand(session.program().recipe());
+  std::string command = recipeCommand(session.state().recipe());
   // On the user's own tables the recipe says which: rolled on others, it
   // warns that the inn may differ.
   if (usesOwnData(files)) {
-    const Recipe& recipe = session.program().recipe();
+    const Recipe& recipe = session.state().recipe();
     if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
       command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
-  const Recipe& recipe = session.program().recipe();
+  const Recipe& recipe = session.state().recipe();
   writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
   return 0;
 }

@@ -27,7 +27,8 @@ Text shownName(const std::string& path) {
   return out;
 }
 
-// The whole file, or nothing when it cannot be read.
+}  // namespace
+
 std::optional<std::string> readBack(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -36,8 +37,6 @@ std::optional<std::string> readBack(const std::string& path) {
   if (in.bad()) return std::nullopt;
   return out.str();
 }
-
-}  // namespace
 
 int countSavedPages(const std::string& text) {
   int pages = 0;
@@ -109,6 +108,9 @@ Status appendEntry(const std::string& path, const std::string& entry, const std:
 }
 
 Text SaveFile::save(const std::string& markdown) {
+  // The same inn twice would be the same entry twice.
+  if (const std::optional<std::string> before = readBack(path_); before && before->find(markdown) != std::string::npos)
+    return "Already saved in " + shownName(path_);
   const Status appended = appendEntry(path_, markdown, markdownSeparator());
   if (!appended.ok()) return "Cannot write " + shownName(path_) + ": " + appended.message();
   ++saved_;

@@ -13,6 +13,7 @@
 // blocks), and a file the user has edited still gives a sensible number.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/status.h"
@@ -27,6 +28,9 @@ inline constexpr const char* kDefaultSaveFile = "hostelry-inns.md";
 // system's reason ("Permission denied").
 Status appendEntry(const std::string& path, const std::string& entry, const std::string& separator);
 
+// A saved file's bytes, read back whole; nothing when it cannot be read.
+std::optional<std::string> readBack(const std::string& path);
+
 // The number of saved pages in a save file's text: the lines that open
 // with "# " outside fenced code blocks.
 int countSavedPages(const std::string& text);
@@ -39,6 +43,8 @@ class SaveFile {
   // "Saved inn N to FILE" (N counts the inns in the file now; when the file
   // cannot be read back, this run's saves) or "Cannot write FILE: REASON",
   // in code page 437. A failed save changes neither the file nor a count.
+  // An inn the file holds already is not written again: "Already saved in
+  // FILE".
   Text save(const std::string& markdown);
 
   const std::string& path() const { return path_; }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/failure_report.h"
-#include "app/recipe_directory.h"
 
 namespace hostelry {
 
@@ -12,22 +11,21 @@ Session::Session(Console& console, const CommandLine& options, DataFiles files, 
     : console_(console),
       options_(options),
       random_(options.seed),
-      program_(console, random_, std::move(files), options.settings, options.draws),
+      state_(random_, std::move(files), options.settings, options.draws),
+      loop_(console, state_),
       recipeNamesData_(recipeNamesData) {}
 
 void Session::open() {
-  program_.startUp();
-  if (recipeNamesData_) program_.setRecipeDataSources(recipeDataSources(program_.dataFiles()));
-  program_.replay(options_.then);
+  loop_.open(options_.then, recipeNamesData_);
 }
 
 std::optional<ProgramFailure> Session::run(Hooks hooks) {
   try {
     open();
-    program_.setSaver(std::move(hooks.saver));
+    loop_.setSaver(std::move(hooks.saver));
     do {
-      if (hooks.innShown) hooks.innShown(program_);
-    } while (program_.runTurn());
+      if (hooks.innShown) hooks.innShown(state_);
+    } while (loop_.runTurn());
   } catch (const ProgramFailure& failure) {
     reportFailure(failure, console_, true);
     return failure;

@@ -1,5 +1,6 @@
 // One session of the program: the inn a recipe names, then the menu until
-// Quit.
+// Quit. The session is the inn's state (inn_state.h) and the menu loop over
+// it (menu_loop.h), together.
 //
 // The terminal program, the web page and the one-shot print run share this
 // sequence: start-up with the seed and settings of the command line, the
@@ -15,7 +16,8 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/main_program.h"
+#include "app/inn_state.h"
+#include "app/menu_loop.h"
 #include "base/failure.h"
 #include "base/random_source.h"
 #include "data/data_files.h"
@@ -26,8 +28,8 @@ class Session {
  public:
   // What a front end adds to the main loop.
   struct Hooks {
-    MainProgram::InnSaver saver;                        // the S key; none: S does nothing
-    std::function<void(const MainProgram&)> innShown;  // before each turn, with the inn it shows
+    MenuLoop::InnSaver saver;                        // the S key; none: S does nothing
+    std::function<void(const InnState&)> innShown;  // before each turn, with the inn it shows
   };
 
   // recipeNamesData: whether the recipe's command names the directory the
@@ -43,13 +45,15 @@ class Session {
   // console and returned; none after Quit.
   std::optional<ProgramFailure> run(Hooks hooks);
 
-  MainProgram& program() { return program_; }
+  InnState& state() { return state_; }
+  MenuLoop& loop() { return loop_; }
 
  private:
   Console& console_;
   const CommandLine& options_;
   SeededRandom random_;
-  MainProgram program_;
+  InnState state_;
+  MenuLoop loop_;
   bool recipeNamesData_;
 };
 

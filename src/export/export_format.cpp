@@ -79,12 +79,15 @@ constexpr ExportFormatRow kRows[] = {
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      foundryInn, nothing},
     {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
-     false, false, true, false, true},
+     false, false, true, false, false, true},
     {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, false,
-     true, true, true, true},
+     true, true, true, false, true},
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
-     false, true, true, true},
+     false, true, true, false, true},
+    {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
+     "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", foundryInn, nothing, false, false,
+     false, true, true},
 };
 
 }  // namespace

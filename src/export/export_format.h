@@ -3,7 +3,8 @@
 // text is plain UTF-8, ansi the same page in the screen's colours, markdown a
 // page for notes and wikis, json one object per line for scripts, html one
 // page to read and print (the game master's), players-handout the same page
-// for the players, foundry a journal entry per line for Foundry VTT. Each inn is written as soon as it is rolled, with a
+// for the players, foundry a journal entry per line for Foundry VTT,
+// foundry-module a Foundry module of the whole run (a folder, with --out). Each inn is written as soon as it is rolled, with a
 // separator before every inn but the first, so a long --count run streams.
 //
 // Each row is one format: the word that names it (--format, the page), its
@@ -25,7 +26,7 @@
 
 namespace hostelry {
 
-enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry, Svg, Png, Uvtt };
+enum class ExportFormat { Text, Ansi, Markdown, Json, Html, PlayersHandout, Foundry, Svg, Png, Uvtt, FoundryModule };
 
 // Pixels to the square of a battle map image, when nothing asks another.
 inline constexpr int kDefaultMapPixels = 100;
@@ -64,6 +65,9 @@ struct ExportFormatRow {
   bool oneInnPerFile = false;
   // Its pixels to the square can be chosen (--grid-px).
   bool takesMapPixels = false;
+  // One folder for the whole run, written only with --out (a Foundry
+  // module): write gives the game master's journal entry of an inn.
+  bool wholeFolder = false;
   // It maps one floor of the building, the ground floor unless --floor
   // names another.
   bool mapsOneFloor = false;

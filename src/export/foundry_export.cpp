@@ -1,25 +1,245 @@
-// The journal entry: name, one text page, flags.
+// Foundry documents of an inn, written whole or packed as puts.
 #include "export/foundry_export.h"
 
+#include <array>
+
+#include "base/sha256.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
+#include "export/map_uvtt.h"
 #include "export/markdown_export.h"
 
 namespace hostelry {
 
-std::string innAsFoundryJournal(const InnDocument& d) {
-  const std::string name = jsonUtf8String(d.title);
-  std::string out = "{\"name\":" + name + ",\"pages\":[{\"name\":" + name +
-                    ",\"type\":\"text\",\"title\":{\"show\":false,\"level\":1}" +
-                    ",\"text\":{\"format\":" + std::to_string(kFoundryMarkdownFormat) +
-                    ",\"markdown\":" + jsonUtf8String(innAsMarkdown(d, kNoWrap)) +
-                    ",\"content\":" + jsonUtf8String(innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Left)) +
-                    "},\"sort\":0}]";
-  out += ",\"flags\":{\"hostelry\":{\"seed\":" + std::to_string(d.seed) + ",\"recipe\":" +
-         jsonUtf8String(d.rollCommand) + ",\"version\":" + jsonUtf8String(d.version) +
-         ",\"data\":{\"innname\":" + jsonUtf8String(d.innNamesDigest) + ",\"menu\":" +
-         jsonUtf8String(d.menuDigest) + "}}}}";
+namespace {
+
+// Foundry's constants: CONST.GRID_TYPES.SQUARE, the wall restriction
+// levels (CONST.WALL_SENSE_TYPES and WALL_MOVEMENT_TYPES) and
+// CONST.WALL_DOOR_TYPES.DOOR.
+constexpr int kSquareGrid = 1;
+constexpr int kNone = 0;
+constexpr int kLimited = 10;
+constexpr int kNormal = 20;
+constexpr int kDoor = 1;
+constexpr int kFeetPerSquare = 5;
+constexpr const char* kDoorNoteIcon = "icons/svg/door-closed.svg";
+
+std::string quoted(std::string_view text) { return jsonUtf8String(std::string(text)); }
+
+// "!journal!ENTRY", "!journal.pages!ENTRY.PAGE": the sublevel and the ids
+// of the document's parents joined by dots.
+std::string keyOf(std::string_view sublevel, std::string_view ids) {
+  return "!" + std::string(sublevel) + "!" + std::string(ids);
+}
+
+// "{"_id":..., fields...": the document's own fields, each collection
+// written by the caller's function of it, and no closing brace yet.
+template <typename WriteCollection>
+std::string openValue(const FoundryDocument& d, WriteCollection writeCollection) {
+  std::string out = "{\"_id\":" + quoted(d.id);
+  for (const FoundryField& f : d.fields) {
+    out += "," + quoted(f.name) + ":";
+    if (!f.isCollection) {
+      out += f.json;
+      continue;
+    }
+    out += "[";
+    for (size_t i = 0; i < f.embedded.size(); ++i) out += (i ? "," : "") + writeCollection(f, f.embedded[i]);
+    out += "]";
+  }
   return out;
 }
+
+std::string sourceOf(const FoundryDocument& d, const std::string& sublevel, const std::string& ids) {
+  return openValue(d,
+                   [&](const FoundryField& f, const FoundryDocument& e) {
+                     return sourceOf(e, sublevel + "." + f.name, ids + "." + e.id);
+                   }) +
+         ",\"_key\":" + quoted(keyOf(sublevel, ids)) + "}";
+}
+
+void putsOf(const FoundryDocument& d, const std::string& sublevel, const std::string& ids,
+            std::vector<LevelDbPut>& puts) {
+  puts.push_back({keyOf(sublevel, ids), openValue(d, [](const FoundryField&, const FoundryDocument& e) {
+                                          return quoted(e.id);
+                                        }) + "}"});
+  for (const FoundryField& f : d.fields)
+    for (const FoundryDocument& e : f.embedded) putsOf(e, sublevel + "." + f.name, ids + "." + e.id, puts);
+}
+
+// A length in map units (quarter squares) as pixels, exactly: a quarter of
+// a whole number of pixels is written with its two decimals at most.
+std::string pixels(int units, int pixelsPerSquare) {
+  const long quarters = static_cast<long>(units) * pixelsPerSquare;
+  std::string out = std::to_string(quarters / 4);
+  static constexpr std::array<const char*, 4> kFractions = {"", ".25", ".5", ".75"};
+  return out + kFractions[static_cast<size_t>(quarters % 4)];
+}
+
+FoundryDocument wall(const InnDocument& inn, int number, const MapSegment& line, int pixelsPerSquare, int sight,
+                     int sound, int door) {
+  FoundryDocument w;
+  w.id = foundryId(inn, "wall " + std::to_string(number));
+  w.add("c", "[" + pixels(line.a.x, pixelsPerSquare) + "," + pixels(line.a.y, pixelsPerSquare) + "," +
+                 pixels(line.b.x, pixelsPerSquare) + "," + pixels(line.b.y, pixelsPerSquare) + "]")
+      .add("move", std::to_string(kNormal))
+      .add("sight", std::to_string(sight))
+      .add("light", std::to_string(sight))
+      .add("sound", std::to_string(sound))
+      .add("door", std::to_string(door))
+      .add("ds", "0");
+  return w;
+}
+
+// The walls, then the furniture that stops sight (the booths'
+// partitions: sound carries over them), the door across the entrance and
+// the windows, which stop only feet.
+std::vector<FoundryDocument> sceneWalls(const InnDocument& inn, const FloorMap& map, int px) {
+  std::vector<FoundryDocument> walls;
+  int n = 0;
+  for (const MapSegment& s : map.walls) walls.push_back(wall(inn, ++n, s, px, kNormal, kNormal, kNone));
+  for (const MapSegment& s : map.partitions) walls.push_back(wall(inn, ++n, s, px, kNormal, kNone, kNone));
+  walls.push_back(wall(inn, ++n, map.door, px, kNormal, kNormal, kDoor));
+  for (const MapSegment& s : map.windows) walls.push_back(wall(inn, ++n, s, px, kNone, kLimited, kNone));
+  return walls;
+}
+
+std::vector<FoundryDocument> sceneLights(const InnDocument& inn, const FloorMap& map, int px) {
+  std::vector<FoundryDocument> lights;
+  for (const MapFire& fire : map.fires) {
+    FoundryDocument l;
+    l.id = foundryId(inn, "light " + std::to_string(lights.size() + 1));
+    // The light's reach in the scene's distance units (feet), bright over
+    // the nearer half.
+    const int feet = fireLightRange(fire) * kFeetPerSquare;
+    l.add("x", pixels(fire.light.x, px))
+        .add("y", pixels(fire.light.y, px))
+        .add("rotation", "0")
+        .add("walls", "true")
+        .add("vision", "false")
+        .add("config", "{\"dim\":" + std::to_string(feet) + ",\"bright\":" + std::to_string(feet / 2) + (feet % 2 ? ".5" : "") +
+                           ",\"color\":\"#" + kFireLightColour +
+                           "\",\"alpha\":0.5,\"animation\":{\"type\":\"torch\",\"speed\":5,\"intensity\":5}}")
+        .add("hidden", "false");
+    lights.push_back(std::move(l));
+  }
+  return lights;
+}
+
+}  // namespace
+
+FoundryDocument& FoundryDocument::add(std::string name, std::string json) {
+  fields.push_back(FoundryField{std::move(name), std::move(json), {}, false});
+  return *this;
+}
+
+FoundryDocument& FoundryDocument::addCollection(std::string name, std::vector<FoundryDocument> documents) {
+  fields.push_back(FoundryField{std::move(name), "", std::move(documents), true});
+  return *this;
+}
+
+std::string foundrySource(const FoundryDocument& document, std::string_view collection) {
+  return sourceOf(document, std::string(collection), document.id);
+}
+
+void appendFoundryPuts(const FoundryDocument& document, std::string_view collection, std::vector<LevelDbPut>& puts) {
+  putsOf(document, std::string(collection), document.id, puts);
+}
+
+std::string foundryId(const InnDocument& inn, std::string_view role) {
+  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  Sha256 hash;
+  hash.update("hostelry foundry id\n");
+  hash.update(inn.rollCommand);
+  hash.update("\n" + std::to_string(inn.runIndex) + "\n");
+  hash.update(role);
+  const std::array<uint8_t, 32> digest = hash.digest();
+  std::string id;
+  for (size_t i = 0; i < 16; ++i) id += kAlphabet[digest[i] % kAlphabet.size()];
+  return id;
+}
+
+FoundryDocument gameMasterJournal(const InnDocument& d) {
+  const std::string name = quoted(d.title);
+  FoundryDocument page;
+  page.id = foundryId(d, "journal page");
+  page.add("name", name)
+      .add("type", "\"text\"")
+      .add("title", "{\"show\":false,\"level\":1}")
+      .add("text", "{\"format\":" + std::to_string(kFoundryMarkdownFormat) +
+                       ",\"markdown\":" + quoted(innAsMarkdown(d, kNoWrap)) +
+                       ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Left)) + "}")
+      .add("sort", "0");
+  FoundryDocument entry;
+  entry.id = foundryId(d, "journal");
+  entry.add("name", name).addCollection("pages", {page}).addCollection("categories", {});
+  entry.add("flags", "{\"hostelry\":{\"seed\":" + std::to_string(d.seed) + ",\"recipe\":" + quoted(d.rollCommand) +
+                         ",\"version\":" + quoted(d.version) + ",\"data\":{\"innname\":" +
+                         quoted(d.innNamesDigest) + ",\"menu\":" + quoted(d.menuDigest) + "}}}");
+  return entry;
+}
+
+FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImagePath) {
+  FoundryDocument page;
+  page.id = foundryId(d, "players page");
+  page.add("name", quoted(d.title))
+      .add("type", "\"text\"")
+      .add("title", "{\"show\":false,\"level\":1}")
+      .add("text", "{\"format\":" + std::to_string(kFoundryHtmlFormat) +
+                       ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left)) + "}")
+      .add("sort", "0");
+  std::vector<FoundryDocument> pages = {page};
+  if (!mapImagePath.empty()) {
+    FoundryDocument map;
+    map.id = foundryId(d, "players map page");
+    map.add("name", "\"Map\"")
+        .add("type", "\"image\"")
+        .add("title", "{\"show\":true,\"level\":1}")
+        .add("src", quoted(mapImagePath))
+        .add("image", "{\"caption\":" + quoted("Floor plan of " + d.title) + "}")
+        .add("sort", "100000");
+    pages.push_back(std::move(map));
+  }
+  FoundryDocument entry;
+  entry.id = foundryId(d, "players");
+  entry.add("name", quoted(d.title + " (players)"))
+      .addCollection("pages", std::move(pages))
+      .addCollection("categories", {});
+  return entry;
+}
+
+FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, const std::string& imagePath) {
+  FoundryDocument note;
+  note.id = foundryId(d, "door note");
+  const MapPoint door{(map.door.a.x + map.door.b.x) / 2, (map.door.a.y + map.door.b.y) / 2};
+  note.add("entryId", quoted(foundryId(d, "journal")))
+      .add("pageId", quoted(foundryId(d, "journal page")))
+      .add("x", pixels(door.x, px))
+      .add("y", pixels(door.y, px))
+      .add("texture", "{\"src\":" + quoted(kDoorNoteIcon) + "}")
+      .add("iconSize", "40")
+      .add("text", quoted(d.title))
+      .add("global", "false");
+  FoundryDocument scene;
+  scene.id = foundryId(d, "scene");
+  scene.add("name", quoted(d.title))
+      .add("width", pixels(FloorMap::kWidth, px))
+      .add("height", pixels(FloorMap::kHeight, px))
+      .add("padding", "0")
+      .add("grid", "{\"type\":" + std::to_string(kSquareGrid) + ",\"size\":" + std::to_string(px) +
+                       ",\"distance\":" + std::to_string(kFeetPerSquare) + ",\"units\":\"ft\"}")
+      .add("background", "{\"src\":" + quoted(imagePath) + "}")
+      .add("tokenVision", "true")
+      .add("journal", quoted(foundryId(d, "journal")))
+      .addCollection("walls", sceneWalls(d, map, px))
+      .addCollection("lights", sceneLights(d, map, px))
+      .addCollection("notes", {note});
+  // The scene's other collections, empty, as the packing tool stores them.
+  for (const char* empty : {"drawings", "tokens", "levels", "regions", "sounds", "templates", "tiles"})
+    scene.addCollection(empty, {});
+  return scene;
+}
+
+std::string innAsFoundryJournal(const InnDocument& d) { return foundrySource(gameMasterJournal(d), "journal"); }
 
 }  // namespace hostelry

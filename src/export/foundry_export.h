@@ -1,17 +1,41 @@
-// The inn as a journal entry for Foundry VTT.
+// The inn as Foundry VTT documents: journal entries and a scene.
 //
-// Foundry imports a journal entry from JSON (Import Data on the entry's
-// menu): an object with the entry's name and its pages. The inn is one page
-// of type "text" whose text is in Markdown (format 2, the Markdown in
-// "markdown") with the same page as HTML in "content", which Foundry shows
-// until the page is next edited. The page's title is the inn's; the recipe,
-// version and data digests ride along in the entry's flags under
-// "hostelry", where Foundry keeps data of other programs untouched.
+// A FoundryDocument is a document as Foundry's official command-line tool
+// keeps it in a source file: its fields in order, with the documents it
+// embeds (an entry's pages, a scene's walls, lights and notes) inline, each
+// with its _id and a _key that says where it is stored ("!journal!ENTRY",
+// "!journal.pages!ENTRY.PAGE"). Written out whole it is what --format
+// foundry prints, one entry a line, and what Import Data reads. Packed, as
+// the tool's compilePack stores documents in a compendium's database, each
+// document becomes a put of its own under its key, the _key left out of the
+// value and every embedded collection replaced by the list of its ids. The
+// documents name every collection the tool knows for their kind, empty
+// ones too, as the tool itself fills them in.
+//
+// The game master's entry is one page of type "text" in Markdown (format 2,
+// the Markdown in "markdown") with the same page as HTML in "content", which
+// Foundry shows until the page is next edited; the recipe, version and data
+// digests ride along in the entry's flags under "hostelry", where Foundry
+// keeps data of other programs untouched. The players' entry is a separate
+// entry holding only the players' handout (and, in a module, the battle
+// map's image), so that nothing the players are shown can take the game
+// master's notes along. The scene is the battle
+// map: its image as background, the walls, the door and the windows in
+// pixels, a light at each fire and a map note at the door opening the game
+// master's entry.
+//
+// Every _id is 16 letters and digits derived from the recipe and what the
+// document is, so the same inn always gives the same documents and packing
+// it again replaces them instead of adding copies.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "export/export_document.h"
+#include "export/floor_map.h"
+#include "export/leveldb_writer.h"
 
 namespace hostelry {
 
@@ -19,7 +43,49 @@ namespace hostelry {
 inline constexpr int kFoundryHtmlFormat = 1;
 inline constexpr int kFoundryMarkdownFormat = 2;
 
-// One journal entry as one JSON object, without a line end.
-std::string innAsFoundryJournal(const InnDocument& document);
+struct FoundryDocument;
+
+// One field: a JSON value, or a collection of embedded documents.
+struct FoundryField {
+  std::string name;
+  std::string json;                    // the value, when it is not a collection
+  std::vector<FoundryDocument> embedded;
+  bool isCollection = false;
+};
+
+struct FoundryDocument {
+  std::string id;
+  std::vector<FoundryField> fields;
+
+  FoundryDocument& add(std::string name, std::string json);
+  FoundryDocument& addCollection(std::string name, std::vector<FoundryDocument> documents);
+};
+
+// The document as a source file holds it, with its _id, its embedded
+// documents and every _key; collection is where it is stored ("journal").
+std::string foundrySource(const FoundryDocument& document, std::string_view collection);
+
+// The puts that store the document in a compendium's database, embedded
+// documents after their parent.
+void appendFoundryPuts(const FoundryDocument& document, std::string_view collection, std::vector<LevelDbPut>& puts);
+
+// A stable id: 16 letters and digits from the inn's recipe and the role of
+// the document ("journal", "scene", "wall 3").
+std::string foundryId(const InnDocument& inn, std::string_view role);
+
+// The game master's journal entry.
+FoundryDocument gameMasterJournal(const InnDocument& inn);
+// The players' journal entry: their handout alone, and a page of the
+// battle map's image when Foundry can find one at mapImagePath.
+FoundryDocument playersJournal(const InnDocument& inn, const std::string& mapImagePath = "");
+
+// The scene of the battle map, whose image Foundry finds at imagePath
+// ("modules/ID/maps/NAME.png"), at pixelsPerSquare.
+FoundryDocument innScene(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare,
+                         const std::string& imagePath);
+
+// What --format foundry prints for one inn: the game master's entry as one
+// JSON object, without a line end.
+std::string innAsFoundryJournal(const InnDocument& inn);
 
 }  // namespace hostelry

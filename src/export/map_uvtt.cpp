@@ -10,10 +10,6 @@ namespace hostelry {
 namespace {
 
 constexpr const char* kFormatVersion = "0.3";
-// A fireplace lights the room further than a fire in a corner.
-constexpr int kHearthRange = 5;
-constexpr int kFireRange = 4;
-constexpr const char* kFireColour = "ffffb060";  // ARGB: a warm orange
 constexpr const char* kAmbientLight = "ffffffff";
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -49,6 +45,9 @@ std::string portal(const MapSegment& gap, bool closed) {
 }
 
 }  // namespace
+
+// A fireplace lights the room further than a fire in a corner.
+int fireLightRange(const MapFire& fire) { return fire.inWall ? 5 : 4; }
 
 std::string base64(const std::string& bytes) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -94,8 +93,8 @@ std::string mapUvtt(const FloorMap& map, int pixelsPerSquare) {
   for (size_t i = 0; i < map.fires.size(); ++i) {
     const MapFire& f = map.fires[i];
     s += std::string(i ? "," : "") + "\n    {\"position\":" + point(f.light) +
-         ",\"range\":" + std::to_string(f.inWall ? kHearthRange : kFireRange) +
-         ",\"intensity\":1,\"color\":\"" + kFireColour + "\",\"shadows\":true}";
+         ",\"range\":" + std::to_string(fireLightRange(f)) +
+         ",\"intensity\":1,\"color\":\"ff" + kFireLightColour + "\",\"shadows\":true}";
   }
   s += map.fires.empty() ? "],\n" : "\n  ],\n";
   s += "  \"image\": \"" + base64(mapPng(map, pixelsPerSquare)) + "\"\n}\n";

@@ -18,6 +18,11 @@ namespace hostelry {
 
 std::string mapUvtt(const FloorMap& map, int pixelsPerSquare);
 
+// A fire's light, as every tabletop export gives it: its range in squares
+// and its colour (RGB hex digits, a warm orange).
+int fireLightRange(const MapFire& fire);
+inline constexpr const char* kFireLightColour = "ffb060";
+
 // Standard base64 (RFC 4648), with padding.
 std::string base64(const std::string& bytes);
 

@@ -110,7 +110,13 @@ bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& me
     return true;
   }
   if (isLetterKey(key, kUndoKey)) {
-    if (menu.actions && menu.actions->canUndo()) menu.menuChoice = MenuScreen::kUndo;
+    if (!menu.actions) return true;
+    if (menu.actions->canUndo()) {
+      menu.menuChoice = MenuScreen::kUndo;
+    } else {
+      showMessage(console, kNothingToUndo);
+      messageShown = true;
+    }
     return true;
   }
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {

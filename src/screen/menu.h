@@ -9,7 +9,8 @@
 // pointer on an item (pointerKey) highlights it without choosing it. S,
 // R and U ask the main program (MenuActions): S saves the inn and R shows
 // its recipe, each with a message on row 25 that the next key blanks; U
-// ends the run with the choice kUndo when there is a choice to undo. The
+// ends the run with the choice kUndo when there is a choice to undo, and
+// otherwise says on row 25 that there is none. The
 // main program fills the item tables each turn, runs the screen and empties
 // the tables again.
 #pragma once
@@ -31,6 +32,9 @@ struct MenuItem {
   int16_t returnCode = kNoChoice;  // placed in menuChoice when chosen
   int16_t state = 0;        // 0: can be chosen; 2: blank
 };
+
+// What row 25 says when U finds no choice to take back.
+inline constexpr const char* kNothingToUndo = "Nothing to undo: this is the inn the session began with";
 
 // What the save, recipe and undo keys ask of the main program.
 class MenuActions {

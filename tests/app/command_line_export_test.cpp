@@ -28,7 +28,7 @@ TEST(CommandLineExport, PrintWritesTextUnlessAFormatIsNamed) {
 TEST(CommandLineExport, BadOrMisplacedOptionsAreErrors) {
   struct Case { std::vector<std::string> args; const char* error; };
   for (const Case& c : {
-           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout, foundry, svg, png or uvtt)"},
+           Case{{"--print", "--format", "pdf"}, "bad value for --format: 'pdf' (text, markdown, ansi, json, html, players-handout, foundry, svg, png, uvtt or foundry-module)"},
            Case{{"--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--front-matter"}, "option --front-matter goes with --print --format markdown"},
            Case{{"--print", "--format=markdown", "--front-matter", "--count", "2"},
@@ -70,12 +70,14 @@ TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
            Case{{"--print", "--format", "png", "--grid-px=301"},
                 "bad value for --grid-px: '301' (a whole number from 50 to 300)"},
            Case{{"--print", "--format", "svg", "--grid-px", "100"},
-                "option --grid-px goes with --print --format png or uvtt"},
-           Case{{"--grid-px", "100"}, "option --grid-px goes with --print --format png or uvtt"},
+                "option --grid-px goes with --print --format png, uvtt or foundry-module"},
+           Case{{"--grid-px", "100"}, "option --grid-px goes with --print --format png, uvtt or foundry-module"},
            Case{{"--print", "--format", "png", "--count", "2"},
                 "--format png writes one file per inn; with --count, write them with --out DIR"},
            Case{{"--print", "--format", "uvtt", "--count", "3"},
                 "--format uvtt writes one file per inn; with --count, write them with --out DIR"},
+           Case{{"--print", "--format", "foundry-module"},
+                "--format foundry-module writes a folder; name the directory to put it in with --out DIR"},
        })
     EXPECT_EQ(refusal(c.args), c.error);
 }

@@ -112,7 +112,7 @@ TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
     const std::string word(row.word);
     EXPECT_TRUE(listedInHelp("--format", word)) << word;
     EXPECT_NE(refusal({"--format", "?"}).find(word), std::string::npos) << word;
-    const CommandLine p = accepted({"--print", "--format", word});
+    const CommandLine p = accepted({"--print", "--format", word, "--out", "inns"});
     EXPECT_EQ(p.format, row.format) << word;
   }
   for (const ChoiceRow& row : kChoicesTable) {

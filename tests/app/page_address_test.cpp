@@ -47,11 +47,16 @@ TEST(PageAddress, ReadsBackIntoTheSameOptions) {
 TEST(PageAddress, NoAddressIsWrittenThatCouldNotBeReadBack) {
   Recipe recipe;
   recipe.seed = 1;
-  recipe.choices.assign(kMostChoices, kFoodChoice);
+  recipe.settings = InnSettings{1, 1, 1, 1};
+  // The longest list there is: no two choices alike in a row, so none is
+  // written NAME*K.
+  for (size_t i = 0; recipe.choices.size() < kMostPageChoices; ++i)
+    recipe.choices.push_back(i % 2 ? int16_t{kFoodChoice} : directSettingChoice(kLocalityChoice, 0));
   const std::string longest = pageAddress(recipe, false);
   ASSERT_NE(longest, "");
+  EXPECT_LE(longest.size(), kMostAddressBytes);
   EXPECT_EQ(readPageAddress(longest).notice, "");
-  EXPECT_EQ(readPageAddress(longest).options.then.size(), kMostChoices);
+  EXPECT_EQ(readPageAddress(longest).options.then, recipe.choices);
   recipe.choices.push_back(kFoodChoice);
   EXPECT_EQ(pageAddress(recipe, false), "");
   recipe.choices = {kFoodChoice};
@@ -94,7 +99,8 @@ TEST(PageAddress, ABadPartIsNamedAndTheGoodPartsAreKept) {
   EXPECT_EQ(start.notice,
             "The address parts 'x=1' (the parts of a recipe are seed, draws, class, size, locality, time, then, data), "
             "'data=/etc' (only data=own is understood) and 'class=royal' (bad value for --class: 'royal' (low, "
-            "middle, high or 1..3)) were left out; the rest of the recipe was used.");
+            "middle, high or 1..3)) were left out; the rest of the recipe was used. The address names no class, "
+            "size or locality (was the link cut short?): the program chose them as it does at start-up.");
 
   const struct { const char* address; const char* leftOut; } cases[] = {
       {"seed=1&then=", "'then=' (bad value for --then: '' (unknown choice ''"},
@@ -125,8 +131,8 @@ TEST(PageAddress, TheNoticeShowsControlCharactersAsQuestionMarksAndCutsLongParts
   EXPECT_NE(raw.notice.find("'x=a?]2;t?" "?'"), std::string::npos) << raw.notice;
   EXPECT_NE(raw.notice.find("'y=\xc3\xa9'"), std::string::npos) << raw.notice;  // a letter stays
 
-  const std::string huge = "then=" + std::string(100000, 'q');
-  const PageStart cut = readPageAddress("seed=3&" + huge);
+  const std::string huge = "then=" + std::string(60000, 'q');
+  const PageStart cut = readPageAddress("seed=3&class=high&size=large&locality=tarkhe&time=vespers&" + huge);
   EXPECT_LT(cut.notice.size(), 400u);
   const std::string shown = "'" + huge.substr(0, kMostNoticeCharacters - 1) + "\xE2\x80\xA6'";
   EXPECT_NE(cut.notice.find(shown), std::string::npos) << cut.notice;
@@ -143,6 +149,89 @@ TEST(PageAddress, TheNoticeShowsControlCharactersAsQuestionMarksAndCutsLongParts
   EXPECT_EQ(crowd.notice.find("'bad5=1'"), std::string::npos) << crowd.notice;
   EXPECT_NE(crowd.notice.find(" and 995 more were left out"), std::string::npos) << crowd.notice;
   EXPECT_EQ(crowd.options.seed, 9u);
+}
+
+TEST(PageAddress, ReadsAddressesAsPeoplePasteThem) {
+  const struct { const char* address; Arguments arguments; bool ownData; } cases[] = {
+      {"seed=42 ", {"--seed", "42"}, false},
+      {" seed=42", {"--seed", "42"}, false},
+      {"seed%20=%2042%20&%20class=high", {"--seed", "42", "--class", "high"}, false},
+      {"SEED=42&Class=high&DATA=OWN", {"--seed", "42", "--class", "high"}, true},
+      {"then=layout, food", {"--then", "layout,food"}, false},
+      {"then=layout%2C%20food%20,%20gossip*2", {"--then", "layout,food,gossip*2"}, false},
+      {"?seed=42&class=high", {"--seed", "42", "--class", "high"}, false},
+      // Escaped whole, a blank as "+" in it decoded once, as its part's.
+      {"seed%3D42%26locality%3Dno%2Blocale", {"--seed", "42", "--locality", "no locale"}, false},
+      {"%23seed%3D42", {"--seed", "42"}, false},  // the "#" escaped with it: read as a name, left out
+  };
+  for (const auto& c : cases) {
+    const ParsedPageAddress parsed = parsePageAddress(c.address);
+    if (std::string_view(c.address).rfind("%23", 0) == 0) {
+      ASSERT_EQ(parsed.leftOut.size(), 1u) << c.address;
+      continue;
+    }
+    EXPECT_TRUE(parsed.leftOut.empty()) << c.address << ": " << parsed.leftOut[0].why;
+    EXPECT_EQ(parsed.arguments, c.arguments) << c.address;
+    EXPECT_EQ(parsed.ownData, c.ownData) << c.address;
+  }
+  const PageStart pasted = readPageAddress(" SEED = 42 &class=HIGH&size=large&locality=tarkhe&time=vespers&then=food , layout ");
+  EXPECT_EQ(pasted.notice, "");
+  EXPECT_EQ(pasted.options.seed, 42u);
+  EXPECT_EQ(pasted.options.settings.innClass, 3);
+  EXPECT_EQ(pasted.options.then, (std::vector<int16_t>{kFoodChoice, kLayoutChoice}));
+}
+
+TEST(PageAddress, APartGivenTwiceKeepsTheLaterAndSaysSo) {
+  const PageStart start = readPageAddress("seed=1&class=low&seed=2&size=small&locality=tarkhe&time=vespers");
+  EXPECT_EQ(start.options.seed, 2u);
+  EXPECT_EQ(start.options.settings.innClass, 1);
+  EXPECT_EQ(start.notice,
+            "The address part 'seed=1' (seed is given again later, as 'seed=2', which was used) was left out; the "
+            "rest of the recipe was used.");
+  // Many times over: each earlier one left out, the last used.
+  std::string repeated = "seed=5";
+  for (int i = 0; i < 800; ++i) repeated += "&draws=" + std::to_string(i + 2);
+  const PageStart many = readPageAddress(repeated);
+  EXPECT_EQ(many.options.draws, 801u);
+  EXPECT_NE(many.notice.find(" and 794 more were left out"), std::string::npos) << many.notice;
+}
+
+TEST(PageAddress, ALinkPastThePageBoundsIsRefusedAndTheSameSeedOpened) {
+  const std::string settings = "&class=high&size=large&locality=tarkhe&time=vespers";
+  const PageStart food = readPageAddress("seed=42" + settings + "&then=food*1000000");
+  EXPECT_EQ(food.options.seed, 42u);
+  EXPECT_EQ(food.options.settings.innClass, 3);
+  EXPECT_TRUE(food.options.then.empty());
+  EXPECT_EQ(food.notice,
+            "The address part 'then=food*1000000' (1000000 choices; a link opens at most " +
+                std::to_string(kMostPageChoices) + " on this page) was left out; the rest of the recipe was used.");
+  const std::string most = "seed=42" + settings + "&then=new-inn*" + std::to_string(kMostPageChoices);
+  EXPECT_EQ(readPageAddress(most).notice, "");
+  EXPECT_EQ(readPageAddress(most).options.then.size(), kMostPageChoices);
+  // Counted over the whole list, its repeats and its names alike.
+  const PageStart split = readPageAddress("seed=42" + settings + "&then=food*" +
+                                          std::to_string(kMostPageChoices) + ",layout");
+  EXPECT_TRUE(split.options.then.empty());
+  EXPECT_NE(split.notice.find(std::to_string(kMostPageChoices + 1) + " choices"), std::string::npos);
+
+  const std::string longest = "seed=7" + settings + "&" + std::string(kMostAddressBytes - 6 - settings.size() - 1, 'x');
+  ASSERT_EQ(longest.size(), kMostAddressBytes);
+  EXPECT_EQ(readPageAddress(longest).options.seed, 7u);
+  const PageStart tooLong = readPageAddress(longest + "x");
+  EXPECT_FALSE(tooLong.options.seed);
+  EXPECT_EQ(tooLong.notice, "This address is " + std::to_string(kMostAddressBytes + 1) +
+                                " characters long; the page opens addresses of up to " +
+                                std::to_string(kMostAddressBytes) + ", so a fresh inn was rolled.");
+}
+
+TEST(PageAddress, ASeedWithoutEverySettingIsNamedAsALinkCutShort) {
+  EXPECT_EQ(readPageAddress("seed=4").notice,
+            "The address names no class, size, locality or time (was the link cut short?): the program chose them "
+            "as it does at start-up.");
+  EXPECT_NE(readPageAddress("seed=4&class=high&size=large&locality=tarkhe").notice.find("names no time ("),
+            std::string::npos);
+  EXPECT_EQ(readPageAddress("").notice, "");  // no recipe at all: a fresh inn, as asked
+  EXPECT_EQ(readPageAddress("class=high").notice, "");
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(Session, RunsTheRecipesInnThenTheMainLoopUntilQuit) {
   std::vector<std::vector<int16_t>> shown;
   int saves = 0;
   Session::Hooks hooks;
-  hooks.saver = [&saves](const MainProgram&) { return Text("saved " + std::to_string(++saves)); };
-  hooks.innShown = [&shown](const MainProgram& p) { shown.push_back(p.recipe().choices); };
+  hooks.saver = [&saves](const InnState&) { return Text("saved " + std::to_string(++saves)); };
+  hooks.innShown = [&shown](const InnState& p) { shown.push_back(p.recipe().choices); };
 
   EXPECT_FALSE(session.run(std::move(hooks)).has_value());
   EXPECT_EQ(keys.keysLeft(), 0u);
@@ -38,13 +38,10 @@ TEST(Session, RunsTheRecipesInnThenTheMainLoopUntilQuit) {
   EXPECT_EQ(saves, 1);
 
   // The same inn as the main program rolls from the same recipe by itself.
-  Console plainConsole;
   SeededRandom random(42);
-  MainProgram plain(plainConsole, random, shippedData());
-  plain.startUp();
-  plain.replay({3, 2});
-  EXPECT_EQ(session.program().inn().text.foodText, plain.inn().text.foodText);
-  EXPECT_EQ(session.program().inn().text.layoutText, plain.inn().text.layoutText);
+  InnState plain(random, shippedData());
+  plain.open({3, 2}, false);
+  EXPECT_EQ(session.state().inn(), plain.inn());
 }
 
 TEST(Session, AFailureIsReportedOnTheScreenAndHandedBack) {
@@ -54,7 +51,7 @@ TEST(Session, AFailureIsReportedOnTheScreenAndHandedBack) {
   Session session(console, options, DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/no-such-directory"}, false);
   bool shown = false;
   Session::Hooks hooks;
-  hooks.innShown = [&shown](const MainProgram&) { shown = true; };
+  hooks.innShown = [&shown](const InnState&) { shown = true; };
 
   const std::optional<ProgramFailure> failed = session.run(std::move(hooks));
   ASSERT_TRUE(failed.has_value());
@@ -74,7 +71,7 @@ TEST(Session, OpenNamesTheDataDirectoryInTheRecipeOnlyWhenAsked) {
     const CommandLine options = recipeOptions({11, 5});
     Session session(console, options, shippedData(), names);
     session.open();
-    const Recipe& recipe = session.program().recipe();
+    const Recipe& recipe = session.state().recipe();
     EXPECT_EQ(recipe.choices, (std::vector<int16_t>{5})) << names;
     EXPECT_EQ(recipe.dataDirectory, names ? std::string(HOSTELRY_SOURCE_DIR) + "/data" : "") << names;
   }

@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "support/command_lines.h"
-#include "app/main_program.h"
+#include "app/menu_loop.h"
 #include "export/export_format.h"
 #include "support/scripted_backend.h"
 
@@ -49,13 +49,13 @@ std::vector<std::string> shellWords(const std::string& command) {
 // A program started and replayed from the options of a command line.
 struct Started {
   explicit Started(const CommandLine& options)
-      : random(options.seed), program(console, random, shippedData(), options.settings, options.draws) {
-    program.startUp();
-    program.replay(options.then);
+      : random(options.seed), state(random, shippedData(), options.settings, options.draws), loop(console, state) {
+    loop.open(options.then);
   }
   Console console;
   SeededRandom random;
-  MainProgram program;
+  InnState state;
+  MenuLoop loop;
 };
 
 // The program that the recipe's printed command starts.
@@ -76,7 +76,7 @@ void expectSameRecipe(const Recipe& a, const Recipe& b, const std::string& where
 }
 
 // Everything that leaves the program for an inn, in the formats a user reads.
-std::string allExports(const MainProgram& p) {
+std::string allExports(const InnState& p) {
   std::string out;
   for (ExportFormat f : {ExportFormat::Text, ExportFormat::Markdown, ExportFormat::Json, ExportFormat::Html})
     out += exportInn(f, innDocument(p.recipe(), 1, p.settings(), p.inn()), ExportOptions{78, kDefaultMapPixels, 1});
@@ -106,7 +106,7 @@ TEST(ShortRecipe, RollsTheSameInnAsTheLongOne) {
     const size_t length = 1 + pick() % 25;
     for (size_t i = 0; i < length; ++i) long_.then.push_back(someChoice(pick));
     Started full(long_);
-    const Recipe& recipe = full.program.recipe();
+    const Recipe& recipe = full.state.recipe();
 
     // The recipe holds only the choices after the last whole new inn.
     size_t after = long_.then.size();
@@ -119,15 +119,15 @@ TEST(ShortRecipe, RollsTheSameInnAsTheLongOne) {
     const std::string command = recipeCommand(recipe);
     EXPECT_EQ(command.find("new-inn"), std::string::npos) << command;
     Started again(optionsOfCommand(command));
-    EXPECT_EQ(again.program.inn(), full.program.inn()) << where;
-    EXPECT_EQ(again.program.settings(), full.program.settings()) << where;
+    EXPECT_EQ(again.state.inn(), full.state.inn()) << where;
+    EXPECT_EQ(again.state.settings(), full.state.settings()) << where;
     EXPECT_EQ(again.random.state(), full.random.state()) << where;
-    expectSameRecipe(again.program.recipe(), recipe, where);
-    EXPECT_EQ(allExports(again.program), allExports(full.program)) << where;
+    expectSameRecipe(again.state.recipe(), recipe, where);
+    EXPECT_EQ(allExports(again.state), allExports(full.state)) << where;
     // The short recipe's screen opens as any start does, on item 1,
     // unless its own choices moved the highlight.
     if (tail.empty()) {
-      EXPECT_EQ(again.program.menu().previousChoice, 0) << where;
+      EXPECT_EQ(again.loop.menu().previousChoice, 0) << where;
     }
   }
 }
@@ -137,16 +137,16 @@ TEST(ShortRecipe, TheInnsOfACountRunEachGetTheirOwn) {
   options.seed = 99;
   options.then = {kFoodChoice, kInnClassChoice, kGossipChoice};
   Started run(options);
-  run.program.keepUndoHistory(false);
+  run.state.keepUndoHistory(false);
   std::vector<std::string> printed;
   for (int k = 2; k <= 5; ++k) {
-    run.program.rollNextOfRun();
-    const Recipe& recipe = run.program.recipe();
+    run.state.rollNextOfRun();
+    const Recipe& recipe = run.state.recipe();
     EXPECT_TRUE(recipe.choices.empty()) << k;
     EXPECT_EQ(recipe.countIndex, 1) << k;
     Started alone(optionsOfCommand(recipeCommand(recipe)));
-    EXPECT_EQ(alone.program.inn(), run.program.inn()) << k;
-    EXPECT_EQ(allExports(alone.program), allExports(run.program)) << k;
+    EXPECT_EQ(alone.state.inn(), run.state.inn()) << k;
+    EXPECT_EQ(allExports(alone.state), allExports(run.state)) << k;
     printed.push_back(recipeCommand(recipe));
   }
   // Each inn begins further on in the random sequence.
@@ -162,19 +162,19 @@ TEST(ShortRecipe, UndoBringsBackTheRecipeFromBeforeTheChoice) {
   options.then = choices;
   Started run(options);
   for (size_t kept = choices.size(); kept-- > 0;) {
-    ASSERT_TRUE(run.program.undo()) << kept;
+    ASSERT_TRUE(run.loop.undo()) << kept;
     CommandLine shorter = options;
     shorter.then.assign(choices.begin(), choices.begin() + static_cast<long>(kept));
     Started expected(shorter);
     const std::string where = "after undoing to " + std::to_string(kept) + " choices";
-    expectSameRecipe(run.program.recipe(), expected.program.recipe(), where);
-    EXPECT_EQ(run.program.inn(), expected.program.inn()) << where;
-    EXPECT_EQ(run.program.menu().previousChoice, choiceItem(choices[kept])) << where;
+    expectSameRecipe(run.state.recipe(), expected.state.recipe(), where);
+    EXPECT_EQ(run.state.inn(), expected.state.inn()) << where;
+    EXPECT_EQ(run.loop.menu().previousChoice, choiceItem(choices[kept])) << where;
   }
-  EXPECT_FALSE(run.program.canUndo());
+  EXPECT_FALSE(run.state.canUndo());
   CommandLine none;
   none.seed = 321;
-  expectSameRecipe(run.program.recipe(), Started(none).program.recipe(), "at start-up");
+  expectSameRecipe(run.state.recipe(), Started(none).state.recipe(), "at start-up");
 }
 
 TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
@@ -188,10 +188,10 @@ TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
   CommandLine same = options;
   same.then = {directSettingChoice(kInnClassChoice, 2)};
   Started sameValue(same);
-  EXPECT_EQ(sameValue.program.settings(), start.program.settings());
+  EXPECT_EQ(sameValue.state.settings(), start.state.settings());
   EXPECT_NE(sameValue.random.state(), start.random.state());
-  EXPECT_NE(sameValue.program.inn(), start.program.inn());
-  EXPECT_EQ(sameValue.program.menu().previousChoice, kInnClassChoice);
+  EXPECT_NE(sameValue.state.inn(), start.state.inn());
+  EXPECT_EQ(sameValue.loop.menu().previousChoice, kInnClassChoice);
 
   // One direct setting gives what one step to the same value gives.
   using Field = std::optional<int16_t> SettingOverrides::*;
@@ -208,10 +208,10 @@ TEST(DirectSetting, SetsTheOptionAndRollsANewInnEvenToTheSameValue) {
     setOnce.then = {kFoodChoice, c.set};
     stepped.then = {kFoodChoice, c.step};
     Started setRun(setOnce), stepRun(stepped);
-    EXPECT_EQ(setRun.program.settings(), stepRun.program.settings()) << choiceName(c.set);
-    EXPECT_EQ(setRun.program.inn(), stepRun.program.inn()) << choiceName(c.set);
-    EXPECT_EQ(setRun.program.menu().previousChoice, c.step) << choiceName(c.set);
-    EXPECT_EQ(setRun.program.recipe().settings, stepRun.program.settings()) << choiceName(c.set);
+    EXPECT_EQ(setRun.state.settings(), stepRun.state.settings()) << choiceName(c.set);
+    EXPECT_EQ(setRun.state.inn(), stepRun.state.inn()) << choiceName(c.set);
+    EXPECT_EQ(setRun.loop.menu().previousChoice, c.step) << choiceName(c.set);
+    EXPECT_EQ(setRun.state.recipe().settings, stepRun.state.settings()) << choiceName(c.set);
   }
 }
 
@@ -224,18 +224,18 @@ TEST(ShortRecipe, PastTheLastNamedDrawANewInnIsKeptAsAChoice) {
   options.draws = kMostDraws;
   options.then = {kNewInnChoice, kFoodChoice};
   Started late(options);
-  EXPECT_EQ(late.program.recipe().draws, kMostDraws);
-  EXPECT_EQ(late.program.recipe().choices, options.then);
-  Started again(optionsOfCommand(recipeCommand(late.program.recipe())));
-  EXPECT_EQ(again.program.inn(), late.program.inn());
+  EXPECT_EQ(late.state.recipe().draws, kMostDraws);
+  EXPECT_EQ(late.state.recipe().choices, options.then);
+  Started again(optionsOfCommand(recipeCommand(late.state.recipe())));
+  EXPECT_EQ(again.state.inn(), late.state.inn());
 
-  late.program.keepUndoHistory(false);
-  late.program.rollNextOfRun();
-  EXPECT_EQ(late.program.recipe().countIndex, 2);
-  const CommandLine run = optionsOfCommand(recipeCommand(late.program.recipe()));
+  late.state.keepUndoHistory(false);
+  late.state.rollNextOfRun();
+  EXPECT_EQ(late.state.recipe().countIndex, 2);
+  const CommandLine run = optionsOfCommand(recipeCommand(late.state.recipe()));
   EXPECT_EQ(run.then, (std::vector<int16_t>{kNewInnChoice, kFoodChoice, kNewInnChoice}));
   Started second(run);
-  EXPECT_EQ(second.program.inn(), late.program.inn());
+  EXPECT_EQ(second.state.inn(), late.state.inn());
 }
 
 // On the menu a direct setting comes as a choice key (the page's option
@@ -244,19 +244,20 @@ TEST(DirectSetting, AChoiceKeyOnTheMenuSetsTheOptionAndUndoTakesItBack) {
   testing::ScriptedBackend keys({choiceKey(directSettingChoice(kLocalityChoice, 6)), "u"});
   Console console(&keys);
   SeededRandom random(23);
-  MainProgram program(console, random, shippedData());
-  program.startUp();
-  const Inn first = program.inn();
-  const Recipe before = program.recipe();
+  InnState state(random, shippedData());
+  MenuLoop program(console, state);
+  program.open();
+  const Inn first = state.inn();
+  const Recipe before = state.recipe();
   ASSERT_TRUE(program.runTurn());
-  EXPECT_EQ(program.settings().locality, 6);
+  EXPECT_EQ(state.settings().locality, 6);
   EXPECT_EQ(program.menu().previousChoice, kLocalityChoice);
-  EXPECT_TRUE(program.recipe().choices.empty());
-  EXPECT_GT(program.recipe().draws, kStartUpDraws);
-  EXPECT_EQ(program.recipe().settings.locality, 6);
+  EXPECT_TRUE(state.recipe().choices.empty());
+  EXPECT_GT(state.recipe().draws, kStartUpDraws);
+  EXPECT_EQ(state.recipe().settings.locality, 6);
   ASSERT_TRUE(program.runTurn());  // U
-  EXPECT_EQ(program.inn(), first);
-  expectSameRecipe(program.recipe(), before, "after undo");
+  EXPECT_EQ(state.inn(), first);
+  expectSameRecipe(state.recipe(), before, "after undo");
 }
 
 // A session far past the old bound of ten thousand choices: its printed
@@ -266,11 +267,11 @@ TEST(ShortRecipe, ASessionPastTenThousandChoicesPrintsARecipeThatIsAccepted) {
   options.seed = 5;
   for (int i = 0; i < 10200; ++i) options.then.push_back(i % 7 == 0 ? kGossipChoice : kFoodChoice);
   Started session(options);
-  ASSERT_EQ(session.program.recipe().choices.size(), options.then.size());
-  const std::string command = recipeCommand(session.program.recipe());
+  ASSERT_EQ(session.state.recipe().choices.size(), options.then.size());
+  const std::string command = recipeCommand(session.state.recipe());
   EXPECT_EQ(command.find("--print"), std::string::npos);
   Started again(optionsOfCommand(command));
-  EXPECT_EQ(again.program.inn(), session.program.inn());
+  EXPECT_EQ(again.state.inn(), session.state.inn());
   EXPECT_EQ(again.random.state(), session.random.state());
 }
 

@@ -1,6 +1,6 @@
 # Recipes on the real screen: choices made with keys (an undo among them)
 # leave the same screen as the same choices given with --then; S appends the
-# inn to the save file with its recipe, which rolls the same inn again; R
+# inn to the save file with its recipe (once), which rolls the same inn again; R
 # shows the seed, the draws the last new inn began at and the choices since;
 # Quit leaves the recipe below the screen, short after a New Inn, and a
 # session of more than ten thousand choices leaves one that runs.
@@ -68,11 +68,12 @@ tmux_wait_row 25 ""
 tmux_send Up
 wait_highlight " 11. New Inn"
 
-# S: the inn is appended to hostelry-inns.md, twice without loss.
+# S: the inn is appended to hostelry-inns.md; S again on the same inn
+# writes nothing and says so.
 tmux_send S
 tmux_wait_row 25 "Saved inn 1 to hostelry-inns.md"
 tmux_send s
-tmux_wait_row 25 "Saved inn 2 to hostelry-inns.md"
+tmux_wait_row 25 "Already saved in hostelry-inns.md"
 tmux_send F12
 status=$(tmux_wait_exit)
 expect_eq "$status" 0 "exit status after Quit"
@@ -112,11 +113,11 @@ fi
 tmux_send F12
 tmux_wait_exit >/dev/null
 
-# The save file holds the inn twice, each with its recipe, and the recipe
-# run with --print --format markdown gives the same page.
+# The save file holds the inn once, with its recipe, and the recipe run
+# with --print --format markdown gives the same page.
 entries=$(grep -c '^# ' hostelry-inns.md)
-expect_eq "$entries" 2 "inns in the save file"
-[[ $(grep -c -x -- '---' hostelry-inns.md) -eq 1 ]] || fail "the saved inns are not parted by one rule"
+expect_eq "$entries" 1 "inns in the save file"
+[[ $(grep -c -x -- '---' hostelry-inns.md) -eq 0 ]] || fail "one saved inn with a rule after it"
 saved_recipe=$(grep -m1 -o 'roll again: `[^`]*`' hostelry-inns.md | sed 's/^roll again: `//; s/`$//')
 expect_eq "$saved_recipe" "${expected% --expect-data *}" "the saved recipe (its page holds the digests)"
 read -r -a words <<<"$saved_recipe"

@@ -1,6 +1,7 @@
-# S with --save-dir on the real screen: each save writes a new note named
-# from the inn, with the front matter a vault reads, and the bottom row names
-# it; a second save of the same inn takes the next free name.
+# S with --save-dir on the real screen: a save writes a new note named from
+# the inn, with the front matter a vault reads, and the bottom row names it;
+# a second save of the same inn writes nothing and names the note it has.
+# U with nothing to undo says so on the bottom row.
 source "$(dirname "$0")/lib/tmux.bash"
 bin=$1
 data="$2/data"
@@ -12,16 +13,19 @@ name=$("$bin" --print --format json --seed 42 --class high --size large --data-d
 stem=$(tr 'A-Z' 'a-z' <<<"$name" | sed 's/[^a-z0-9]\{1,\}/-/g; s/^-//; s/-$//')
 tmux_start "$bin" --seed 42 --class high --size large --data-dir "$data" --save-dir "$work/Inns"
 tmux_wait_for " 12. Quit"
+tmux_send u
+tmux_wait_row 25 "Nothing to undo: this is the inn the session began with"
 tmux_send S
 tmux_wait_row 25 "Saved inn to $work/Inns/$stem.md"
 tmux_send Down
 tmux_wait_row 25 ""
 tmux_send S
-tmux_wait_row 25 "Saved inn to $work/Inns/$stem-2.md"
+tmux_wait_row 25 "Already saved as $work/Inns/$stem.md"
 tmux_send F12
 tmux_wait_exit >/dev/null
 [[ ! -e hostelry-inns.md ]] || fail "the single save file was written too"
-for note in "$work/Inns/$stem.md" "$work/Inns/$stem-2.md"; do
+[[ ! -e "$work/Inns/$stem-2.md" ]] || fail "the same inn was saved twice"
+for note in "$work/Inns/$stem.md"; do
   [[ -f $note ]] || fail "no note $note"
   python3 - "$note" "$name" <<'PY' || fail "$note: not a note with front matter"
 import sys, yaml
@@ -32,5 +36,4 @@ assert text.startswith("---\n") and fm["type"] == "location" and fm["aliases"] =
 assert body.lstrip("\n").startswith("# " + sys.argv[2] + "\n"), body[:80]
 PY
 done
-cmp -s "$work/Inns/$stem.md" "$work/Inns/$stem-2.md" || fail "the two saves of one inn differ"
 echo "save_notes_screen: all checks passed"

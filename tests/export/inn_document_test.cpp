@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "app/main_program.h"
+#include "app/inn_state.h"
 #include "base/cp437.h"
 #include "base/part_colours.h"
 #include "export/export_document.h"
@@ -85,14 +85,13 @@ TEST(InnDocument, AgreesWithTheScreenOverManyInns) {
     for (int innSize = 1; innSize <= 4; ++innSize)
       for (int timeOfDay = 1; timeOfDay <= 7; ++timeOfDay)
         for (int n = 0; n < 3; ++n, ++seed) {
-          Console console;
           SeededRandom random(seed * 7919u);
           SettingOverrides overrides;
           overrides.innClass = static_cast<int16_t>(innClass);
           overrides.innSize = static_cast<int16_t>(innSize);
           overrides.timeOfDay = static_cast<int16_t>(timeOfDay);
           overrides.locality = static_cast<int16_t>(seed % 9);
-          MainProgram program(console, random, shippedData(), overrides);
+          InnState program(random, shippedData(), overrides);
           program.startUp();
           const Inn& inn = program.inn();
           const InnDocument d = innDocument(program.recipe(), 1, program.settings(), inn);

@@ -10,30 +10,23 @@
 // their ranges or with options the parser must refuse together; two parses
 // of the same list that differ. And the way back: the recipe command of an
 // accepted list (its seed, settings, --then choices and data directory),
-// split as a POSIX shell splits it, must parse to the same recipe.
-//
-// The web page's address is the same command line in another form: the
-// whole input is also read as an address ("seed=42&then=layout"), and the
-// arguments it gives go through the parser; an accepted recipe's address
-// must read back to the same recipe. Its values are decoded as a second,
-// plainer decoder here decodes them ("%2c" and "%2C" alike, "+" a blank, an
-// escape at the very end of a part), and the arguments written back as an
-// address with every byte escaped, in either case of hex digit, read back
-// as they were.
+// split as a POSIX shell splits it, must parse to the same recipe. (The web
+// page's address, the same command line in another form, has a target of
+// its own: page_address_fuzz.)
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/page_address.h"
 #include "inn/recipe.h"
+#include "command_line_recipe.h"
 #include "output_checks.h"
 
 using namespace hostelry;
 using hostelry::fuzz::finding;
+using hostelry::fuzz::recipeOf;
 
 namespace {
 
@@ -111,28 +104,6 @@ std::vector<std::string> shellWords(const std::string& command) {
   return words;
 }
 
-// The recipe an accepted command line names: its seed (7 when it names
-// none), its settings over the defaults, its choices and data directory.
-Recipe recipeOf(const CommandLine& o) {
-  Recipe recipe;
-  recipe.seed = o.seed.value_or(7);
-  recipe.draws = o.draws.value_or(kStartUpDraws);
-  InnSettings& s = recipe.settings;
-  s.innClass = o.settings.innClass.value_or(s.innClass);
-  s.innSize = o.settings.innSize.value_or(s.innSize);
-  s.locality = o.settings.locality.value_or(s.locality);
-  s.timeOfDay = o.settings.timeOfDay.value_or(s.timeOfDay);
-  recipe.choices = o.then;
-  recipe.dataDirectory = o.dataDirectory;
-  return recipe;
-}
-
-bool sameRecipe(const Recipe& recipe, const CommandLine& o) {
-  const InnSettings& s = recipe.settings;
-  return o.seed == recipe.seed && o.draws.value_or(kStartUpDraws) == recipe.draws && o.settings.innClass == s.innClass && o.settings.innSize == s.innSize &&
-         o.settings.locality == s.locality && o.settings.timeOfDay == s.timeOfDay && o.then == recipe.choices;
-}
-
 // The recipe of an accepted command line rolls back to itself.
 void checkRecipeCommand(const CommandLine& o) {
   const Recipe recipe = recipeOf(o);
@@ -150,102 +121,6 @@ void checkRecipeCommand(const CommandLine& o) {
     finding("the recipe command rolls another recipe: " + command);
 }
 
-// Percent-decoding as a browser's URLSearchParams does it, written apart
-// from the program's: "+" is a blank, "%" and two hex digits of either case
-// a byte, anything else itself.
-std::string referenceDecoded(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '%' && text.size() - i >= 3 && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-      out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
-      i += 3;
-    } else {
-      out += text[i] == '+' ? ' ' : text[i];
-      ++i;
-    }
-  }
-  return out;
-}
-
-constexpr const char* kAddressOptions[] = {"seed", "draws", "class", "size", "locality", "time", "then"};
-
-bool isAddressOption(const std::string& name) {
-  for (const char* option : kAddressOptions)
-    if (name == option) return true;
-  return false;
-}
-
-// The values the address reader gives are those the reference decoder gives.
-void checkAddressValues(const std::string& input) {
-  const ParsedPageAddress page = parsePageAddress(input);
-  std::vector<std::string> expected;
-  std::string rest = !input.empty() && input[0] == '#' ? input.substr(1) : input;
-  size_t start = 0;
-  while (start <= rest.size()) {
-    const size_t end = std::min(rest.find('&', start), rest.size());
-    const std::string part = rest.substr(start, end - start);
-    start = end + 1;
-    if (part.empty()) continue;
-    const size_t eq = part.find('=');
-    const std::string name = referenceDecoded(part.substr(0, eq));
-    if (!isAddressOption(name)) continue;
-    expected.push_back("--" + name);
-    expected.push_back(eq == std::string::npos ? std::string() : referenceDecoded(part.substr(eq + 1)));
-  }
-  if (page.arguments != expected) finding("the address reader decodes a value otherwise than expected: " + input);
-}
-
-// Arguments written as an address, every byte of their values escaped (hex
-// digits upper or lower case, a blank sometimes as "+"), read back whole.
-void checkEscapedAddress(const std::vector<std::string>& values) {
-  static const char* kUpper = "0123456789ABCDEF";
-  static const char* kLower = "0123456789abcdef";
-  std::string address;
-  std::vector<std::string> expected;
-  for (size_t i = 0; i < values.size(); ++i) {
-    const char* name = kAddressOptions[i % std::size(kAddressOptions)];
-    if (!address.empty()) address += "&";
-    address += std::string(name) + "=";
-    for (size_t j = 0; j < values[i].size(); ++j) {
-      const auto byte = static_cast<unsigned char>(values[i][j]);
-      const char* hex = (i + j) % 2 ? kLower : kUpper;
-      if (byte == ' ' && (i + j) % 3 == 0)
-        address += '+';
-      else
-        address += std::string("%") + hex[byte >> 4] + hex[byte & 15];
-    }
-    expected.push_back(std::string("--") + name);
-    expected.push_back(values[i]);
-  }
-  const ParsedPageAddress page = parsePageAddress(address);
-  if (page.arguments != expected || !page.leftOut.empty())
-    finding("an address of escaped values reads back otherwise: " + address);
-}
-
-void checkPageAddress(const std::string& input) {
-  ParsedPageAddress page;
-  try {
-    page = parsePageAddress(input);
-    if (!page.leftOut.empty()) return;
-    const Result<CommandLine> parsed = parseCommandLine(page.arguments);
-    if (!parsed.ok()) return;
-    Recipe recipe = recipeOf(*parsed);
-    recipe.dataDirectory.clear();
-    const std::string address = pageAddress(recipe, page.ownData);
-    const ParsedPageAddress back = parsePageAddress(address);
-    if (!back.leftOut.empty())
-      finding("the page address of a recipe is not understood: " + back.leftOut[0].why + ": " + address);
-    const Result<CommandLine> again = parseCommandLine(back.arguments);
-    if (!again.ok()) finding("the page address of a recipe is refused: " + again.status().message() + ": " + address);
-    if (!sameRecipe(recipe, *again) || back.ownData != page.ownData)
-      finding("the page address of a recipe reads back as another recipe: " + address);
-  } catch (...) {
-    finding("the page address reader threw");
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -260,14 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       start = end + 1;
     }
   }
-
-  checkPageAddress(input);
-  checkAddressValues(input);
-  checkEscapedAddress(arguments);
-  // The page's reading of an address never throws and keeps its notice short.
-  const PageStart start = readPageAddress(input);
-  if (start.notice.find('\0') != std::string::npos || start.notice.find('\n') != std::string::npos)
-    finding("the address notice holds a control character");
 
   Result<CommandLine> parsed = CommandLine();
   try {

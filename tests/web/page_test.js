@@ -416,6 +416,8 @@ test('the accessibility tree holds the inn\'s name as a heading and the pane\'s 
   const texts = named('StaticText').join('\n');
   const first = printedJson(recipe).document.sections.lodging[0];
   assert(texts.includes(first), `the pane's text "${first}" is not in the tree`);
+  // Once: the section shown in the pane is not read again below it.
+  assertEqual(named('StaticText').filter((t) => t === first).length, 1, 'the pane\'s first line in the tree');
   assert(named('StaticText').length < 400, `${named('StaticText').length} texts: the screen's cells are in the tree`);
   const current = nodes.filter((n) => !n.ignored && n.role && n.role.value === 'button' && n.name && n.name.value === '4. Lodging');
   assertEqual(current.length, 1, 'the item as a button');
@@ -524,7 +526,7 @@ for (const d of DEVICES) {
     const overflow = await page.evaluate('document.documentElement.scrollWidth - document.documentElement.clientWidth');
     assertEqual(overflow, 0, 'the page\'s horizontal overflow');
     if (d.device && d.device.touch) {
-      const short = await page.evaluate(`[...document.querySelectorAll('button, .file')].filter((b) => b.offsetParent)
+      const short = await page.evaluate(`[...document.querySelectorAll('button, .file, summary')].filter((b) => b.offsetParent)
         .map((b) => [b.textContent.trim(), b.getBoundingClientRect().height]).filter(([, h]) => h < 24)`);
       assertEqual(short, [], 'controls under 24 px tall');
     }
@@ -599,7 +601,7 @@ test('asked for more contrast, every colour of the screen reaches 4.5:1 on black
 // which the rule does check; every other rule checks it too.
 const AXE = path.join(__dirname, 'node_modules', 'axe-core', 'axe.min.js');
 for (const d of DEVICES) {
-  test(`${d.name}: axe-core finds no serious or critical problem`, async (page) => {
+  test(`${d.name}: axe-core finds no problem`, async (page) => {
     assert(fs.existsSync(AXE), `${AXE} is missing: HOSTELRY_WITH_BROWSER=1 scripts/setup installs it`);
     await page.emulate(d.device);
     await open(page, 'seed=31337&class=high&size=large&locality=tarkhe&time=vespers');
@@ -609,10 +611,9 @@ for (const d of DEVICES) {
       const everyRule = await axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
       const contrast = await axe.run({ exclude: [['#screen']] }, { runOnly: ['color-contrast'] });
       return [...everyRule.violations, ...contrast.violations]
-        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
         .map((v) => v.id + ' (' + v.impact + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '));
     })()`);
-    assertEqual(problems, [], 'serious and critical problems');
+    assertEqual(problems, [], 'problems of any kind');
   });
 }
 
@@ -792,6 +793,285 @@ test('text printed after the page sat idle is typed letter by letter, not shown 
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const faster = await typedLengths('+', 'increasing speed...');
   assert(letterByLetter(faster, 'increasing speed...'), `the text after the pause while it printed: ${shownAs(faster, 'increasing speed...')}`);
+});
+
+// --- Links of a bounded cost, addresses as people paste them ---------------
+const FULL = 'seed=42&class=high&size=large&locality=tarkhe&time=vespers';
+const noticeText = (page) => page.evaluate('document.getElementById("notice").textContent');
+
+test('a link past the page\'s bound in choices gives its notice within 2 s and opens the same seed without them', async (page) => {
+  const started = Date.now();
+  await page.goto(`${pageUrl}#${FULL}&then=food*1000000`);
+  await page.waitFor('window.hostelryPage && hostelryPage.waiting', 2000, 'the first screen within 2 s');
+  assert(Date.now() - started < 2000, `${Date.now() - started} ms to the first screen`);
+  assert(/'then=food\*1000000' \(1000000 choices; a link opens at most \d+ on this page\)/.test(await noticeText(page)),
+    `the notice: ${await noticeText(page)}`);
+  assertEqual(await page.evaluate('location.hash'), `#${FULL}`, 'the address');
+  assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')), printedJson(FULL), 'the inn');
+  await act(page, 'roll:3');
+  assertEqual(await page.evaluate('location.hash'), `#${FULL}&then=food`, 'the page goes on');
+});
+
+test('every pasted address gives its inn, or a notice that names the fault', async (page) => {
+  const cases = [
+    // [what is opened, the recipe of the inn expected, the notice expected]
+    [`#${FULL}%20`, FULL, /^$/],
+    [`#%20${FULL}`, FULL, /^$/],
+    [`#${FULL.replace('seed=', 'SEED=').replace('class=', 'Class=')}`, FULL, /^$/],
+    [`#${FULL}&then=layout,%20food`, `${FULL}&then=layout,food`, /^$/],
+    [`#${encodeURIComponent(`${FULL}&then=gossip`)}`, `${FULL}&then=gossip`, /^$/],
+    [`?${FULL}`, FULL, /^$/],
+    [`#seed=1&${FULL}`, FULL, /'seed=1' \(seed is given again later, as 'seed=42', which was used\)/],
+    ['#seed=4', 'seed=4', /names no class, size, locality or time \(was the link cut short\?\)/],
+  ];
+  for (const [opened, recipe, expected] of cases) {
+    await page.goto(`${pageUrl}${opened}`);
+    await page.waitFor('window.hostelryPage && hostelryPage.waiting', 10000, `the first screen of ${opened}`);
+    const notice = await noticeText(page);
+    assert(expected.test(notice), `${opened}: the notice ${JSON.stringify(notice)}`);
+    const printed = printedJson(recipe);
+    assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).innName, printed.innName, `${opened}: the inn`);
+    assertEqual(JSON.parse(await page.evaluate('hostelryPage.exportInn("json")')).foodText, printed.foodText, `${opened}: the food`);
+    if (!recipe.startsWith('seed=4&') && recipe !== 'seed=4') {
+      assertEqual(await page.evaluate('location.hash'), `#${recipe}`, `${opened}: the address written back`);
+    }
+    assertEqual(await page.evaluate('location.search'), '', `${opened}: the query`);
+  }
+});
+
+test('the recipe link\'s text names the draws and the time of day, so no two inns read the same', async (page) => {
+  const recipe = 'seed=42&draws=500&class=high&size=large&locality=tarkhe&time=matins&then=food';
+  await open(page, recipe);
+  assertEqual(await page.evaluate('document.getElementById("recipe-link").textContent'),
+    'seed 42 \u00b7 draws 500 \u00b7 high \u00b7 large \u00b7 tarkhe \u00b7 matins \u00b7 then food', 'the link\'s text');
+});
+
+// --- Nothing lost by a tap -----------------------------------------------------
+// The inn the page shows, from its own export: the same inn is the same JSON.
+const shownInn = async (page) => JSON.parse(await page.evaluate('hostelryPage.exportInn("json")'));
+async function reloaded(page, step) {
+  const loaded = await page.evaluate('performance.timeOrigin');
+  await step();
+  await page.waitFor(`performance.timeOrigin !== ${loaded} && window.hostelryPage && hostelryPage.waiting`, 10000, 'the page again');
+}
+
+test('Quit then Undo, or its notice\'s "Back to the inn", brings back the same inn', async (page) => {
+  await open(page, FULL);
+  await act(page, 'roll:3');
+  const inn = await shownInn(page);
+  const address = await page.evaluate('location.hash');
+  await page.click('#key-quit');
+  await page.waitFor('hostelryPage.finished', 10000, 'the end');
+  assert(/Undo or .Back to the inn. brings this inn back/.test(await noticeText(page)), `the notice: ${await noticeText(page)}`);
+  const noticeTop = await page.evaluate('document.getElementById("notices").getBoundingClientRect().top');
+  assert(noticeTop < 100, `the notice stands ${noticeTop} px down`);
+  await reloaded(page, () => page.click('#key-undo'));
+  assertEqual(await page.evaluate('location.hash'), address, 'the address after Undo');
+  assertEqual(await shownInn(page), inn, 'the inn after Undo');
+  // The phone's Quit in the text, then the notice's button.
+  await page.emulate({ width: 390, height: 844, touch: true });
+  await page.waitFor('document.body.classList.contains("narrow")', 5000, 'the narrow layout');
+  await page.click('#twin-menu li[data-item="12"] .look');
+  await page.waitFor('hostelryPage.finished', 10000, 'the end after the tap on Quit');
+  // A tap on an item after the end rolls nothing.
+  await page.click('#twin-menu li[data-item="3"] .look');
+  await new Promise((r) => setTimeout(r, 200));
+  assertEqual(await page.evaluate('location.hash'), address, 'the address after a tap past the end');
+  await reloaded(page, () => page.click('#notice-actions button'));
+  assertEqual(await shownInn(page), inn, 'the inn after "Back to the inn"');
+});
+
+test('each new inn is a step in the history: Back returns to the inn before', async (page) => {
+  await open(page, FULL);
+  const first = await shownInn(page);
+  await act(page, 'roll:3');
+  const second = await shownInn(page);
+  await act(page, 'roll:11');
+  await reloaded(page, () => page.evaluate('history.back(), 1'));
+  assertEqual(await page.evaluate('location.hash'), `#${FULL}&then=food`, 'the address after Back');
+  assertEqual(await shownInn(page), second, 'the inn after Back');
+  await reloaded(page, () => page.evaluate('history.back(), 1'));
+  assertEqual(await shownInn(page), first, 'the inn after Back again');
+  // After Quit a key rolls a fresh inn, and Back still finds this one.
+  await page.evaluate(`hostelryPage.sendKey(${JSON.stringify('F12')}), 1`);
+  await page.waitFor('hostelryPage.finished', 10000, 'the end');
+  await reloaded(page, () => page.press('Enter'));
+  assert((await page.evaluate('location.hash')) !== `#${FULL}`, 'a fresh inn');
+  await reloaded(page, () => page.evaluate('history.back(), 1'));
+  assertEqual(await shownInn(page), first, 'the inn before the fresh one');
+});
+
+test('buttons pressed while a text is typed out act in the order they were pressed', async (page) => {
+  await open(page, FULL);
+  const before = await page.evaluate('hostelryPage.waits');
+  // "-" types its message slowly; the two rolls wait their turn behind it.
+  const waiting = await page.evaluate(`(() => { hostelryPage.sendKey('-');
+    const waitingThen = hostelryPage.waiting;
+    document.querySelector('#twin-menu li[data-item="3"] .roll').click();
+    document.querySelector('#twin-menu li[data-item="5"] .roll').click();
+    return waitingThen; })()`);
+  assertEqual(waiting, false, 'the program waiting while the buttons were pressed');
+  // Both taken from the queue as the program asks for its next key, with
+  // no wait between them.
+  await page.waitFor(`hostelryPage.waiting && hostelryPage.waits > ${before} && location.hash.includes('gossip')`, 20000, 'the two rolls');
+  assertEqual(await page.evaluate('location.hash'), `#${FULL}&then=food,gossip`, 'the address');
+});
+
+test('a start that fails shows a notice with "Roll a fresh inn", not the screen\'s report', async (page) => {
+  await open(page, 'seed=1');
+  // Own files the checker never saw, as a stale or tampered session store
+  // could hold them: a Menu.txt without its sections.
+  const innname = fs.readFileSync(path.join(dataDir, 'innname.txt'), 'latin1');
+  await page.evaluate(`sessionStorage.setItem('hostelry-own-data', ${JSON.stringify(JSON.stringify(
+    { innname, menu: 'nothing here\r\nEND!\r\n', names: ['Menu.txt'], problems: [] }))}); 1`);
+  await page.goto(`${pageUrl}#${FULL}&data=own`);
+  await page.waitFor('window.hostelryPage && hostelryPage.finished', 10000, 'the failed start');
+  assert(/^The program could not open this inn: /.test(await noticeText(page)), `the notice: ${await noticeText(page)}`);
+  assertEqual(await page.evaluate('[...document.querySelectorAll("#notice-actions button")].map((b) => b.textContent)'),
+    ['Roll a fresh inn', 'Roll one from the shipped files'], 'the buttons');
+  assertEqual(await page.evaluate('getComputedStyle(document.getElementById("screen-frame")).display'), 'none', 'the screen');
+  await reloaded(page, () => page.click('#notice-actions button:nth-child(2)'));
+  assertEqual(await shownInn(page), printedJson(FULL), 'the inn from the shipped files');
+  assertEqual(page.errors, [], 'errors on the page');
+});
+
+// --- Saved inns ------------------------------------------------------------------
+async function withSavedInns(page, inns, fn) {
+  try {
+    await page.evaluate(`localStorage.setItem('hostelry-saved-inns', ${JSON.stringify(JSON.stringify(inns))});
+      window.dispatchEvent(new StorageEvent('storage')); 1`);
+    await fn();
+  } finally {
+    await page.evaluate('localStorage.removeItem("hostelry-saved-inns"); 1');
+  }
+}
+const savedTexts = (page) => page.evaluate('[...document.querySelectorAll("#saved li")].map((li) => [li.querySelector("a").textContent, li.querySelector(".saved-recipe").textContent, li.querySelector("a").title])');
+
+test('saved inns show their recipe in text, the time of day in it; a nameless one its locality and seed', async (page) => {
+  await open(page, 'seed=42');
+  const inns = [
+    { name: 'The Rook\'s Nest', address: 'seed=5&draws=900&class=high&size=large&locality=tarkhe&time=matins', saved: '2026-01-01T00:00:00.000Z' },
+    { name: '(This inn has no name; locals simply call it \'The inn\')', address: 'seed=6&class=low&size=small&locality=no-locale&time=nones', saved: '2026-01-01T00:00:00.000Z', nameless: true },
+    { name: '(This tavern has no name; locals simply call it \'The tavern\')', address: 'seed=7&class=low&size=small&locality=greycloak&time=prime', saved: '2026-01-01T00:00:00.000Z' },
+  ];
+  await withSavedInns(page, inns, async () => {
+    assertEqual(await savedTexts(page), [
+      ['The Rook\'s Nest', 'seed 5 \u00b7 draws 900 \u00b7 high \u00b7 large \u00b7 tarkhe \u00b7 matins', 'seed 5 \u00b7 draws 900 \u00b7 high \u00b7 large \u00b7 tarkhe \u00b7 matins'],
+      ['Nameless inn, No Locale, seed 6', 'seed 6 \u00b7 low \u00b7 small \u00b7 no-locale \u00b7 nones', 'seed 6 \u00b7 low \u00b7 small \u00b7 no-locale \u00b7 nones'],
+      ['Nameless inn, Greycloak, seed 7', 'seed 7 \u00b7 low \u00b7 small \u00b7 greycloak \u00b7 prime', 'seed 7 \u00b7 low \u00b7 small \u00b7 greycloak \u00b7 prime'],
+    ], 'the saved inns');
+  });
+  // Saving a nameless inn keeps it as nameless.
+  await open(page, 'seed=1&class=low&size=small&locality=kaledia&time=vespers');
+  assertEqual(printedJson('seed=1&class=low&size=small&locality=kaledia&time=vespers').document.name, null, 'a nameless inn');
+  await page.evaluate('localStorage.removeItem("hostelry-saved-inns"), 1');
+  await page.click('#save');
+  try {
+    assertEqual((await savedTexts(page))[0][0], 'Nameless inn, Kaledia, seed 1', 'the inn saved');
+  } finally {
+    await page.evaluate('localStorage.removeItem("hostelry-saved-inns"); 1');
+  }
+});
+
+test('a removed saved inn comes back where it stood with the notice\'s Undo', async (page) => {
+  await open(page, 'seed=42');
+  const inns = ['seed=1', 'seed=2', 'seed=3'].map((address, i) => ({ name: `Inn ${i + 1}`, address, saved: '2026-01-01T00:00:00.000Z' }));
+  await withSavedInns(page, inns, async () => {
+    await page.click('#saved li:nth-child(2) button');
+    assertEqual((await savedTexts(page)).map((t) => t[0]), ['Inn 1', 'Inn 3'], 'the list after the removal');
+    assertEqual(await noticeText(page), 'Removed Inn 2.', 'the notice');
+    await page.click('#notice-actions button');
+    assertEqual((await savedTexts(page)).map((t) => t[0]), ['Inn 1', 'Inn 2', 'Inn 3'], 'the list after Undo');
+    assertEqual(await page.evaluate('localStorage.getItem("hostelry-saved-inns")'), JSON.stringify(inns), 'the stored inns');
+  });
+});
+
+test('an import adds only the saved inns the list does not hold yet', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-import-'));
+  try {
+    await open(page, 'seed=42');
+    const a = { name: 'Inn A', address: 'seed=1', saved: '2026-01-01T00:00:00.000Z' };
+    const b = { name: 'Inn B', address: 'seed=2', saved: '2026-01-02T00:00:00.000Z' };
+    const file = path.join(dir, 'inns.json');
+    fs.writeFileSync(file, JSON.stringify({ hostelrySavedInns: [a, b, a] }));
+    await withSavedInns(page, [a], async () => {
+      await page.setFiles('#import-saved', [file]);
+      await page.waitFor('/Imported/.test(document.getElementById("notice").textContent)', 5000, 'the import');
+      assertEqual(await noticeText(page), 'Imported 1 inn from inns.json.', 'the notice');
+      assertEqual(await page.evaluate('JSON.parse(localStorage.getItem("hostelry-saved-inns"))'), [a, b], 'the stored inns');
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('own data files of exactly the page\'s limit are taken', async (page) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-data-'));
+  try {
+    const menu = fs.readFileSync(path.join(dataDir, 'Menu.txt'), 'latin1');
+    const limit = 2 * 1024 * 1024;
+    // Blank lines after the end, which the reader never reaches.
+    fs.writeFileSync(path.join(dir, 'Menu.txt'), menu + '\r\n'.repeat((limit - menu.length) / 2), 'latin1');
+    assertEqual(fs.statSync(path.join(dir, 'Menu.txt')).size, limit, 'the file\'s size');
+    await open(page, FULL);
+    await useOwnFiles(page, [path.join(dir, 'Menu.txt')]);
+    assertEqual(await page.evaluate('location.hash'), `#${FULL}&data=own`, 'the address');
+    assert(/own data files are in use \(Menu\.txt;/.test(await page.evaluate('document.getElementById("data-in-use").textContent')), 'the panel');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// --- Narrow windows and phones ---------------------------------------------------
+test('phone: row 25\'s messages show in the notice at the top; Save and the downloads follow the pane', async (page) => {
+  await page.emulate({ width: 390, height: 844, touch: true });
+  await open(page, FULL);
+  await act(page, 'look:2');
+  const before = await page.evaluate('hostelryPage.waits');
+  await page.click('#key-recipe');
+  await page.waitFor(`hostelryPage.waiting && hostelryPage.waits > ${before}`, 10000, 'the recipe');
+  assert(/seed 42/.test(await noticeText(page)), `the notice: ${await noticeText(page)}`);
+  const top = await page.evaluate('document.getElementById("notice").getBoundingClientRect().top + scrollY');
+  assert(top < 100, `the notice stands ${top} px down the page`);
+  await page.click('#key-faster');
+  assertEqual(await noticeText(page), 'Typing faster.', 'the notice after Faster');
+  const place = await page.evaluate(`(() => {
+    const pane = document.getElementById('twin-pane').getBoundingClientRect();
+    const save = document.getElementById('save').getBoundingClientRect();
+    const plan = document.querySelector('#twin-pane .plan').getBoundingClientRect();
+    return { afterPane: save.top - pane.bottom, afterPlan: save.top - plan.bottom, top: save.top + scrollY };
+  })()`);
+  assert(place.afterPane >= 0 && place.afterPane < 40, `Save stands ${place.afterPane} px below the pane`);
+  assert(place.afterPlan >= 0 && place.afterPlan < 80, `Save stands ${place.afterPlan} px below the plan`);
+  await page.emulate(null);
+  await page.evaluate('window.dispatchEvent(new Event("resize")), 1');
+  assertEqual(await page.evaluate('document.getElementById("save").closest("#side") !== null'), true, 'Save back in the panel on a desktop');
+});
+
+test('phone held sideways (844x390): the inn as text, nothing cut off', async (page) => {
+  await page.emulate({ width: 844, height: 390, touch: true });
+  await open(page, FULL);
+  assertEqual(await page.evaluate('document.body.classList.contains("narrow")'), true, 'the text in place of the screen');
+  assertEqual(await page.evaluate('document.documentElement.scrollWidth - document.documentElement.clientWidth'), 0, 'the horizontal overflow');
+  const tall = await page.evaluate('document.querySelector("details summary").getBoundingClientRect().height');
+  assert(tall >= 44, `the Keys disclosure is ${tall} px tall`);
+});
+
+test('forced colours keep the screen\'s focus ring', async (page) => {
+  await page.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  await open(page, 'seed=42');
+  await page.press('Tab');
+  await page.press('Tab');
+  await page.evaluate('document.getElementById("screen-frame").focus(), 1');
+  const ring = await page.evaluate(`(() => { const s = getComputedStyle(document.getElementById('screen-frame'));
+    return [document.getElementById('screen-frame').matches(':focus-visible'), s.outlineStyle, parseFloat(s.outlineWidth)]; })()`);
+  assertEqual(ring.slice(0, 2), [true, 'solid'], 'the focus ring');
+  assert(ring[2] >= 2, `an outline of ${ring[2]} px`);
+});
+
+test('a long recipe in the panel breaks between words, never inside one', async (page) => {
+  await open(page, 'seed=42&class=high&size=very-large&locality=no-locale&time=vespers&then=layout,food,lodging,gossip,entrance');
+  assertEqual(await page.evaluate('getComputedStyle(document.getElementById("recipe-link")).wordBreak'), 'normal', 'word-break');
 });
 
 // --- Run -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "base/part_colours.h"
 #include "export/export_document.h"
 #include "export/json_export.h"
+#include "inn/choices_table.h"
 #include "inn/settings_table.h"
 
 namespace hostelry {
@@ -99,6 +100,20 @@ std::string settingValues(const SettingRow& row, const InnSettings& settings) {
   return out + "]";
 }
 
+// What an item does when chosen, for the page's controls beside it.
+const char* itemKind(int item) {
+  if (item == kQuitItem) return "quit";
+  const ChoiceRow* choice = findChoice(item);
+  if (!choice) return "none";
+  switch (choice->action) {
+    case ChoiceAction::RollSection: return "section";
+    case ChoiceAction::StepSetting: return "option";
+    case ChoiceAction::NewInn: return "new-inn";
+    case ChoiceAction::SetSetting: break;
+  }
+  return "none";
+}
+
 }  // namespace
 
 std::string planDescription(const std::vector<std::string>& rows) {
@@ -136,9 +151,9 @@ std::string planDescription(const std::vector<std::string>& rows) {
          plural(fires, "fire", "fires") + ".";
 }
 
-std::string pageTwinJson(const MainProgram& program) {
-  const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
-  const auto items = program.menuItems();
+std::string pageTwinJson(const InnState& state) {
+  const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
+  const auto items = menuItems(state.settings(), state.inn());
   std::string out = "{\"name\":" + jsonUtf8String(document.title) +
                     ",\"settings\":" + jsonUtf8String(document.settingsWords) + ",\"items\":[";
   bool firstItem = true;
@@ -152,11 +167,11 @@ std::string pageTwinJson(const MainProgram& program) {
     const std::vector<std::string> lines = section ? sectionText(*section) : helpText(item.description);
     out += std::string(firstItem ? "" : ",") + "{\"item\":" + std::to_string(i) +
            ",\"label\":" + jsonUtf8String(plainText(item.label, kItemColour)) + ",\"lines\":" + jsonArray(lines) +
-           ",\"picture\":" + (picture ? "true" : "false");
+           ",\"picture\":" + (picture ? "true" : "false") + ",\"kind\":\"" + itemKind(i) + "\"";
     for (const SettingRow& row : kSettingsTable)
       if (row.item == i)
         out += ",\"option\":" + jsonUtf8String(std::string(row.brief)) + ",\"values\":" +
-               settingValues(row, program.settings());
+               settingValues(row, state.settings());
     out += "}";
     firstItem = false;
   }

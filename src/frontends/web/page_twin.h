@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_program.h"
+#include "app/inn_state.h"
+#include "app/menu_loop.h"
 
 namespace hostelry {
 
@@ -23,13 +24,15 @@ std::string planDescription(const std::vector<std::string>& rows);
 
 // The twin as one JSON object:
 //   {"name": TEXT, "settings": TEXT,
-//    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL,
+//    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL, "kind": KIND,
 //               "option": TEXT, "values": [{"choice": NAME, "label": TEXT, "current": BOOL}...]}...],
 //    "plan": TEXT}
-// with every item that has a label, in menu order; an option's item names
+// with every item that has a label, in menu order; KIND is what choosing
+// the item does: "section" (rolls it again), "option" (steps it), "new-inn",
+// "quit" or "none"; an option's item names
 // the option ("inn class") and lists its values, each with the choice that
 // sets it at once as --then names it ("class=high"); plan is the floor
 // plan's description.
-std::string pageTwinJson(const MainProgram& program);
+std::string pageTwinJson(const InnState& state);
 
 }  // namespace hostelry

@@ -41,7 +41,8 @@ constexpr int kExportWidth = 78;
 
 // The running session as the page's exported functions see it.
 struct WebSession {
-  MainProgram& program;
+  const InnState& state;
+  const MenuScreen& menu;
   bool ownData = false;
   int saved = 0;          // inns saved with the S key in this session
   std::string exported;   // the last export, until the next one
@@ -56,15 +57,17 @@ std::string plainName(const MarkupText& name) {
 }
 
 void showInn(const WebSession& session) {
-  const std::string address = pageAddress(session.program.recipe(), session.ownData);
+  const std::string address = pageAddress(session.state.recipe(), session.ownData);
   // A recipe past what an address carries is never written: the address
   // keeps the last one it held, and the page says so.
   if (address.empty()) {
-    pageNotice("This inn's recipe holds more choices than an address can carry, so the address was left as it "
-               "was; New Inn starts a short recipe again.");
+    pageNotice("This inn's recipe holds more than " + std::to_string(kMostPageChoices) +
+               " choices, more than a link of this page opens, so the address was left as it was; New Inn starts "
+               "a short recipe again.");
     return;
   }
-  pageInnShown(address, plainName(session.program.inn().text.innName));
+  const Inn& inn = session.state.inn();
+  pageInnShown(address, plainName(inn.text.innName), !inn.namePhrase.empty());
 }
 
 // A string handed to the page, which frees it.
@@ -88,18 +91,19 @@ int main(int argc, char** argv) {
   WebBackend backend;
   Console console(&backend);
   Session session(console, start.options, DataFiles{dataDirectory}, false);
-  WebSession page{session.program(), dataDirectory != kShippedData, 0, std::string(), std::string()};
+  WebSession page{session.state(), session.loop().menu(), dataDirectory != kShippedData, 0, std::string(),
+                  std::string()};
   pageAttach(&page);
   Session::Hooks hooks;
   // The S key keeps the inn in the browser's storage, as the Save button does.
-  hooks.saver = [&page](const MainProgram&) {
+  hooks.saver = [&page](const InnState&) {
     if (!pageSaveInn()) return Text("Not saved: the browser's storage for this page is full");
     return Text("Saved inn " + std::to_string(++page.saved) + " in this browser");
   };
-  hooks.innShown = [&page](const MainProgram&) { showInn(page); };
-  session.run(std::move(hooks));
+  hooks.innShown = [&page](const InnState&) { showInn(page); };
+  const std::optional<ProgramFailure> failure = session.run(std::move(hooks));
   console.present();
-  pageEnded();
+  pageEnded(failure ? std::string(failure->what()) : std::string());
   return 0;
 }
 
@@ -109,8 +113,8 @@ int main(int argc, char** argv) {
 // is wrapped as the format's row says, to the export width.
 extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
   const ExportFormatRow& row = exportFormatRow(parseExportFormat(word).value_or(ExportFormat::Text));
-  MainProgram& program = session->program;
-  const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
+  const InnState& state = session->state;
+  const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
   session->exported = exportInn(row.format, document, ExportOptions{proseWidth(row, std::nullopt, kExportWidth)}) +
                       exportEnd(row.format);
   return session->exported.c_str();
@@ -119,20 +123,20 @@ extern "C" const char* hostelry_page_export(WebSession* session, const char* wor
 // The inn on screen as the page's text twin (page_twin.h); the string stays
 // the session's until the next call.
 extern "C" const char* hostelry_page_twin(WebSession* session) {
-  session->twin = pageTwinJson(session->program);
+  session->twin = pageTwinJson(session->state);
   return session->twin.c_str();
 }
 
 // The highlighted menu item while the menu is shown, else 0.
 extern "C" int hostelry_page_highlighted(WebSession* session) {
-  const MenuScreen& menu = session->program.menu();
+  const MenuScreen& menu = session->menu;
   return menu.itemCount > 0 ? menu.highlighted : 0;
 }
 
 // The number of the menu item drawn at a cell of the screen (row 1..25,
 // column 1..80), or 0 where no item stands or the menu is not shown.
 extern "C" int hostelry_page_item_at(WebSession* session, int row, int column) {
-  return menuItemAt(session->program.menu(), row, column);
+  return menuItemAt(session->menu, row, column);
 }
 
 // Checks the data files in a directory as --check-data does: "errors" or

@@ -39,11 +39,9 @@ TEST(PlanDescription, SizeDoorSideAndFurniture) {
 DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
 
 TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
-  Console console;
   SeededRandom random(42);
-  MainProgram program(console, random, shippedData());
-  program.startUp();
-  program.replay({3});
+  InnState program(random, shippedData());
+  program.open({3}, false);
   const std::string json = pageTwinJson(program);
   const InnDocument document = innDocument(program.recipe(), 1, program.settings(), program.inn());
 
@@ -57,6 +55,15 @@ TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
     at = found;
   }
   EXPECT_EQ(json.find("{\"item\":10,"), std::string::npos);
+  // What each item does, which the page's controls beside it follow.
+  const std::pair<int, const char*> kinds[] = {{1, "section"}, {5, "section"}, {6, "option"}, {9, "option"},
+                                               {11, "new-inn"}, {12, "quit"}};
+  for (const auto& [item, kind] : kinds) {
+    const size_t found = json.find("{\"item\":" + std::to_string(item) + ",");
+    const size_t next = json.find("{\"item\":", found + 1);
+    EXPECT_NE(json.substr(found, next - found).find(std::string("\"kind\":\"") + kind + "\""), std::string::npos)
+        << item;
+  }
   // The food section's lines are the document's paragraphs, unwrapped.
   std::string food;
   for (const DocumentParagraph& paragraph : document.sections[2].paragraphs)

@@ -1,0 +1,99 @@
+// Numbering the data files' contents, and putting an old version back for a replay.
+#include "app/data_versions.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/regular_file.h"
+
+namespace hostelry {
+
+namespace {
+
+constexpr std::array<const char*, 2> kFileNames = {kInnNameFileName, kMenuFileName};
+
+// The file's bytes as the reader would see them; none when it opens as no
+// regular file (the reader then fails on it as it would have).
+std::optional<std::string> readBytes(const std::string& path) {
+  const Result<RegularFile> opened = openRegularFile(path);
+  if (!opened.ok()) return std::nullopt;
+  std::string bytes;
+  char buffer[8192];
+  for (ssize_t n; (n = ::read(opened->fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
+      ::close(opened->fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(opened->fd);
+  return bytes;
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+bool DataVersions::Look::operator==(const Look& other) const {
+  return present == other.present && device == other.device && inode == other.inode && size == other.size &&
+         sameTime(modified, other.modified) && sameTime(changed, other.changed) && path == other.path;
+}
+
+std::array<DataVersions::Look, 2> DataVersions::look() const {
+  std::array<Look, 2> looks;
+  for (size_t i = 0; i < kFileNames.size(); ++i) {
+    std::string path = files_.path(kFileNames[i]);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+      looks[i].path = std::move(path);
+      continue;
+    }
+    looks[i] = Look{true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, std::move(path)};
+  }
+  return looks;
+}
+
+size_t DataVersions::current() {
+  const std::array<Look, 2> now = look();
+  if (lastLook_ && *lastLook_ == now) return versions_.size() - 1;
+  Contents contents;
+  for (size_t i = 0; i < kFileNames.size(); ++i) contents[i] = readBytes(now[i].path);
+  lastLook_ = now;
+  // Touched but not changed (saved again as it was): the same version.
+  if (versions_.empty() || versions_.back() != contents) versions_.push_back(std::move(contents));
+  return versions_.size() - 1;
+}
+
+DataVersions::Reading DataVersions::readingOf(size_t version) {
+  if (version == current()) return Reading(&files_, std::nullopt, "");
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "hostelry-undo-XXXXXX").string();
+  if (error) pattern = "/tmp/hostelry-undo-XXXXXX";
+  if (!::mkdtemp(pattern.data())) return Reading(&files_, std::nullopt, "");
+  const Contents& contents = versions_[version];
+  for (size_t i = 0; i < kFileNames.size(); ++i) {
+    if (!contents[i]) continue;
+    std::ofstream out(pathInDirectory(pattern, kFileNames[i]), std::ios::binary);
+    out.write(contents[i]->data(), static_cast<std::streamsize>(contents[i]->size()));
+  }
+  return Reading(&files_, DataFiles{pattern}, pattern);
+}
+
+DataVersions::Reading::Reading(const DataFiles* original, std::optional<DataFiles> copy, std::string directory)
+    : original_(original), copy_(std::move(copy)), directory_(std::move(directory)) {}
+
+DataVersions::Reading::Reading(Reading&& other) noexcept
+    : original_(other.original_), copy_(std::move(other.copy_)), directory_(std::move(other.directory_)) {
+  other.directory_.clear();
+}
+
+DataVersions::Reading::~Reading() {
+  if (directory_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+}  // namespace hostelry

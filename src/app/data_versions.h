@@ -1,0 +1,73 @@
+// The versions of the data files a session has rolled on.
+//
+// Every choice reads the data files as they stand at that moment, and a
+// user may edit them while the program runs. Undo gives back an earlier inn
+// by rolling the choices again, so it must read the files as they were when
+// those choices were made. DataVersions numbers the contents of the two
+// files as they change: a cheap look at each file (its identity, size and
+// times) tells whether it may have changed, and only then are its bytes
+// read and compared. The bytes of each version are kept, so that a version
+// that is gone from the disk can be put back in a private directory for as
+// long as a replay reads it.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/data_files.h"
+
+namespace hostelry {
+
+class DataVersions {
+ public:
+  explicit DataVersions(const DataFiles& files) : files_(files) {}
+
+  // The number of the data files' contents as they are now: the last
+  // version's while they hold it, a new number when they changed.
+  size_t current();
+
+  // A search path that reads the files as they were in a version: the files
+  // themselves while they still hold it, otherwise a copy made in a private
+  // directory, which lives as long as the returned value.
+  class Reading {
+   public:
+    const DataFiles& files() const { return copy_ ? *copy_ : *original_; }
+    Reading(Reading&&) noexcept;
+    ~Reading();
+
+   private:
+    friend class DataVersions;
+    Reading(const DataFiles* original, std::optional<DataFiles> copy, std::string directory);
+    const DataFiles* original_;
+    std::optional<DataFiles> copy_;
+    std::string directory_;  // the private directory; empty when none
+  };
+  Reading readingOf(size_t version);
+
+ private:
+  // What a look at one file gives without reading it; missing: not there.
+  struct Look {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    std::string path;
+    bool operator==(const Look& other) const;
+  };
+  // One version: each file's bytes, or none when it could not be read.
+  using Contents = std::array<std::optional<std::string>, 2>;
+
+  std::array<Look, 2> look() const;
+
+  const DataFiles& files_;
+  std::optional<std::array<Look, 2>> lastLook_;
+  std::vector<Contents> versions_;
+};
+
+}  // namespace hostelry

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Foundry module read back by Foundry's official command-line tool
+# (@foundryvtt/foundryvtt-cli, pinned in tests/foundry/package-lock.json):
+# its packs unpack into the game master's entries of --format foundry, a
+# players' entry per inn and a scene per inn whose walls, door, windows and
+# lights are those of --format uvtt (tests/foundry/check_module.mjs). The
+# module is a new folder each run, never half-written, and needs --out.
+#
+# Without node or the tool the test is skipped (exit 77), except in CI
+# (CI=true), where their absence is a failure.
+set -uo pipefail
+source "$(dirname "$0")/lib/checks.bash" "$@"
+
+tool="$source_dir/tests/foundry"
+if ! command -v node >/dev/null || [[ ! -f "$tool/node_modules/@foundryvtt/foundryvtt-cli/package.json" ]]; then
+  if [[ "${CI:-}" == true ]]; then
+    echo "FAIL: CI needs node and tests/foundry/node_modules (scripts/setup installs them)"
+    exit 1
+  fi
+  echo "SKIP: no node or no Foundry CLI in tests/foundry/node_modules"
+  exit 77
+fi
+
+recipe=(--seed 9 --count 3 --class high)
+folder=$(run --print "${recipe[@]}" --format foundry-module --out "$work/modules") || fail "--format foundry-module failed"
+check "the module is a new folder named as its id" test "$folder" = "$work/modules/hostelry-inns"
+run --print "${recipe[@]}" --format foundry >"$work/journal.jsonl" || fail "--format foundry failed"
+mapfile -t maps < <(run --print "${recipe[@]}" --format uvtt --out "$work/uvtt")
+check "three battle maps" test "${#maps[@]}" -eq 3
+mkdir "$work/cli"
+node "$tool/check_module.mjs" "$folder" "$work/journal.jsonl" "${maps[@]}" "$work/cli" || fail "the module as Foundry's tool reads it"
+
+# At another grid size, the scenes follow it.
+folder=$(run --print --seed 4 --format foundry-module --grid-px 70 --out "$work/modules")
+check "a second module beside the first is numbered" test "$folder" = "$work/modules/hostelry-inns-2"
+run --print --seed 4 --format foundry >"$work/journal-70.jsonl"
+mapfile -t maps < <(run --print --seed 4 --format uvtt --grid-px 70 --out "$work/uvtt-70")
+mkdir "$work/cli-70"
+node "$tool/check_module.mjs" "$folder" "$work/journal-70.jsonl" "${maps[@]}" "$work/cli-70" >/dev/null ||
+  fail "the module at 70 pixels a square"
+check "no temporary folder is left" test -z "$(find "$work/modules" -maxdepth 1 -name '.*partial*')"
+
+run --print --format foundry-module >"$work/out" 2>"$work/err"
+check "without --out it is refused" test $? -eq 2 -a ! -s "$work/out"
+check "with the reason" grep -q -- "--format foundry-module writes a folder" "$work/err"
+
+# A directory that cannot be written leaves no claim behind.
+if [[ $(id -u) -ne 0 ]]; then
+  mkdir "$work/locked" && chmod 555 "$work/locked"
+  run --print --seed 4 --format foundry-module --out "$work/locked" >/dev/null 2>"$work/err"
+  check "an unwritable directory is an error" test $? -eq 1 -a -s "$work/err"
+  check "that leaves nothing in it" test -z "$(ls -A "$work/locked")"
+  chmod 755 "$work/locked"
+fi
+
+finish foundry_module
