@@ -6,6 +6,7 @@
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
+#include "export/plan_description.h"
 #include "inn/menu_courses.h"
 #include "inn/sections.h"
 #include "inn/settings_table.h"
@@ -383,6 +384,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     for (int r = PlanCells::kLegendRow + 1; r <= PlanCells::kLastShownRow; ++r)
       d.plan.rows.push_back(planRow(inn.plan, r));
   }
+
+  d.planDescription = planDescription(inn.plan);
 
   DocumentSource& source = d.source;
   source.settings = s;

@@ -153,7 +153,8 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
         const bool above = !d.floors.upper.empty();
         out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n";
         if (above) out += "<div class=\"storeys\">\n";
-        out += mapSvg(buildingMap(d.plan.cells, d.floors, 0), "Map of " + d.title, false, "-" + std::to_string(position));
+        out += mapSvg(buildingMap(d.plan.cells, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
+                      "-" + std::to_string(position));
         if (above) {
           out += "<div class=\"floors\">\n";
           for (const UpperFloor& floor : d.floors.upper) {

@@ -230,6 +230,7 @@ void appendDocument(std::string& out, const InnDocument& d) {
   key("plan");
   strings(d.plan.rows, [](const std::string& row) { return row; });
   text("legend", d.plan.legend);
+  text("planDescription", d.planDescription);
   key("floors");
   appendFloorsJson(out, d.floors);
   text("recipe", d.rollCommand);

@@ -37,7 +37,10 @@ TEST(HtmlMap, FollowsTheFloorPlanInBothHandouts) {
     EXPECT_LT(plan, map);
     EXPECT_LT(map, food);
     EXPECT_LT(page.find("</pre>\n</section>\n", plan), map) << "the plan's section closes before the map's";
-    EXPECT_NE(page.find("<title id=\"hm-title-2\">Map of The Lantern</title>"), std::string::npos);
+    // What a screen reader says of the map: its name and the plan in words.
+    EXPECT_NE(page.find("<title id=\"hm-title-2\">Map of The Lantern. " + d.planDescription + "</title>"),
+              std::string::npos);
+    EXPECT_EQ(d.planDescription.rfind("Floor plan ", 0), 0u);
   }
 }
 

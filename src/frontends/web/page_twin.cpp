@@ -15,35 +15,6 @@ namespace hostelry {
 
 namespace {
 
-// The plan's door marks and furniture.
-constexpr std::u32string_view kWestDoor = U"─►";
-constexpr std::u32string_view kEastDoor = U"◄─";
-constexpr char32_t kSouthDoor = U'↑';
-constexpr char32_t kNorthDoor = U'↓';
-constexpr std::u32string_view kTables[] = {U"[]", U"(·)", U"<>", U"┌─┐"};
-constexpr std::u32string_view kSeats[] = {U"@", U"o"};
-
-std::u32string glyphs(std::string_view utf8) {
-  std::u32string out;
-  while (!utf8.empty()) {
-    const Utf8Char c = decodeUtf8(utf8);
-    const size_t length = c.length == 0 ? 1 : c.length;
-    out += c.length == 0 ? U'?' : c.codePoint;
-    utf8.remove_prefix(length);
-  }
-  return out;
-}
-
-size_t countOf(std::u32string_view row, std::u32string_view piece) {
-  size_t count = 0;
-  for (size_t at = row.find(piece); at != std::u32string_view::npos; at = row.find(piece, at + piece.size())) ++count;
-  return count;
-}
-
-std::string plural(size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 std::string plainText(const MarkupText& markup, int colour) {
   std::string text;
   for (const StyledLine& line : markupLines(markup, colour)) text += lineText(line);
@@ -116,41 +87,6 @@ const char* itemKind(int item) {
 
 }  // namespace
 
-std::string planDescription(const std::vector<std::string>& rows) {
-  std::vector<std::u32string> drawn;
-  for (const std::string& row : rows)
-    if (row.find_first_not_of(' ') != std::string::npos) drawn.push_back(glyphs(row));
-  if (drawn.empty()) return "No floor plan.";
-  size_t left = std::u32string::npos;
-  size_t right = 0;
-  size_t tables = 0;
-  size_t seats = 0;
-  size_t fires = 0;
-  const char* door = nullptr;
-  for (size_t r = 0; r < drawn.size(); ++r) {
-    const std::u32string_view row = drawn[r];
-    const size_t first = row.find_first_not_of(U' ');
-    const size_t last = row.find_last_not_of(U' ');
-    left = std::min(left, first);
-    right = std::max(right, last);
-    for (std::u32string_view table : kTables) tables += countOf(row, table);
-    for (std::u32string_view seat : kSeats) seats += countOf(row, seat);
-    for (size_t i = 0; i < row.size(); ++i)
-      if (row[i] == U'*' && (i == 0 || row[i - 1] != U'*')) ++fires;
-    // The door's mark stands in the wall it opens, its arrow pointing in.
-    if (r == 0 && row.find(kNorthDoor) != std::u32string_view::npos) door = "north";
-    if (r + 1 == drawn.size() && row.find(kSouthDoor) != std::u32string_view::npos) door = "south";
-    if (row.substr(first, kWestDoor.size()) == kWestDoor) door = "west";
-    if (last + 1 >= kEastDoor.size() && row.substr(last + 1 - kEastDoor.size(), kEastDoor.size()) == kEastDoor)
-      door = "east";
-  }
-  std::string text = "Floor plan " + std::to_string(right - left + 1) + " by " + std::to_string(drawn.size()) +
-                     " characters";
-  if (door) text += std::string(", the door on the ") + door + " side";
-  return text + ": " + plural(tables, "table", "tables") + ", " + plural(seats, "seat", "seats") + ", " +
-         plural(fires, "fire", "fires") + ".";
-}
-
 std::string pageTwinJson(const InnState& state) {
   const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
   const auto items = menuItems(state.settings(), state.inn());
@@ -175,7 +111,7 @@ std::string pageTwinJson(const InnState& state) {
     out += "}";
     firstItem = false;
   }
-  return out + "],\"plan\":" + jsonUtf8String(planDescription(document.plan.rows)) + "}";
+  return out + "],\"plan\":" + jsonUtf8String(document.planDescription) + "}";
 }
 
 }  // namespace hostelry

@@ -16,12 +16,6 @@
 
 namespace hostelry {
 
-// The floor plan in words: its size in characters, the side of its door and
-// the furniture drawn in it ("Floor plan 23 by 14 characters, the door on
-// the south side: 8 tables, 12 seats, 1 fire."), from the picture's rows
-// (UTF-8, one glyph a column, without the scale line above them).
-std::string planDescription(const std::vector<std::string>& rows);
-
 // The twin as one JSON object:
 //   {"name": TEXT, "settings": TEXT,
 //    "items": [{"item": N, "label": TEXT, "lines": [TEXT...], "picture": BOOL, "kind": KIND,
@@ -32,7 +26,7 @@ std::string planDescription(const std::vector<std::string>& rows);
 // "quit" or "none"; an option's item names
 // the option ("inn class") and lists its values, each with the choice that
 // sets it at once as --then names it ("class=high"); plan is the floor
-// plan's description.
+// plan's description, the document's (export/plan_description.h).
 std::string pageTwinJson(const InnState& state);
 
 }  // namespace hostelry

@@ -4,37 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "export/export_document.h"
 #include "export/json_export.h"
 
 namespace hostelry {
 namespace {
-
-// Pictures drawn with the plan's code page 437 glyphs; the scale line first.
-// Pictures drawn with the plan's glyphs.
-TEST(PlanDescription, SizeDoorSideAndFurniture) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> rows;
-    std::string description;
-  };
-  const Case cases[] = {
-      {"south door, tables, stools and a fire in the wall",
-       {"", "   +--**--+", "   | [] o |", "   | [] o |", "   +-- ↑ -+"},
-       "Floor plan 8 by 4 characters, the door on the south side: 2 tables, 2 seats, 1 fire."},
-      {"north door, round tables and seats",
-       {"  ╔═ ↓ ═╗", "  ║(·)@ ║", "  ╚════╝"},
-       "Floor plan 7 by 3 characters, the door on the north side: 1 table, 1 seat, 0 fires."},
-      {"west door", {"  +----+", "─►  <> |", "  +----+"},
-       "Floor plan 8 by 3 characters, the door on the west side: 1 table, 0 seats, 0 fires."},
-      {"east door; an alcove's arrow inside is no door",
-       {"+------+", "| ◄─ ** ◄─", "| <*>  |", "+------+"},
-       "Floor plan 10 by 4 characters, the door on the east side: 0 tables, 0 seats, 2 fires."},
-      {"no door mark", {"+--+", "+--+"}, "Floor plan 4 by 2 characters: 0 tables, 0 seats, 0 fires."},
-      {"nothing drawn", {"", "  "}, "No floor plan."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(planDescription(c.rows), c.description) << c.what;
-}
 
 DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
 
@@ -71,7 +47,7 @@ TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
   EXPECT_NE(json.find("\"label\":\"Food\",\"lines\":[" + food + "],\"picture\":false"), std::string::npos) << json;
   EXPECT_NE(json.find("\"label\":\"Layout\",\"lines\":["), std::string::npos);
   EXPECT_NE(json.find("\"picture\":true"), std::string::npos);
-  EXPECT_NE(json.find("\"plan\":\"Floor plan "), std::string::npos);
+  EXPECT_NE(json.find(",\"plan\":" + jsonUtf8String(document.planDescription) + "}"), std::string::npos);
   EXPECT_NE(json.find("(Changing these options regenerates the Inn)"), std::string::npos);
   // The options list their values with the choices that set them; the one
   // in force marked (Kaledia, Vespers at start-up).
@@ -81,6 +57,23 @@ TEST(PageTwin, HoldsTheNameSettingsEveryLabelledItemAndThePlan) {
   EXPECT_NE(json.find("{\"choice\":\"locality=kaledia\",\"label\":\"Kaledia\",\"current\":true}"), std::string::npos);
   EXPECT_NE(json.find("{\"choice\":\"time=matins\",\"label\":\"Matins\",\"current\":false}]"), std::string::npos);
   EXPECT_NE(json.find("\"option\":\"inn class\",\"values\":[{\"choice\":\"class=low\""), std::string::npos);
+}
+
+// Inns whose twin counted glyphs said the wrong furniture: long tables "@@@"
+// taken for seats, a cozy inn's tables in box lines missed.
+TEST(PageTwin, SaysTheFurnitureTheMapDraws) {
+  // By seed, with the class and size fixed or drawn at start-up.
+  const std::tuple<uint32_t, SettingOverrides, const char*> cases[] = {
+      {4, {}, ": 2 tables, 0 seats, "},
+      {42, {3, 3, std::nullopt, std::nullopt}, ": 6 tables, 4 seats, "},
+  };
+  for (const auto& [seed, settings, furniture] : cases) {
+    SeededRandom random(seed);
+    InnState program(random, shippedData(), settings);
+    program.startUp();
+    const std::string json = pageTwinJson(program);
+    EXPECT_NE(json.find(furniture), std::string::npos) << json.substr(json.find("\"plan\""));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// Counting a map's objects and saying them in words.
+#include "export/plan_description.h"
+
+#include <array>
+
+namespace hostelry {
+
+namespace {
+
+constexpr int kFeetPerSquare = 5;
+
+// By the map's door side: 0 west, 1 south, 2 east, 3 north.
+constexpr std::array<const char*, 4> kSideWords = {"west", "south", "east", "north"};
+
+std::string counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+int feet(int units) { return units * kFeetPerSquare / FloorMap::kUnitsPerSquare; }
+
+}  // namespace
+
+PlanCounts planCounts(const FloorMap& map) {
+  PlanCounts counts;
+  counts.widthFeet = feet(map.building.x1 - map.building.x0);
+  counts.depthFeet = feet(map.building.y1 - map.building.y0);
+  for (const MapPiece& piece : map.furniture) {
+    if (piece.feature == PlanFeature::Table) ++counts.tables;
+    if (piece.feature == PlanFeature::Seat) ++counts.seats;
+  }
+  counts.fires = static_cast<int>(map.fires.size());
+  counts.windows = static_cast<int>(map.windows.size());
+  counts.doors = map.door.a == map.door.b ? 0 : 1;
+  return counts;
+}
+
+std::string planDescription(const PlanCells& plan) {
+  if (plan.halfWidth <= 0) return "No floor plan.";
+  const FloorMap map = floorMap(plan);
+  const PlanCounts c = planCounts(map);
+  std::string text = "Floor plan " + std::to_string(c.widthFeet) + " by " + std::to_string(c.depthFeet) + " feet";
+  if (c.doors > 0 && map.doorSide >= 0 && map.doorSide < static_cast<int>(kSideWords.size()))
+    text += std::string(", the door on the ") + kSideWords[static_cast<size_t>(map.doorSide)] + " side";
+  return text + ": " + counted(c.tables, "table", "tables") + ", " + counted(c.seats, "seat", "seats") + ", " +
+         counted(c.fires, "fire", "fires") + ", " + counted(c.windows, "window", "windows") + ", " +
+         counted(c.doors, "door", "doors") + ".";
+}
+
+}  // namespace hostelry
