@@ -336,7 +336,9 @@ test('the players\' handout button opens the --handout players page, its map aft
       returnByValue: true }, sessionId)).result.value;
   let shown = await svgs();
   for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await svgs(); }
-  assertEqual(shown, 1, 'maps shown in the players\' handout');
+  const floors = JSON.parse(execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'json'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment })).document.floors.length;
+  assertEqual(shown, floors, 'maps shown in the players\' handout, one a floor');
   // Nothing of the game master's: no recipe, no settings line, no gossip.
   const text = (await page.browser.send('Runtime.evaluate',
     { expression: 'document.body.innerText', returnByValue: true }, sessionId)).result.value;
