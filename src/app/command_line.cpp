@@ -78,12 +78,12 @@ std::optional<uint64_t> parseDraws(const std::string& v) {
 
 // The largest --count: far more inns than anyone reads, small enough that
 // the run ends in minutes. The option's error text below names it.
-constexpr long kLargestCount = 100000000;
+constexpr long kMostInnsInARun = 100000000;
 constexpr int kNarrowestWrap = 20;
 constexpr int kWidestWrap = 1000;
 
 std::optional<long> parseCount(const std::string& v) {
-  if (auto n = parseWholeNumber(v, 1, kLargestCount)) return static_cast<long>(*n);
+  if (auto n = parseWholeNumber(v, 1, kMostInnsInARun)) return static_cast<long>(*n);
   return std::nullopt;
 }
 
@@ -255,7 +255,7 @@ const std::vector<OptionRule>& options() {
                  "default),\nalways (even with NO_COLOR) or never",
                  "with --format ansi: colours", OptionValue::Words, colourChoiceWords()});
     r.push_back({"--count", "", "K", true, parsed<&CommandLine::count, parseCount>,
-                 "a whole number from 1 to " + std::to_string(kLargestCount),
+                 "a whole number from 1 to " + std::to_string(kMostInnsInARun),
                  "with --print: write K inns, each rolled as New Inn does", "with --print: how many inns",
                  OptionValue::Number});
     r.push_back({"--grid-px", "", "N", true, parsed<&CommandLine::gridPixels, parseGridPixels>,

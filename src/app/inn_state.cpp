@@ -47,13 +47,11 @@ void InnState::startUp() {
   recipe_.draws = draws;
   recipe_.settings = settings_;
   recipe_.dataDirectory = before.dataDirectory;
-  recipe_.innNamesFrom = before.innNamesFrom;
-  recipe_.menuFrom = before.menuFrom;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
-  recipe_.innNamesDigest = dataFileDigest(files_.innNames());
-  recipe_.menuDigest = dataFileDigest(files_.menu());
+  recipe_.innNamesFile = DataProvenance{dataFileDigest(files_.innNames()), before.innNamesFile.from};
+  recipe_.menuFile = DataProvenance{dataFileDigest(files_.menu()), before.menuFile.from};
   clearHistory();
 }
 
@@ -65,8 +63,8 @@ void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData) {
 
 void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
   recipe_.dataDirectory = sources.directory;
-  recipe_.innNamesFrom = sources.innNamesFrom;
-  recipe_.menuFrom = sources.menuFrom;
+  recipe_.innNamesFile.from = sources.innNamesFrom;
+  recipe_.menuFile.from = sources.menuFrom;
 }
 
 void InnState::keepUndoHistory(bool keep) {

@@ -1,6 +1,7 @@
 // Claiming a folder's name, filling a temporary folder and moving it in.
 #include "app/module_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ ModuleFolder::ModuleFolder(ModuleFolder&& other) noexcept
     : name_(std::move(other.name_)),
       path_(std::move(other.path_)),
       temporary_(std::move(other.temporary_)),
+      appended_(std::move(other.appended_)),
       done_(other.done_) {
   other.done_ = true;
 }
@@ -82,7 +84,34 @@ Status ModuleFolder::write(const std::string& relativePath, const std::string& b
   return Status::okStatus();
 }
 
+Status ModuleFolder::append(const std::string& relativePath, const std::string& bytes) {
+  const std::filesystem::path file = std::filesystem::path(temporary_) / relativePath;
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) return Status::ioError("cannot make " + terminalSafe(file.parent_path().string()) + ": " + error.message());
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return cannot("write", file.string(), errno);
+  appended_.insert(file.string());
+  size_t done = 0;
+  int failed = 0;
+  while (done < bytes.size() && failed == 0) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) done += static_cast<size_t>(n);
+    else if (n < 0 && errno != EINTR) failed = errno;
+  }
+  if (::close(fd) != 0 && failed == 0) failed = errno;
+  return failed ? cannot("write", file.string(), failed) : Status::okStatus();
+}
+
 Result<std::string> ModuleFolder::commit() {
+  // The files added to piece by piece reach the disk before the folder
+  // takes its name (the new ones did as they were written).
+  for (const std::string& file : appended_) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int failed = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+    if (failed) return cannot("write", file, failed);
+  }
   // A rename onto an empty directory replaces it in one step.
   if (::rename(temporary_.c_str(), path_.c_str()) != 0) return cannot("move the module into", path_, errno);
   done_ = true;

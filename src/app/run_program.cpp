@@ -180,23 +180,23 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
 }
 
 // The run as one Foundry module, a new folder in the --out directory,
-// listed by its path once it is whole. An inn rolled twice in the run
-// (the same recipe) is in it once.
+// listed by its path once it is whole; written inn by inn as they are
+// rolled.
 int printFoundryModule(const CommandLine& options, InnState& program) {
   Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
   Status status = folder.status();
+  auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
+    for (const ModuleFile& f : files)
+      if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
+  };
   if (folder.ok()) {
     FoundryModule module(folder->name(), HOSTELRY_VERSION);
     for (long i = 1; i <= options.count && status.ok(); ++i) {
       if (i > 1) program.rollNextOfRun();
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-      if (module.holds(document)) continue;
-      const ModuleFile image = module.addInn(document, buildingMap(document.plan.cells, document.floors, 0), options.gridPixels);
-      status = folder->write(image.path, image.bytes);
+      put(module.addInn(document, buildingMap(document.plan.cells, document.floors, 0), options.gridPixels));
     }
-    if (status.ok())
-      for (const ModuleFile& file : module.finish())
-        if (status = folder->write(file.path, file.bytes); !status.ok()) break;
+    if (status.ok()) put(module.finish());
     if (status.ok()) {
       const Result<std::string> path = folder->commit();
       if (path.ok()) {
@@ -333,13 +333,13 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   // warns that the inn may differ.
   if (usesOwnData(files)) {
     const Recipe& recipe = session.state().recipe();
-    if (!recipe.innNamesDigest.empty() && !recipe.menuDigest.empty())
-      command += " --expect-data " + shortDigest(recipe.innNamesDigest) + "," + shortDigest(recipe.menuDigest);
+    if (!recipe.innNamesFile.digest.empty() && !recipe.menuFile.digest.empty())
+      command += " --expect-data " + shortDigest(recipe.innNamesFile.digest) + "," + shortDigest(recipe.menuFile.digest);
   }
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
   const Recipe& recipe = session.state().recipe();
-  writeOutput(recipeSourcesComment(recipe.innNamesFrom, recipe.menuFrom, terminalWidth()));
+  writeOutput(recipeSourcesComment(recipe.innNamesFile.from, recipe.menuFile.from, terminalWidth()));
   return 0;
 }
 

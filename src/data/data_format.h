@@ -15,8 +15,9 @@ namespace hostelry {
 
 // The field that ends every search for a section key.
 inline constexpr std::string_view kTerminatorField = "END!";
-// The largest count a list may have.
-inline constexpr int kLargestCount = 32767;
+// The largest count a list of a data file may have: a count is a 16-bit
+// signed integer. (The command line's bounds are its own.)
+inline constexpr int kLargestListCount = 32767;
 // The byte that ends a file for the reader, whatever follows it.
 inline constexpr char kCtrlZ = '\x1a';
 // The largest file the checker takes into memory; a larger one is refused

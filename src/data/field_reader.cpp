@@ -275,9 +275,9 @@ CountField countFromText(std::string_view text) {
   long value = 0;
   for (size_t i = from; i < text.size(); ++i) {
     if (text[i] < '0' || text[i] > '9') return count;
-    if (value <= kLargestCount) value = value * 10 + (text[i] - '0');
+    if (value <= kLargestListCount) value = value * 10 + (text[i] - '0');
   }
-  if ((from == 1 && value != 0) || value > kLargestCount) return count;
+  if ((from == 1 && value != 0) || value > kLargestListCount) return count;
   count.result = CountRead::Ok;
   count.value = static_cast<int>(value);
   return count;

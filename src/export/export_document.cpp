@@ -346,10 +346,8 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
 
   d.rollCommand = recipeCommand(recipe);
   d.version = recipe.version;
-  d.innNamesDigest = recipe.innNamesDigest;
-  d.menuDigest = recipe.menuDigest;
-  d.innNamesFrom = recipe.innNamesFrom;
-  d.menuFrom = recipe.menuFrom;
+  d.innNamesFile = recipe.innNamesFile;
+  d.menuFile = recipe.menuFile;
   d.runIndex = fitsChoiceList(recipe) ? 1 : recipe.countIndex;
 
   for (size_t i = 0; i < kSections.size(); ++i) {

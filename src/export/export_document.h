@@ -152,13 +152,10 @@ struct InnDocument {
   std::string settingsWords;        // "Middle class · Large · Kaledia · Vespers"
   std::string rollCommand;          // "hostelry --seed 123 --class middle ..." (UTF-8)
   std::string version;              // the program's version, when known
-  std::string innNamesDigest;       // "sha256:...", when known
-  std::string menuDigest;
-  // Where each data file was read from when the two came from places that
-  // one --data-dir cannot name (a directory's own innname.txt beside the
-  // installed Menu.txt): a directory or "the installed data"; else empty.
-  std::string innNamesFrom;
-  std::string menuFrom;
+  // The data files' digests and, when one --data-dir cannot name both,
+  // where each was read from (inn/recipe.h).
+  DataProvenance innNamesFile;
+  DataProvenance menuFile;
   uint32_t seed = 0;
   long runIndex = 1;  // K when the command rolls the inn as the last of a --count K run
   long index = 1;     // the inn's number in a --count run

@@ -175,7 +175,7 @@ FoundryDocument gameMasterJournal(const InnDocument& d) {
   entry.add("name", name).addCollection("pages", {page}).addCollection("categories", {});
   entry.add("flags", "{\"hostelry\":{\"seed\":" + std::to_string(d.seed) + ",\"recipe\":" + quoted(d.rollCommand) +
                          ",\"version\":" + quoted(d.version) + ",\"data\":{\"innname\":" +
-                         quoted(d.innNamesDigest) + ",\"menu\":" + quoted(d.menuDigest) + "}}}");
+                         quoted(d.innNamesFile.digest) + ",\"menu\":" + quoted(d.menuFile.digest) + "}}}");
   return entry;
 }
 

@@ -30,30 +30,36 @@ std::string packEntry(const char* name, const char* label, const char* type) {
 
 FoundryModule::FoundryModule(std::string id, std::string version) : id_(std::move(id)), version_(std::move(version)) {}
 
-bool FoundryModule::holds(const InnDocument& inn) const { return journals_.count(foundryId(inn, "journal")) > 0; }
-
-ModuleFile FoundryModule::addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare) {
-  const FoundryDocument gm = gameMasterJournal(inn);
-  journals_.insert(gm.id);
+std::vector<ModuleFile> FoundryModule::addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare) {
+  ++innCount_;
   // The image is named by the scene's id: a name of letters and digits that
   // any file system and any address keep as it is.
   const std::string image = "maps/" + foundryId(inn, "scene") + ".png";
   const std::string imagePath = "modules/" + id_ + "/" + image;
-  appendFoundryPuts(gm, "journal", journalPuts_);
-  appendFoundryPuts(playersJournal(inn, imagePath), "journal", journalPuts_);
-  appendFoundryPuts(innScene(inn, map, pixelsPerSquare, imagePath), "scenes", scenePuts_);
-  return ModuleFile{image, mapPng(map, pixelsPerSquare)};
+  std::vector<LevelDbPut> journalPuts, scenePuts;
+  appendFoundryPuts(gameMasterJournal(inn), "journal", journalPuts);
+  appendFoundryPuts(playersJournal(inn, imagePath), "journal", journalPuts);
+  appendFoundryPuts(innScene(inn, map, pixelsPerSquare, imagePath), "scenes", scenePuts);
+  journals_.addBatch(journalPuts);
+  scenes_.addBatch(scenePuts);
+  const std::string log = "/" + LevelDbBuilder::logFileName();
+  return {{image, mapPng(map, pixelsPerSquare), false},
+          {std::string("packs/") + kJournalPackName + log, journals_.takeLogBytes(), true},
+          {std::string("packs/") + kScenePackName + log, scenes_.takeLogBytes(), true}};
 }
 
-std::vector<ModuleFile> FoundryModule::finish() const {
-  std::vector<ModuleFile> files = {{"module.json", foundryModuleManifest(id_, version_, journals_.size())}};
-  for (const auto& [pack, puts] : {std::pair{kJournalPackName, &journalPuts_}, std::pair{kScenePackName, &scenePuts_}})
-    for (LevelDbFile& f : levelDbFiles(*puts))
-      files.push_back(ModuleFile{std::string("packs/") + pack + "/" + f.name, std::move(f.bytes)});
+std::vector<ModuleFile> FoundryModule::finish() {
+  std::vector<ModuleFile> files = {{"module.json", foundryModuleManifest(id_, version_, innCount_), false}};
+  for (auto [pack, builder] : {std::pair{kJournalPackName, &journals_}, std::pair{kScenePackName, &scenes_}}) {
+    const std::string folder = std::string("packs/") + pack + "/";
+    // The log is there even when no inn wrote to it.
+    files.push_back({folder + LevelDbBuilder::logFileName(), builder->takeLogBytes(), true});
+    for (LevelDbFile& f : LevelDbBuilder::catalogueFiles()) files.push_back({folder + f.name, std::move(f.bytes), false});
+  }
   return files;
 }
 
-std::string foundryModuleManifest(const std::string& id, const std::string& version, size_t innCount) {
+std::string foundryModuleManifest(const std::string& id, const std::string& version, long innCount) {
   const std::string inns = innCount == 1 ? "1 inn" : std::to_string(innCount) + " inns";
   return "{\n  \"id\": " + jsonUtf8String(id) + ",\n  \"title\": " + jsonUtf8String(titleOf(id)) +
          ",\n  \"description\": " +

@@ -5,12 +5,11 @@
 // packs; packs/inns, the journal entries (the game master's and the
 // players' of every inn); packs/inn-maps, a scene per inn; and maps/, the
 // scenes' battle map images. Each pack is a LevelDB database holding the
-// documents as Foundry's command-line tool packs them (foundry_export.h).
-// An inn that is already in the module (the same recipe) is not added
-// again: its documents would have the same keys.
+// documents as Foundry's command-line tool packs them (foundry_export.h),
+// one write batch per inn, so the module is written as the inns are rolled
+// and a run of any length holds one inn at a time.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,12 @@
 
 namespace hostelry {
 
-// A file of the module: its path inside the module's folder and its bytes.
+// What goes into a file of the module: its path inside the module's folder,
+// and its bytes, or the bytes to add to the end of it.
 struct ModuleFile {
-  std::string path;  // "module.json", "packs/inns/CURRENT", "maps/ID.png"
+  std::string path;  // "module.json", "packs/inns/000003.log", "maps/ID.png"
   std::string bytes;
+  bool append = false;
 };
 
 inline constexpr const char* kFoundryModuleStem = "hostelry-inns";
@@ -37,24 +38,24 @@ class FoundryModule {
   FoundryModule(std::string id, std::string version);
 
   const std::string& id() const { return id_; }
-  // Whether the module holds an inn of this recipe already.
-  bool holds(const InnDocument& inn) const;
-  // Adds the inn's documents; returns the battle map image the scene shows,
-  // which the caller writes as soon as it likes.
-  ModuleFile addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare);
-  // The module.json and the packs' files, once every inn is added.
-  std::vector<ModuleFile> finish() const;
-  size_t innCount() const { return journals_.size(); }
+  // The inn's documents: its battle map image and what its entries and
+  // scene add to the packs' logs. Each inn of a run has a recipe, and so
+  // ids, of its own.
+  std::vector<ModuleFile> addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare);
+  // The module.json and the rest of the packs' files, once every inn is
+  // added.
+  std::vector<ModuleFile> finish();
+  long innCount() const { return innCount_; }
 
  private:
   std::string id_;
   std::string version_;
-  std::set<std::string> journals_;  // the ids of the game master's entries
-  std::vector<LevelDbPut> journalPuts_;
-  std::vector<LevelDbPut> scenePuts_;
+  long innCount_ = 0;
+  LevelDbBuilder journals_;
+  LevelDbBuilder scenes_;
 };
 
 // The module.json of a module with the two packs.
-std::string foundryModuleManifest(const std::string& id, const std::string& version, size_t innCount);
+std::string foundryModuleManifest(const std::string& id, const std::string& version, long innCount);
 
 }  // namespace hostelry

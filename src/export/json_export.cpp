@@ -237,11 +237,11 @@ void appendDocument(std::string& out, const InnDocument& d) {
   text("version", d.version);
   key("data");
   out += '{';
-  text("innname", d.innNamesDigest);
-  text("menu", d.menuDigest);
-  if (!d.innNamesFrom.empty() && !d.menuFrom.empty()) {
-    text("innnameFrom", d.innNamesFrom);
-    text("menuFrom", d.menuFrom);
+  text("innname", d.innNamesFile.digest);
+  text("menu", d.menuFile.digest);
+  if (!d.innNamesFile.from.empty() && !d.menuFile.from.empty()) {
+    text("innnameFrom", d.innNamesFile.from);
+    text("menuFrom", d.menuFile.from);
   }
   out += "}}";
 }

@@ -167,10 +167,10 @@ std::string markdownFrontMatter(const InnDocument& d) {
   out += "seed: " + std::to_string(d.seed) + "\n";
   out += "recipe: " + yamlString(d.rollCommand) + "\n";
   if (!d.version.empty()) out += "version: " + yamlString(d.version) + "\n";
-  if (!d.innNamesDigest.empty() || !d.menuDigest.empty())
-    out += "data:\n  innname: " + yamlString(d.innNamesDigest) + "\n  menu: " + yamlString(d.menuDigest) + "\n";
-  if (!d.innNamesFrom.empty() && !d.menuFrom.empty())
-    out += "data_from:\n  innname: " + yamlString(d.innNamesFrom) + "\n  menu: " + yamlString(d.menuFrom) + "\n";
+  if (!d.innNamesFile.digest.empty() || !d.menuFile.digest.empty())
+    out += "data:\n  innname: " + yamlString(d.innNamesFile.digest) + "\n  menu: " + yamlString(d.menuFile.digest) + "\n";
+  if (!d.innNamesFile.from.empty() && !d.menuFile.from.empty())
+    out += "data_from:\n  innname: " + yamlString(d.innNamesFile.from) + "\n  menu: " + yamlString(d.menuFile.from) + "\n";
   out += "tags:" + list({"inn", w.innClassOption, w.innSizeOption, w.localityOption});
   out += "aliases:" + list(d.name ? std::vector<std::string>{*d.name} : std::vector<std::string>{});
   return out + "---\n\n";

@@ -183,11 +183,9 @@ Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& sett
   Recipe fresh;
   fresh.seed = before.seed;
   fresh.dataDirectory = before.dataDirectory;
-  fresh.innNamesFrom = before.innNamesFrom;
-  fresh.menuFrom = before.menuFrom;
   fresh.version = before.version;
-  fresh.innNamesDigest = before.innNamesDigest;
-  fresh.menuDigest = before.menuDigest;
+  fresh.innNamesFile = before.innNamesFile;
+  fresh.menuFile = before.menuFile;
   fresh.draws = draws;
   fresh.settings = settings;
   return fresh;

@@ -56,6 +56,19 @@ Result<std::vector<int16_t>> parseChoiceList(std::string_view list);
 // K passes kMostRepeats), joined by the separator.
 std::string choiceListText(const std::vector<int16_t>& choices, std::string_view separator = ",");
 
+// What a data file an inn was rolled on is known by.
+struct DataProvenance {
+  // The digest of its tables ("sha256:" and 64 hex digits); empty when not
+  // known.
+  std::string digest;
+  // Where it was read from when the two files came from different places
+  // that --data-dir cannot name at once (a current directory's file beside
+  // an installed one): an absolute directory, or "the installed data".
+  // Empty when the recipe's command finds both again.
+  std::string from;
+  bool operator==(const DataProvenance&) const = default;
+};
+
 struct Recipe {
   uint32_t seed = 0;
   // The draws made since the seeding when the inn began to be rolled.
@@ -65,21 +78,14 @@ struct Recipe {
   // Named in the command as --data-dir when not empty: the data files were
   // read from a directory the command would not find on its own.
   std::string dataDirectory;
-  // Where each data file was read from when the two came from different
-  // places that --data-dir cannot name at once (a current directory's file
-  // beside an installed one): an absolute directory, or "the installed
-  // data". Empty when the command finds both again.
-  std::string innNamesFrom;
-  std::string menuFrom;
   // Inn K of a --print --count run is inn 1 after K - 1 more New Inns; they
   // are counted here rather than listed, so a long run keeps no list.
   long countIndex = 1;
-  // What rolled the inn: the program's version and the digests of the data
-  // files' tables ("sha256:" and 64 hex digits; empty when not known). A
-  // recipe rolled by another version or on other tables may give another inn.
+  // What rolled the inn: the program's version and the data files. A recipe
+  // rolled by another version or on other tables may give another inn.
   std::string version;
-  std::string innNamesDigest;
-  std::string menuDigest;
+  DataProvenance innNamesFile;
+  DataProvenance menuFile;
 };
 
 // The recipe of a whole new inn rolled with these settings after `draws`

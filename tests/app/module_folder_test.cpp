@@ -29,12 +29,15 @@ TEST(ModuleFolder, IsPutInPlaceWholeUnderTheFirstFreeName) {
   EXPECT_EQ(folder->name(), "inns-2");
   ASSERT_TRUE(folder->write("packs/inns/CURRENT", "MANIFEST-000002\n").ok());
   ASSERT_TRUE(folder->write("module.json", "{}").ok());
+  ASSERT_TRUE(folder->append("packs/inns/000003.log", "first ").ok());
+  ASSERT_TRUE(folder->append("packs/inns/000003.log", "second").ok());
   // Until the commit the name holds an empty folder only.
   EXPECT_TRUE(fs::is_empty(dir.path() / "inns-2"));
   const Result<std::string> path = folder->commit();
   ASSERT_TRUE(path.ok()) << path.status().message();
   EXPECT_EQ(*path, (dir.path() / "inns-2").string());
   EXPECT_EQ(testing::fileContents(*path + "/packs/inns/CURRENT"), "MANIFEST-000002\n");
+  EXPECT_EQ(testing::fileContents(*path + "/packs/inns/000003.log"), "first second");
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"inns", "inns-2"}));
 
   Result<ModuleFolder> next = ModuleFolder::claim(dir.path().string(), "inns");

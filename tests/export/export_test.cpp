@@ -356,8 +356,8 @@ TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
   inn.namePhrase = "by the name of " + inn.text.innName + " ";
   Recipe recipe = recipeOf(123, 1);
   recipe.version = "1.2.3";
-  recipe.innNamesDigest = "sha256:" + std::string(64, 'a');
-  recipe.menuDigest = "sha256:" + std::string(64, 'b');
+  recipe.innNamesFile.digest = "sha256:" + std::string(64, 'a');
+  recipe.menuFile.digest = "sha256:" + std::string(64, 'b');
   const std::string yaml = markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), inn));
   EXPECT_EQ(yaml,
             "---\n"
@@ -389,8 +389,8 @@ TEST(DataSources, FilesFromTwoPlacesAreNamedInTheJsonAndTheFrontMatter) {
   EXPECT_EQ(innAsJson(innDocument(recipe, 1, sampleSettings(), sampleInn()), 1).find("From\""), std::string::npos);
   EXPECT_EQ(markdownFrontMatter(together).find("data_from:"), std::string::npos);
 
-  recipe.innNamesFrom = "/home/gm/caf\xc3\xa9 \"inns\"";
-  recipe.menuFrom = "the installed data";
+  recipe.innNamesFile.from = "/home/gm/caf\xc3\xa9 \"inns\"";
+  recipe.menuFile.from = "the installed data";
   const std::string json = innAsJson(innDocument(recipe, 1, sampleSettings(), sampleInn()), 1);
   EXPECT_NE(json.find("\"innnameFrom\":\"/home/gm/caf\xc3\xa9 \\\"inns\\\"\",\"menuFrom\":\"the installed data\"}"),
             std::string::npos)

@@ -231,26 +231,37 @@ TEST(FoundryJournals, TheGameMastersHasTheRecipeAndThePlayersNone) {
   EXPECT_NE(at(parsed(players), "_id").string, at(gm, "_id").string);
 }
 
-TEST(FoundryModule, PacksEveryInnOnceAndNamesItsPacksAndImages) {
+TEST(FoundryModule, PacksEveryInnAsItComesAndNamesItsPacksAndImages) {
   FoundryModule module("hostelry-inns-2", "1.1.0");
   const FloorMap map = floorMap(testing::drawPlan(2, 2, 3, 1u));
   const InnDocument first = innOfRecipe("hostelry --seed 1"), second = innOfRecipe("hostelry --seed 2");
-  EXPECT_FALSE(module.holds(first));
-  const ModuleFile image = module.addInn(first, map, 100);
-  EXPECT_TRUE(module.holds(first));
-  EXPECT_FALSE(module.holds(second));
-  module.addInn(second, map, 100);
-  EXPECT_EQ(image.path, "maps/" + foundryId(first, "scene") + ".png");
-  EXPECT_EQ(image.bytes.substr(1, 3), "PNG");
+  // The files as the module's folder gets them: new ones, and pieces added
+  // to the end of the logs.
+  std::map<std::string, std::string> folder;
+  auto put = [&folder](const std::vector<ModuleFile>& files) {
+    for (const ModuleFile& f : files) {
+      EXPECT_TRUE(f.append || !folder.count(f.path)) << f.path << " written twice";
+      folder[f.path] += f.bytes;
+    }
+  };
+  put(module.addInn(first, map, 100));
+  const std::string imagePath = "maps/" + foundryId(first, "scene") + ".png";
+  ASSERT_EQ(folder.count(imagePath), 1u);
+  EXPECT_EQ(folder.at(imagePath).substr(1, 3), "PNG");
+  EXPECT_GT(folder.at("packs/inns/000003.log").size(), 0u) << "the first inn's batch is handed over at once";
+  put(module.addInn(second, map, 100));
+  put(module.finish());
+  const ModuleFile image{imagePath, "", false};
 
   std::map<std::string, std::map<std::string, std::string>> packs;
   JsonValue manifest;
-  for (const ModuleFile& f : module.finish()) {
-    if (f.path == "module.json") manifest = parsed(f.bytes);
-    else packs[f.path.substr(0, f.path.rfind('/'))][f.path.substr(f.path.rfind('/') + 1)] = f.bytes;
+  for (const auto& [path, bytes] : folder) {
+    if (path == "module.json") manifest = parsed(bytes);
+    else if (path.starts_with("packs/")) packs[path.substr(0, path.rfind('/'))][path.substr(path.rfind('/') + 1)] = bytes;
   }
   EXPECT_EQ(at(manifest, "id").string, "hostelry-inns-2");
   EXPECT_EQ(at(manifest, "title").string, "Hostelry inns 2");
+  EXPECT_NE(at(manifest, "description").string.find("2 inns"), std::string::npos);
   EXPECT_EQ(at(at(manifest, "compatibility"), "minimum").string, "12");
   std::map<std::string, std::string> types;
   for (const JsonValue& p : at(manifest, "packs").items) types[at(p, "path").string] = at(p, "type").string;

@@ -53,14 +53,18 @@ TEST(LevelDbLog, RecordsComeBackAcrossEveryKindOfBlockEdge) {
   for (const std::vector<size_t>& sizes : cases) {
     LevelDbLogWriter writer;
     std::vector<std::string> payloads;
+    std::string log;
     for (size_t i = 0; i < sizes.size(); ++i) {
       std::string p(sizes[i], '\0');
       for (size_t j = 0; j < p.size(); ++j) p[j] = static_cast<char>('a' + (i * 7 + j) % 26);
       writer.addRecord(p);
       payloads.push_back(p);
+      // Taken after every other record: the blocks do not depend on it.
+      if (i % 2 == 0) log += writer.takeBytes();
     }
+    log += writer.takeBytes();
     std::string error;
-    EXPECT_EQ(testing::levelDbLogRecords(writer.bytes(), error), payloads) << sizes.front();
+    EXPECT_EQ(testing::levelDbLogRecords(log, error), payloads) << sizes.front();
     EXPECT_EQ(error, "") << sizes.front();
   }
 }
@@ -68,8 +72,9 @@ TEST(LevelDbLog, RecordsComeBackAcrossEveryKindOfBlockEdge) {
 TEST(LevelDbLog, AFragmentNeverStartsInABlocksLastSixBytes) {
   LevelDbLogWriter writer;
   writer.addRecord(std::string(ldb::kBlockSize - ldb::kHeaderSize - 3, 'x'));
+  const std::string firstRecord = writer.takeBytes();
   writer.addRecord("next");
-  const std::string& bytes = writer.bytes();
+  const std::string bytes = firstRecord + writer.takeBytes();
   ASSERT_EQ(bytes.size(), ldb::kBlockSize + ldb::kHeaderSize + 4);
   EXPECT_EQ(bytes.substr(ldb::kBlockSize - 3, 3), std::string(3, '\0'));
   EXPECT_EQ(bytes[ldb::kBlockSize + 6], static_cast<char>(ldb::kFullType));
@@ -78,7 +83,7 @@ TEST(LevelDbLog, AFragmentNeverStartsInABlocksLastSixBytes) {
 TEST(LevelDbLog, ADamagedByteIsCaughtByTheChecksum) {
   LevelDbLogWriter writer;
   writer.addRecord("a record");
-  std::string bytes = writer.bytes();
+  std::string bytes = writer.takeBytes();
   bytes[ldb::kHeaderSize + 2] ^= 1;
   std::string error;
   testing::levelDbLogRecords(bytes, error);
@@ -108,6 +113,25 @@ TEST(LevelDbFiles, HoldEveryPutUnderTheBytewiseComparator) {
   EXPECT_EQ(db.lastSequence, puts.size());
   ASSERT_EQ(db.entries.size(), puts.size());
   for (const LevelDbPut& put : puts) EXPECT_EQ(db.entries.at(put.key), put.value) << put.key;
+}
+
+TEST(LevelDbFiles, BatchesAddedOneByOneReadBackInOrder) {
+  LevelDbBuilder builder;
+  std::string log;
+  for (int i = 0; i < 40; ++i) {
+    // Each batch puts two keys, one of them again with a new value.
+    builder.addBatch({{"!scenes!" + std::to_string(i), std::string(3000, 'a' + i % 26)},
+                      {"!journal!last", std::to_string(i)}});
+    log += builder.takeLogBytes();
+  }
+  std::map<std::string, std::string> files = asDirectory(LevelDbBuilder::catalogueFiles());
+  files[LevelDbBuilder::logFileName()] = log;
+  const testing::LevelDbContent db = testing::readLevelDb(files);
+  ASSERT_EQ(db.error, "");
+  EXPECT_EQ(db.entries.size(), 41u);
+  EXPECT_EQ(db.entries.at("!journal!last"), "39");
+  EXPECT_EQ(db.entries.at("!scenes!27"), std::string(3000, 'b'));
+  EXPECT_EQ(db.lastSequence, 80u);
 }
 
 TEST(LevelDbFiles, AnEmptyDatabaseHasAnEmptyLog) {

@@ -241,12 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the program names in every recipe: its version and the digests of
   // the data files it read.
   f.recipe.version = HOSTELRY_VERSION;
-  f.recipe.innNamesDigest = "sha256:" + std::string(64, "0123456789abcdef"[f.recipe.seed & 15]);
-  f.recipe.menuDigest = "sha256:" + std::string(64, "0123456789abcdef"[(f.recipe.seed >> 4) & 15]);
+  f.recipe.innNamesFile.digest = "sha256:" + std::string(64, "0123456789abcdef"[f.recipe.seed & 15]);
+  f.recipe.menuFile.digest = "sha256:" + std::string(64, "0123456789abcdef"[(f.recipe.seed >> 4) & 15]);
   // Files from two places, which the recipe then names one by one.
   if (!f.recipe.dataDirectory.empty() && (f.recipe.seed & 256) != 0) {
-    f.recipe.innNamesFrom = f.recipe.dataDirectory;
-    f.recipe.menuFrom = "the installed data";
+    f.recipe.innNamesFile.from = f.recipe.dataDirectory;
+    f.recipe.menuFile.from = "the installed data";
   }
   const Inn neutral = fuzz::neutralInn(f.inn);
   try {

@@ -130,12 +130,12 @@ TEST(RecipeCommand, AFreshRecipeKeepsTheSeedAndDataAndDropsTheChoices) {
   r.dataDirectory = "/srv/inns";
   r.countIndex = 4;
   r.version = "9.9";
-  r.innNamesDigest = "sha256:aa";
-  r.menuDigest = "sha256:bb";
+  r.innNamesFile.digest = "sha256:aa";
+  r.menuFile.digest = "sha256:bb";
   const Recipe fresh = freshRecipe(r, 500, InnSettings{1, 2, 3, 4});
   EXPECT_EQ(fresh.version, "9.9");
-  EXPECT_EQ(fresh.innNamesDigest, "sha256:aa");
-  EXPECT_EQ(fresh.menuDigest, "sha256:bb");
+  EXPECT_EQ(fresh.innNamesFile.digest, "sha256:aa");
+  EXPECT_EQ(fresh.menuFile.digest, "sha256:bb");
   EXPECT_EQ(fresh.seed, 42u);
   EXPECT_EQ(fresh.draws, 500u);
   EXPECT_EQ(fresh.settings, (InnSettings{1, 2, 3, 4}));
