@@ -37,6 +37,9 @@ std::string uvttFault(const UvttMap& map, const UvttMap& ground, int level, cons
   for (const auto& line : map.lineOfSight)
     for (const UvttPoint& p : line)
       if (!onGrid(p, map)) return "a wall off the grid or the map";
+  for (const auto& line : map.objectsLineOfSight)
+    for (const UvttPoint& p : line)
+      if (!onGrid(p, map)) return "an object off the grid or the map";
   int doors = 0, windows = 0;
   for (const auto& portal : map.portals) {
     if (!onGrid(portal.position, map)) return "a portal off the grid or the map";
