@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "export/building_map.h"
+#include "export/floor_map.h"
 #include "export/map_image.h"
 #include "export/map_svg.h"
 #include "export/map_uvtt.h"
-#include "generators/establishment/upper_floors.h"
+#include "export/upper_floors.h"
 #include "generators/inn_steps.h"
 
 using namespace hostelry;
@@ -25,6 +26,8 @@ namespace {
 struct Building {
   InnSettings settings;
   Inn inn;
+  FloorMap ground;
+  BuildingFloors floors;
 };
 
 const std::vector<Building>& largestInns() {
@@ -42,7 +45,8 @@ const std::vector<Building>& largestInns() {
       b.inn.lodgingPatronLevel = 5;
       b.inn.layoutRoll = {seed, 2};
       b.inn.lodgingRoll = {seed, 300};
-      b.inn.floors = buildingFloors(b.settings, b.inn);
+      b.ground = floorMap(b.inn.plan);
+      b.floors = buildingFloors(b.settings, b.inn, b.ground);
       inns.push_back(std::move(b));
     }
     return inns;
@@ -54,7 +58,7 @@ void BM_LayOutFloors(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const Building& b = largestInns()[i++ % largestInns().size()];
-    BuildingFloors floors = buildingFloors(b.settings, b.inn);
+    BuildingFloors floors = buildingFloors(b.settings, b.inn, b.ground);
     benchmark::DoNotOptimize(floors.upper.data());
   }
 }
@@ -65,15 +69,15 @@ void BM_AllFloorsMaps(benchmark::State& state) {
   size_t i = 0, floors = 0, bytes = 0;
   for (auto _ : state) {
     const Building& b = largestInns()[i++ % largestInns().size()];
-    for (int level = 0; level < b.inn.floors.floorCount(); ++level) {
-      const FloorMap map = buildingMap(b.inn.plan, b.inn.floors, level);
-      const std::string uvtt = mapUvtt(map, kDefaultGridPixels);
+    for (int level = 0; level < b.floors.floorCount(); ++level) {
+      const FloorMap map = buildingMap(b.ground, b.floors, level);
+      const std::string uvtt = mapUvtt(map, MapLook{kDefaultGridPixels});
       const std::string svg = mapSvg(map, "Floor");
       bytes += uvtt.size() + svg.size();
       benchmark::DoNotOptimize(uvtt.data());
       benchmark::DoNotOptimize(svg.data());
     }
-    floors = static_cast<size_t>(b.inn.floors.floorCount());
+    floors = static_cast<size_t>(b.floors.floorCount());
   }
   state.counters["floors"] = static_cast<double>(floors);
   state.counters["bytes_per_inn"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());

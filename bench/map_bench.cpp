@@ -58,12 +58,12 @@ void run(benchmark::State& state, Write write) {
 
 void BM_BattleMapPng(benchmark::State& state) {
   const int pixels = static_cast<int>(state.range(0));
-  run(state, [pixels](const FloorMap& map) { return mapPng(map, pixels); });
+  run(state, [pixels](const FloorMap& map) { return mapPng(map, MapLook{pixels}); });
 }
 BENCHMARK(BM_BattleMapPng)->Arg(kDefaultGridPixels)->Arg(kMaxGridPixels)->Unit(benchmark::kMillisecond);
 
 void BM_BattleMapUvtt(benchmark::State& state) {
-  run(state, [](const FloorMap& map) { return mapUvtt(map, kDefaultGridPixels); });
+  run(state, [](const FloorMap& map) { return mapUvtt(map, MapLook{}); });
 }
 BENCHMARK(BM_BattleMapUvtt)->Unit(benchmark::kMillisecond);
 

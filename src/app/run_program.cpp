@@ -22,6 +22,7 @@
 #include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
+#include "app/stop_signals.h"
 #include "app/save_hook.h"
 #include "app/inn_state.h"
 #include "app/session.h"
@@ -181,33 +182,39 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
 
 // The run as one Foundry module, a new folder in the --out directory,
 // listed by its path once it is whole; written inn by inn as they are
-// rolled.
+// rolled. An interrupt stops it between two inns and leaves nothing.
 int printFoundryModule(const CommandLine& options, InnState& program) {
-  Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
-  Status status = folder.status();
-  auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
-    for (const ModuleFile& f : files)
-      if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
-  };
-  if (folder.ok()) {
-    FoundryModule module(folder->name(), HOSTELRY_VERSION);
-    for (long i = 1; i <= options.count && status.ok(); ++i) {
-      if (i > 1) program.rollNextOfRun();
-      const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-      put(module.addInn(document, buildingMap(document.plan.cells, document.floors, 0), options.gridPixels));
-    }
-    if (status.ok()) put(module.finish());
-    if (status.ok()) {
-      const Result<std::string> path = folder->commit();
-      if (path.ok()) {
-        writeOutput(terminalSafe(*path) + "\n");
-        return 0;
+  StopSignals signals;
+  Status status;
+  {
+    Result<ModuleFolder> folder = ModuleFolder::claim(options.outDirectory, kFoundryModuleStem);
+    status = folder.status();
+    auto put = [&folder, &status](const std::vector<ModuleFile>& files) {
+      for (const ModuleFile& f : files)
+        if (status.ok()) status = f.append ? folder->append(f.path, f.bytes) : folder->write(f.path, f.bytes);
+    };
+    if (folder.ok()) {
+      FoundryModule module(folder->name(), HOSTELRY_VERSION);
+      for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
+        if (i > 1) program.rollNextOfRun();
+        const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+        put(module.addInn(document, buildingMap(floorMap(document.plan.cells), document.floors, 0), options.gridPixels));
       }
-      status = path.status();
+      if (status.ok() && !signals.stopRequested()) put(module.finish());
+      if (status.ok() && !signals.stopRequested()) {
+        const Result<std::string> path = folder->commit();
+        if (path.ok()) {
+          writeOutput(terminalSafe(*path) + "\n");
+          return 0;
+        }
+        status = path.status();
+      }
     }
   }
+  // Interrupted: the folder has removed itself; end as the signal ends.
+  signals.raiseAgain();
   std::fflush(stdout);
-  std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
+  std::fprintf(stderr, "hostelry: %s\n", status.ok() ? "stopped; no module written" : status.message().c_str());
   return kExitFailure;
 }
 

@@ -1,46 +1,54 @@
-// Each floor's map: the plan's with the stairs, or a floor above's shapes
-// moved onto the map's units.
+// Each floor's map: the ground floor's with the stairs, or a floor above
+// built square by square from its rooms.
 #include "export/building_map.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
-
-#include "export/floor_shapes.h"
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace hostelry {
 namespace {
 
-// The shapes' units are the plan's squares from row 0; the map's rows start
-// two squares lower (row 2, the legend's, is above the map's first).
-constexpr int kRowOffset = 2 * FloorMap::kUnitsPerSquare;
+GridRect rectOf(const SquareArea& a) { return {a.x, a.y, a.x + a.width, a.y + a.height}; }
 
-MapBox onMap(const ShapeBox& b) { return {b.x0, b.y0 - kRowOffset, b.x1, b.y1 - kRowOffset}; }
-MapBox onMap(const RoomPiece& p) { return {p.x0, p.y0 - kRowOffset, p.x1, p.y1 - kRowOffset}; }
-MapSegment onMap(const ShapeLine& l) { return {{l.x0, l.y0 - kRowOffset}, {l.x1, l.y1 - kRowOffset}}; }
+constexpr int kOutside = -1;
+constexpr int kOpen = 0;  // corridor, open floor and stairs
 
-MapObjectKind objectKind(RoomPieceKind kind) {
-  switch (kind) {
-    case RoomPieceKind::Rug: return MapObjectKind::Rug;
-    case RoomPieceKind::LargeBed:
-    case RoomPieceKind::Bed: return MapObjectKind::Bed;
-    case RoomPieceKind::Table: return MapObjectKind::Table;
-    case RoomPieceKind::Chair: return MapObjectKind::Chair;
+// Who owns each square of the building: a room's number, or kOpen.
+class Owners {
+ public:
+  Owners(const SquareArea& inside, const UpperFloor& floor) : inside_(inside) {
+    owner_.assign(static_cast<size_t>(inside_.width * inside_.height), kOpen);
+    for (const LetRoom& room : floor.rooms)
+      for (int y = room.area.y; y < room.area.y + room.area.height; ++y)
+        for (int x = room.area.x; x < room.area.x + room.area.width; ++x) owner_[index(x, y)] = room.number;
   }
-  return MapObjectKind::Table;
+  int at(int x, int y) const {
+    if (!inside_.contains({static_cast<int16_t>(x), static_cast<int16_t>(y)})) return kOutside;
+    return owner_[index(x, y)];
+  }
+
+ private:
+  size_t index(int x, int y) const { return static_cast<size_t>((y - inside_.y) * inside_.width + (x - inside_.x)); }
+  SquareArea inside_;
+  std::vector<int> owner_;
+};
+
+// The grid line on one side of a square.
+GridSegment sideLine(FloorSquare s, WallSide side) {
+  const int x = s.x, y = s.y;
+  switch (side) {
+    case WallSide::West: return {{x, y}, {x, y + 1}};
+    case WallSide::East: return {{x + 1, y}, {x + 1, y + 1}};
+    case WallSide::North: return {{x, y}, {x + 1, y}};
+    case WallSide::South: return {{x, y + 1}, {x + 1, y + 1}};
+  }
+  return {};
 }
 
-constexpr std::array<MapObjectKind, kMapObjectKinds> kObjectLegendOrder = {
-    MapObjectKind::Stairs, MapObjectKind::Bed, MapObjectKind::Rug, MapObjectKind::Table, MapObjectKind::Chair};
-
-void listPresentObjects(FloorMap& map) {
-  for (MapObjectKind kind : kObjectLegendOrder)
-    if (std::any_of(map.objects.begin(), map.objects.end(), [kind](const MapObject& o) { return o.kind == kind; }))
-      map.presentObjects.push_back(kind);
-}
-
-// The way into a room through its door: from the door's side of the square.
-std::pair<int, int> intoRoom(WallSide side) {
+// Into the room through a door in the side of its square.
+std::pair<int, int> inwards(WallSide side) {
   switch (side) {
     case WallSide::West: return {+1, 0};
     case WallSide::East: return {-1, 0};
@@ -50,43 +58,119 @@ std::pair<int, int> intoRoom(WallSide side) {
   return {0, 0};
 }
 
-}  // namespace
-
-const char* mapObjectName(MapObjectKind kind) {
-  switch (kind) {
-    case MapObjectKind::Stairs: return "Stairs";
-    case MapObjectKind::Rug: return "Rug";
-    case MapObjectKind::Bed: return "Bed";
-    case MapObjectKind::Table: return "Table";
-    case MapObjectKind::Chair: return "Chair";
+// Square-long edges joined into the longest unbroken lines.
+std::vector<GridSegment> joined(std::vector<GridSegment> edges) {
+  std::sort(edges.begin(), edges.end(), [](const GridSegment& a, const GridSegment& b) {
+    if (a.horizontal() != b.horizontal()) return a.horizontal();
+    return a.horizontal() ? std::pair(a.a.y, a.a.x) < std::pair(b.a.y, b.a.x)
+                          : std::pair(a.a.x, a.a.y) < std::pair(b.a.x, b.a.y);
+  });
+  std::vector<GridSegment> lines;
+  for (const GridSegment& e : edges) {
+    if (!lines.empty() && lines.back().horizontal() == e.horizontal() && lines.back().b == e.a) {
+      lines.back().b = e.b;
+      continue;
+    }
+    lines.push_back(e);
   }
-  return "";
+  return lines;
 }
 
-FloorMap buildingMap(const PlanCells& plan, const BuildingFloors& floors, int level) {
-  const FloorShapes shapes = floorShapes(floors, level);
-  FloorMap map;
-  if (level == 0) {
-    map = floorMap(plan);
-  } else {
-    map.level = level;
-    map.hasEntrance = false;
-    map.building = onMap(shapes.building);
-    for (const ShapeLine& w : shapes.walls) map.walls.push_back(onMap(w));
-    for (const ShapeLine& w : shapes.windows) map.windows.push_back(onMap(w));
-    const UpperFloor& floor = floors.upper[static_cast<size_t>(level - 1)];
-    for (size_t i = 0; i < floor.rooms.size() && i < shapes.doors.size(); ++i) {
-      const auto [dx, dy] = intoRoom(floor.rooms[i].door.side);
-      map.roomDoors.push_back({onMap(shapes.doors[i]), dx, dy});
-    }
-    for (const RoomPiece& p : shapes.furniture) map.objects.push_back({objectKind(p.kind), onMap(p)});
-    for (const ShapeRoom& room : shapes.rooms)
-      map.labels.push_back({onMap(room.box).centre(), std::to_string(room.number)});
-    map.present = {PlanFeature::Wall, PlanFeature::Doorway, PlanFeature::Window};
+// Where two walls meet at a corner or a junction: a point on a wall that
+// runs across and on one that runs up and down.
+std::vector<GridPoint> jointsOf(const std::vector<GridSegment>& walls) {
+  auto on = [](const GridSegment& s, GridPoint p) {
+    return s.horizontal() ? p.y == s.a.y && p.x >= s.a.x && p.x <= s.b.x : p.x == s.a.x && p.y >= s.a.y && p.y <= s.b.y;
+  };
+  std::set<std::pair<int, int>> points;
+  for (const GridSegment& s : walls)
+    for (GridPoint p : {s.a, s.b})
+      for (const GridSegment& t : walls)
+        if (t.horizontal() != s.horizontal() && on(t, p)) points.insert({p.x, p.y});
+  std::vector<GridPoint> joints;
+  for (auto [x, y] : points) joints.push_back({x, y});
+  return joints;
+}
+
+PlanObject objectKind(RoomPieceKind kind) {
+  switch (kind) {
+    case RoomPieceKind::Rug: return PlanObject::Rug;
+    case RoomPieceKind::Bed: return PlanObject::Bed;
+    case RoomPieceKind::TableAndChairs: return PlanObject::TableAndChairs;
   }
-  map.level = level;
-  for (const ShapeBox& s : shapes.stairs) map.objects.push_back({MapObjectKind::Stairs, onMap(s)});
-  listPresentObjects(map);
+  return PlanObject::None;
+}
+
+void addStairs(FloorMap& map, const BuildingFloors& floors) {
+  for (FloorSquare s : floors.stairs) {
+    MapObject stairs;
+    stairs.kind = PlanObject::Stairs;
+    stairs.squares = {s.x, s.y, s.x + 1, s.y + 1};
+    map.objects.push_back(stairs);
+  }
+}
+
+}  // namespace
+
+FloorMap buildingMap(const FloorMap& ground, const BuildingFloors& floors, int level) {
+  if (level < 1 || level > static_cast<int>(floors.upper.size())) {
+    FloorMap map = ground;
+    addStairs(map, floors);
+    return map;
+  }
+  const UpperFloor& floor = floors.upper[static_cast<size_t>(level - 1)];
+  FloorMap map;
+  map.width = ground.width;
+  map.height = ground.height;
+  map.planOrigin = ground.planOrigin;
+  map.building = ground.building;
+  map.floor = MapFloor::Boards;
+  map.wallsOf = ground.wallsOf;
+
+  // The rugs first, drawn beneath the rest.
+  for (const LetRoom& room : floor.rooms)
+    for (const RoomPiece& p : room.furniture)
+      if (p.kind == RoomPieceKind::Rug) map.objects.push_back({objectKind(p.kind), rectOf(p.area)});
+  for (const LetRoom& room : floor.rooms)
+    for (const RoomPiece& p : room.furniture)
+      if (p.kind != RoomPieceKind::Rug) map.objects.push_back({objectKind(p.kind), rectOf(p.area)});
+  addStairs(map, floors);
+
+  // Each room's door and window: the line they stand in stays open.
+  std::vector<GridSegment> gaps;
+  for (const LetRoom& room : floor.rooms) {
+    MapObject door;
+    door.kind = PlanObject::Door;
+    door.squares = {room.door.square.x, room.door.square.y, room.door.square.x + 1, room.door.square.y + 1};
+    door.span = sideLine(room.door.square, room.door.side);
+    std::tie(door.dx, door.dy) = inwards(room.door.side);
+    MapObject window;
+    window.kind = PlanObject::Window;
+    window.squares = {room.window.square.x, room.window.square.y, room.window.square.x + 1, room.window.square.y + 1};
+    window.span = sideLine(room.window.square, room.window.side);
+    map.objects.push_back(door);
+    map.objects.push_back(window);
+    gaps.push_back(door.span);
+    gaps.push_back(window.span);
+  }
+
+  const SquareArea& in = floors.inside;
+  const Owners owners(in, floor);
+  std::vector<GridSegment> edges;
+  for (int y = in.y; y <= in.y + in.height; ++y)
+    for (int x = in.x; x <= in.x + in.width; ++x) {
+      const FloorSquare s{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+      // The line west of square (x, y), and the one north of it.
+      for (const auto& [side, other] : {std::pair{WallSide::West, owners.at(x - 1, y)},
+                                        std::pair{WallSide::North, owners.at(x, y - 1)}}) {
+        if ((side == WallSide::West && y == in.y + in.height) || (side == WallSide::North && x == in.x + in.width))
+          continue;
+        const GridSegment line = sideLine(s, side);
+        if (other != owners.at(x, y) && std::find(gaps.begin(), gaps.end(), line) == gaps.end()) edges.push_back(line);
+      }
+    }
+  map.walls = joined(std::move(edges));
+  map.joints = jointsOf(map.walls);
   return map;
 }
 

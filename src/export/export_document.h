@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "inn/floors.h"
 #include "inn/inn.h"
 #include "inn/recipe.h"
 #include "inn/sections.h"

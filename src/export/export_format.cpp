@@ -6,6 +6,7 @@
 
 #include "export/ansi_export.h"
 #include "export/building_map.h"
+#include "export/floor_map.h"
 #include "export/export_document.h"
 #include "export/foundry_export.h"
 #include "export/html_export.h"
@@ -50,15 +51,17 @@ std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innA
 
 // The maps: one floor of the building, the ground floor drawn from the
 // plan's features.
-FloorMap mapOf(const InnDocument& d, const ExportOptions& o) { return buildingMap(d.plan.cells, d.floors, o.floor); }
+FloorMap mapOf(const InnDocument& d, const ExportOptions& o) {
+  return buildingMap(floorMap(d.plan.cells), d.floors, o.floor);
+}
 
 std::string svgInn(const InnDocument& d, const ExportOptions& o) {
   return mapSvg(mapOf(d, o), o.floor == 0 ? "Floor plan of " + d.title : "Floor plan of " + d.title + ", " + floorName(o.floor));
 }
 
-std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), o.mapPixels); }
+std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), MapLook{o.mapPixels}); }
 
-std::string uvttInn(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), o.mapPixels); }
+std::string uvttInn(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), MapLook{o.mapPixels}); }
 
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},

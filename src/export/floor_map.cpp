@@ -1,24 +1,24 @@
-// Reading the map out of a drawn plan's features.
+// Reading the model on the grid out of a drawn plan's features and pieces.
 //
-// Walls: each wall cell reaches from its centre towards every neighbour that
-// is a wall (to the shared edge, so two neighbours meet) or a gap (doorway,
-// window, opening: the wall stops flush with it). A wall cell that reaches
-// one way only is the end of a wall and is drawn to its far edge too; one
-// that reaches nowhere is drawn across itself in the direction of its glyph.
-// The reaches of one row (or column) that touch are joined into one line.
-// Partitions are read the same way and reach into the wall they stand on
-// as far as its centre line, so no sight slips between the two.
+// Walls: every wall cell stands at the grid point of its column's line and
+// its row's line. It reaches to the point of each neighbour that is a wall,
+// and up to the edge of a neighbouring gap (doorway, window, opening), so
+// the gap is exactly the squares its cells touch. A cell that reaches one
+// way only is the end of a wall and reaches across its own square the other
+// way too; one that reaches nowhere lies across its square in the way its
+// glyph runs. The reaches along one grid line that touch are one wall.
+// Partitions are read the same way and reach into the wall they stand on.
 //
-// Furniture: the cells of a feature are joined into pieces: along a row,
-// unless a table's glyph closes it ("]", ">", ")", "}"); down a column for
-// seats and pelts (a booth's seat, a pelt of two glyphs) and for tables
-// drawn in box lines (the booths' and long tables of a cozy inn).
+// Objects: the cells of one kind of object that touch are one object when
+// the kind may be drawn in several pieces (a booth's rows), else only the
+// cells of one piece; each takes every square its cells touch.
 #include "export/floor_map.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <string_view>
+#include <optional>
+#include <utility>
 
 namespace hostelry {
 
@@ -33,275 +33,287 @@ bool isGap(PlanFeature f) {
   return f == PlanFeature::Doorway || f == PlanFeature::Window || f == PlanFeature::Opening;
 }
 
-bool isBoxGlyph(char glyph) {
-  const auto byte = static_cast<unsigned char>(glyph);
-  return byte >= 179 && byte <= 218;
+bool isFurniture(PlanFeature f) {
+  return f == PlanFeature::Table || f == PlanFeature::Seat || f == PlanFeature::Pelt || f == PlanFeature::Fire ||
+         f == PlanFeature::Hearth || f == PlanFeature::PassageMark;
 }
 
-// Glyphs that draw an up-and-down line: "|", "│", "║".
+// Glyphs that draw an up-and-down line: "|", "│", "║". Only a lone wall
+// cell, with no neighbour to say which way it runs, is read by its glyph.
 bool isVerticalGlyph(char glyph) {
   const auto byte = static_cast<unsigned char>(glyph);
   return byte == '|' || byte == 179 || byte == 186;
 }
 
-constexpr std::string_view kClosingGlyphs = "]>)}";
-
 enum Direction { Left, Right, Up, Down };
 constexpr std::array<int, 4> kRowStep = {0, 0, -1, +1};
 constexpr std::array<int, 4> kColumnStep = {-1, +1, 0, 0};
 
-// How far a cell's line reaches from its centre each way, in map units;
-// 0 where it does not reach.
-struct Reach {
-  std::array<int, 4> units{};
-  bool horizontal() const { return units[Left] || units[Right]; }
-  bool vertical() const { return units[Up] || units[Down]; }
-};
+using Spans = std::map<int, std::vector<std::pair<int, int>>>;  // line -> [from, to] along it
 
-// Half the cell's extent in each direction, and the distance to the
-// neighbour's centre.
-constexpr std::array<int, 4> kToEdge = {1, 1, 2, 2};
-constexpr std::array<int, 4> kToNextCentre = {2, 2, 4, 4};
+std::vector<std::pair<int, int>> joined(std::vector<std::pair<int, int>> spans) {
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<int, int>> out;
+  for (auto span : spans) {
+    if (!out.empty() && span.first <= out.back().second)
+      out.back().second = std::max(out.back().second, span.second);
+    else
+      out.push_back(span);
+  }
+  return out;
+}
 
-// The lines of a set of cells (walls, or partitions), joined per row and
-// column; joints where a cell's line turns or branches.
+// The lines of a set of cells (walls, or partitions) in plan squares.
 class LineReader {
  public:
   LineReader(const PlanCells& plan, PlanFeature feature) : plan_(plan), feature_(feature) {}
 
-  void read(std::vector<MapSegment>& lines, std::vector<MapPoint>* joints) {
-    std::map<int, std::vector<std::pair<int, int>>> rows, columns;  // y -> x spans; x -> y spans
+  void read(std::vector<GridSegment>& lines, std::vector<GridPoint>* joints) {
+    Spans across, upDown;  // y -> x spans; x -> y spans
     for (int r = kFirstRow; r <= kLastRow; ++r)
-      for (int c = 1; c <= PlanCells::kColumns; ++c) {
-        if (!isMine(plan_.at(r, c))) continue;
-        const Reach reach = reachOf(r, c);
-        const MapPoint centre = cellCentre(r, c);
-        if (reach.horizontal())
-          rows[centre.y].push_back({centre.x - reach.units[Left], centre.x + reach.units[Right]});
-        if (reach.vertical())
-          columns[centre.x].push_back({centre.y - reach.units[Up], centre.y + reach.units[Down]});
-        if (joints && reach.horizontal() && reach.vertical()) joints->push_back(centre);
-      }
-    for (auto& [y, spans] : rows)
+      for (int c = 1; c <= PlanCells::kColumns; ++c)
+        if (isMine(plan_.at(r, c))) readCell(r, c, across, upDown, joints);
+    for (auto& [y, spans] : across)
       for (auto [x0, x1] : joined(spans)) lines.push_back({{x0, y}, {x1, y}});
-    for (auto& [x, spans] : columns)
+    for (auto& [x, spans] : upDown)
       for (auto [y0, y1] : joined(spans)) lines.push_back({{x, y0}, {x, y1}});
   }
 
  private:
-  bool isMine(PlanFeature f) const {
-    return feature_ == PlanFeature::Wall ? isWallLike(f) : f == feature_;
+  bool isMine(PlanFeature f) const { return feature_ == PlanFeature::Wall ? isWallLike(f) : f == feature_; }
+
+  // Where the cell's line reaches towards the neighbour in direction d, in
+  // plan squares along the line; none when it does not reach that way.
+  std::optional<int> reach(int r, int c, int d) const {
+    const int nr = r + kRowStep[d], nc = c + kColumnStep[d];
+    const PlanFeature next = plan_.at(nr, nc);
+    const bool across = d == Left || d == Right;
+    if (isMine(next) || (feature_ != PlanFeature::Wall && isWallLike(next)))
+      return across ? gridLineOfColumn(nc) : gridLineOfRow(nr);
+    if (feature_ == PlanFeature::Wall && isGap(next)) {
+      // The near edge of the gap's square (across) or row (up and down).
+      if (across) return d == Left ? squareOfColumn(nc) + 1 : squareOfColumn(nc);
+      return d == Up ? squareOfRow(nr) + 1 : squareOfRow(nr);
+    }
+    return std::nullopt;
   }
 
-  Reach reachOf(int r, int c) const {
-    Reach reach;
-    int arms = 0;
-    for (int d = Left; d <= Down; ++d) {
-      const PlanFeature next = plan_.at(r + kRowStep[d], c + kColumnStep[d]);
-      int units = 0;
-      if (isMine(next) || (feature_ == PlanFeature::Wall && isGap(next)))
-        units = kToEdge[d];
-      else if (feature_ != PlanFeature::Wall && isWallLike(next))
-        units = kToNextCentre[d];
-      reach.units[d] = units;
-      if (units) ++arms;
+  void readCell(int r, int c, Spans& across, Spans& upDown, std::vector<GridPoint>* joints) const {
+    const int x = gridLineOfColumn(c), y = gridLineOfRow(r);
+    std::array<std::optional<int>, 4> to;
+    int arms = 0, lastArm = Left;
+    for (int d = Left; d <= Down; ++d)
+      if ((to[d] = reach(r, c, d))) {
+        ++arms;
+        lastArm = d;
+      }
+    // The cell's own square across and its own row up and down.
+    const int squareLeft = squareOfColumn(c), squareRight = squareLeft + 1;
+    const int rowTop = squareOfRow(r), rowBottom = rowTop + 1;
+    int x0 = x, x1 = x, y0 = y, y1 = y;
+    if (to[Left]) x0 = std::min(x0, *to[Left]);
+    if (to[Right]) x1 = std::max(x1, *to[Right]);
+    if (to[Up]) y0 = std::min(y0, *to[Up]);
+    if (to[Down]) y1 = std::max(y1, *to[Down]);
+    bool runsAcross = to[Left] || to[Right], runsUpDown = to[Up] || to[Down];
+    if (arms == 1) {
+      // The end of a wall covers its own square or row beyond its point.
+      if (lastArm == Left) x1 = std::max(x1, squareRight);
+      if (lastArm == Right) x0 = std::min(x0, squareLeft);
+      if (lastArm == Up) y1 = std::max(y1, rowBottom);
+      if (lastArm == Down) y0 = std::min(y0, rowTop);
+    } else if (arms == 0) {
+      runsUpDown = isVerticalGlyph(plan_.glyph(r, c));
+      runsAcross = !runsUpDown;
+      if (runsUpDown) y0 = rowTop, y1 = rowBottom;
+      else x0 = squareLeft, x1 = squareRight;
     }
-    if (arms == 0) {
-      if (isVerticalGlyph(plan_.glyph(r, c)))
-        reach.units[Up] = reach.units[Down] = kToEdge[Up];
-      else
-        reach.units[Left] = reach.units[Right] = kToEdge[Left];
-    } else if (arms == 1) {
-      for (int d = Left; d <= Down; ++d)
-        if (reach.units[d]) {
-          const int opposite = d ^ 1;
-          reach.units[opposite] = kToEdge[opposite];
-          break;
-        }
-    }
-    return reach;
-  }
-
-  static std::vector<std::pair<int, int>> joined(std::vector<std::pair<int, int>> spans) {
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<int, int>> out;
-    for (auto span : spans) {
-      if (!out.empty() && span.first <= out.back().second)
-        out.back().second = std::max(out.back().second, span.second);
-      else
-        out.push_back(span);
-    }
-    return out;
+    if (runsAcross && x1 > x0) across[y].push_back({x0, x1});
+    if (runsUpDown && y1 > y0) upDown[x].push_back({y0, y1});
+    if (joints && runsAcross && runsUpDown) joints->push_back({x, y});
   }
 
   const PlanCells& plan_;
   PlanFeature feature_;
 };
 
-// The pieces of one feature: cells joined along rows and, where allowed,
-// down columns, each piece with its cells' box.
-struct Piece {
-  MapBox box;
-  std::vector<std::pair<int, int>> cells;
-};
+using Cells = std::vector<std::pair<int, int>>;
 
-std::vector<Piece> piecesOf(const PlanCells& plan, PlanFeature feature) {
-  auto joinsRight = [&](int r, int c) {
-    if (plan.at(r, c + 1) != feature) return false;
-    if (feature == PlanFeature::Table)
-      return kClosingGlyphs.find(plan.glyph(r, c)) == std::string_view::npos;
-    return feature != PlanFeature::Seat && feature != PlanFeature::Pelt;
+GridRect squaresOf(const Cells& cells) {
+  GridRect rect{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+  for (auto [r, c] : cells) {
+    rect.x0 = std::min(rect.x0, squareOfColumn(c));
+    rect.x1 = std::max(rect.x1, squareOfColumn(c) + 1);
+    rect.y0 = std::min(rect.y0, squareOfRow(r));
+    rect.y1 = std::max(rect.y1, squareOfRow(r) + 1);
+  }
+  return rect;
+}
+
+// The cells of the object (row, column) belongs to.
+Cells objectCells(const PlanCells& plan, int row, int column, std::array<std::array<bool, 41>, 18>& taken) {
+  const PlanCellPiece first = plan.piece(row, column);
+  const bool spans = planObjectRow(first.object).spansPieces;
+  auto belongs = [&](int r, int c) {
+    if (r < kFirstRow || r > kLastRow || c < 1 || c > PlanCells::kColumns) return false;
+    if (taken[static_cast<size_t>(r)][static_cast<size_t>(c)] || !isFurniture(plan.at(r, c))) return false;
+    const PlanCellPiece p = plan.piece(r, c);
+    return p.object == first.object && (spans || p.number == first.number);
   };
-  auto joinsDown = [&](int r, int c) {
-    if (plan.at(r + 1, c) != feature) return false;
-    if (feature == PlanFeature::Seat || feature == PlanFeature::Pelt) return true;
-    if (feature == PlanFeature::Table) {
-      auto boxOrBlank = [](char g) { return isBoxGlyph(g) || g == ' '; };
-      return boxOrBlank(plan.glyph(r, c)) && boxOrBlank(plan.glyph(r + 1, c));
+  Cells cells, todo = {{row, column}};
+  taken[static_cast<size_t>(row)][static_cast<size_t>(column)] = true;
+  while (!todo.empty()) {
+    const auto [r, c] = todo.back();
+    todo.pop_back();
+    cells.push_back({r, c});
+    for (int d = Left; d <= Down; ++d) {
+      const int nr = r + kRowStep[d], nc = c + kColumnStep[d];
+      if (!belongs(nr, nc)) continue;
+      taken[static_cast<size_t>(nr)][static_cast<size_t>(nc)] = true;
+      todo.push_back({nr, nc});
     }
-    return false;
-  };
+  }
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
 
-  std::array<std::array<bool, PlanCells::kColumns + 2>, PlanCells::kRows> seen{};
-  std::vector<Piece> pieces;
-  for (int r = kFirstRow; r <= kLastRow; ++r)
-    for (int c = 1; c <= PlanCells::kColumns; ++c) {
-      if (plan.at(r, c) != feature || seen[static_cast<size_t>(r)][static_cast<size_t>(c)]) continue;
-      Piece piece;
-      piece.box = cellBox(r, c);
-      std::vector<std::pair<int, int>> todo = {{r, c}};
-      seen[static_cast<size_t>(r)][static_cast<size_t>(c)] = true;
-      while (!todo.empty()) {
-        auto [pr, pc] = todo.back();
-        todo.pop_back();
-        piece.cells.push_back({pr, pc});
-        const MapBox b = cellBox(pr, pc);
-        piece.box = {std::min(piece.box.x0, b.x0), std::min(piece.box.y0, b.y0),
-                     std::max(piece.box.x1, b.x1), std::max(piece.box.y1, b.y1)};
-        auto visit = [&](int nr, int nc) {
-          if (nr < kFirstRow || nr > kLastRow || nc < 1 || nc > PlanCells::kColumns) return;
-          bool& s = seen[static_cast<size_t>(nr)][static_cast<size_t>(nc)];
-          if (!s) {
-            s = true;
-            todo.push_back({nr, nc});
-          }
-        };
-        if (joinsRight(pr, pc)) visit(pr, pc + 1);
-        if (pc > 1 && plan.at(pr, pc - 1) == feature && joinsRight(pr, pc - 1)) visit(pr, pc - 1);
-        if (joinsDown(pr, pc)) visit(pr + 1, pc);
-        if (plan.at(pr - 1, pc) == feature && joinsDown(pr - 1, pc)) visit(pr - 1, pc);
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// A piece of furniture or the passage from its cells; building is the
+// inside of the walls, in plan squares.
+MapObject furnitureObject(const PlanCells& plan, const Cells& cells, const GridRect& building) {
+  MapObject object;
+  object.kind = plan.piece(cells.front().first, cells.front().second).object;
+  object.squares = squaresOf(cells);
+  switch (object.kind) {
+    case PlanObject::Booth: {
+      Cells seats, table;
+      for (auto cell : cells) (plan.at(cell.first, cell.second) == PlanFeature::Seat ? seats : table).push_back(cell);
+      if (!seats.empty() && !table.empty()) {
+        object.bench = squaresOf(seats);
+        const GridRect t = squaresOf(table);
+        object.dx = sign((object.bench.x0 + object.bench.x1) - (t.x0 + t.x1));
       }
-      pieces.push_back(piece);
+      break;
     }
-  return pieces;
+    case PlanObject::Fireplace: {
+      const int r = cells.front().first;
+      object.dy = r < kCentreRow ? +1 : -1;
+      const int y = gridLineOfRow(r);
+      object.span = {{object.squares.x0, y}, {object.squares.x1, y}};
+      break;
+    }
+    case PlanObject::Passage: {
+      // The arrow's squares and every square beyond it, the way it points,
+      // to the wall it leads through.
+      GridRect& s = object.squares;
+      switch (plan.piece(cells.front().first, cells.front().second).heading) {
+        case PlanHeading::North: object.dy = -1, s.y0 = building.y0; break;
+        case PlanHeading::South: object.dy = +1, s.y1 = building.y1; break;
+        case PlanHeading::West: object.dx = -1, s.x0 = building.x0; break;
+        case PlanHeading::East: object.dx = +1, s.x1 = building.x1; break;
+        case PlanHeading::None: break;
+      }
+      break;
+    }
+    default: break;
+  }
+  return object;
 }
 
-bool pieceHasGlyph(const PlanCells& plan, const Piece& piece, char glyph) {
-  for (auto [r, c] : piece.cells)
-    if (plan.glyph(r, c) == glyph) return true;
-  return false;
+// A gap on the line of a side wall: the row's stretch of the column's line,
+// with the square inside.
+MapObject sideGap(PlanObject kind, int r, int c) {
+  MapObject object;
+  object.kind = kind;
+  const int x = gridLineOfColumn(c), y = squareOfRow(r);
+  object.span = {{x, y}, {x, y + 1}};
+  object.dx = c < kCentreColumn ? +1 : -1;
+  object.squares = object.dx > 0 ? GridRect{x, y, x + 1, y + 1} : GridRect{x - 1, y, x, y + 1};
+  return object;
 }
 
-// A gap across one cell, along the wall it stands in: up and down when the
-// wall runs up and down (or the cell is in a side wall), else across.
-MapSegment gapAcross(const PlanCells& plan, int r, int c) {
-  const MapBox b = cellBox(r, c);
-  const MapPoint m = b.centre();
-  const bool upAndDown = isWallLike(plan.at(r - 1, c)) || isWallLike(plan.at(r + 1, c)) ||
-                         isGap(plan.at(r - 1, c)) || isGap(plan.at(r + 1, c));
-  if (upAndDown) return {{m.x, b.y0}, {m.x, b.y1}};
-  return {{b.x0, m.y}, {b.x1, m.y}};
+// The door: across its doorway cells (and the arrow between them in an
+// end wall), on the line of the wall it stands in.
+MapObject doorObject(const PlanCells& plan, const Cells& doorway) {
+  if (plan.doorSide % 2 == 0) {
+    MapObject door = sideGap(PlanObject::Door, doorway.front().first, doorway.front().second);
+    return door;
+  }
+  MapObject door;
+  door.kind = PlanObject::Door;
+  const GridRect s = squaresOf(doorway);
+  const int y = gridLineOfRow(doorway.front().first);
+  door.span = {{s.x0, y}, {s.x1, y}};
+  door.dy = plan.doorSide == 3 ? +1 : -1;
+  door.squares = door.dy > 0 ? GridRect{s.x0, y, s.x1, y + 1} : GridRect{s.x0, y - 1, s.x1, y};
+  return door;
 }
 
-constexpr std::array<PlanFeature, 11> kLegendOrder = {
-    PlanFeature::Wall,  PlanFeature::Doorway, PlanFeature::Window,    PlanFeature::Opening,
-    PlanFeature::Hearth, PlanFeature::Fire,   PlanFeature::Table,     PlanFeature::Seat,
-    PlanFeature::Pelt,  PlanFeature::Partition, PlanFeature::PassageMark,
-};
+void shift(GridPoint& p, GridPoint by) { p.x += by.x, p.y += by.y; }
+void shift(GridSegment& s, GridPoint by) { shift(s.a, by), shift(s.b, by); }
+void shift(GridRect& r, GridPoint by) { r.x0 += by.x, r.x1 += by.x, r.y0 += by.y, r.y1 += by.y; }
 
 }  // namespace
+
+std::vector<const MapObject*> FloorMap::objectsOf(PlanObject kind) const {
+  std::vector<const MapObject*> found;
+  for (const MapObject& o : objects)
+    if (o.kind == kind) found.push_back(&o);
+  return found;
+}
 
 FloorMap floorMap(const PlanCells& plan) {
   FloorMap map;
   const int W = plan.halfWidth, R = plan.halfHeight;
-  const int top = kCentreRow - R, bottom = kCentreRow + R;
-  const int left = kCentreColumn - W, right = kCentreColumn + W;
-  map.building = {cellCentre(top, left).x, cellCentre(top, left).y, cellCentre(bottom, right).x,
-                  cellCentre(bottom, right).y};
+  map.floor = plan.style == 1 ? MapFloor::Earth : MapFloor::Boards;
+  map.wallsOf = plan.innClass == 3 ? MapWalls::Stone : MapWalls::Timber;
+  map.doorSide = plan.doorSide;
+  if (W <= 0 || R <= 0) {
+    map.width = map.height = 1;  // a plan not drawn yet: bare ground
+    return map;
+  }
+  const GridRect building{gridLineOfColumn(kCentreColumn - W), gridLineOfRow(kCentreRow - R),
+                          gridLineOfColumn(kCentreColumn + W), gridLineOfRow(kCentreRow + R)};
 
   LineReader(plan, PlanFeature::Wall).read(map.walls, &map.joints);
   LineReader(plan, PlanFeature::Partition).read(map.partitions, nullptr);
 
-  // The door spans its doorway cells and, in an end wall, the arrow
-  // between them.
-  map.doorSide = plan.doorSide;
-  bool first = true;
-  MapBox doorway;
+  std::array<std::array<bool, 41>, 18> taken{};
+  Cells doorway;
   for (int r = kFirstRow; r <= kLastRow; ++r)
     for (int c = 1; c <= PlanCells::kColumns; ++c)
-      if (plan.at(r, c) == PlanFeature::Doorway) {
-        const MapBox b = cellBox(r, c);
-        doorway = first ? b
-                        : MapBox{std::min(doorway.x0, b.x0), std::min(doorway.y0, b.y0),
-                                 std::max(doorway.x1, b.x1), std::max(doorway.y1, b.y1)};
-        first = false;
-      }
-  const MapPoint doorCentre = doorway.centre();
-  if (plan.doorSide % 2 == 0)
-    map.door = {{doorCentre.x, doorway.y0}, {doorCentre.x, doorway.y1}};
-  else
-    map.door = {{doorway.x0, doorCentre.y}, {doorway.x1, doorCentre.y}};
-  constexpr std::array<std::pair<int, int>, 4> kInwards = {{{+1, 0}, {0, -1}, {-1, 0}, {0, +1}}};
-  for (const Piece& mark : piecesOf(plan, PlanFeature::DoorMark))
-    map.entrance = {mark.box, kInwards[static_cast<size_t>(plan.doorSide)].first,
-                    kInwards[static_cast<size_t>(plan.doorSide)].second};
-
+      if (plan.at(r, c) == PlanFeature::Doorway) doorway.push_back({r, c});
+  bool doorPlaced = false;
   for (int r = kFirstRow; r <= kLastRow; ++r)
     for (int c = 1; c <= PlanCells::kColumns; ++c) {
-      if (plan.at(r, c) == PlanFeature::Window) map.windows.push_back(gapAcross(plan, r, c));
-      if (plan.at(r, c) == PlanFeature::Opening) map.openings.push_back(gapAcross(plan, r, c));
-    }
-
-  for (PlanFeature f : {PlanFeature::Table, PlanFeature::Seat, PlanFeature::Pelt})
-    for (const Piece& piece : piecesOf(plan, f)) {
-      const bool round = (f == PlanFeature::Table && pieceHasGlyph(plan, piece, '(')) ||
-                         (f == PlanFeature::Seat && pieceHasGlyph(plan, piece, 'o'));
-      map.furniture.push_back({f, piece.box, round});
-    }
-
-  for (const Piece& piece : piecesOf(plan, PlanFeature::Fire))
-    map.fires.push_back({piece.box, false, piece.box.centre()});
-  for (const Piece& piece : piecesOf(plan, PlanFeature::Hearth)) {
-    // Its light stands half a square inside the wall it is set into.
-    MapPoint light = piece.box.centre();
-    const auto [r, c] = piece.cells.front();
-    const int half = FloorMap::kUnitsPerSquare / 2;
-    if (r == top) light.y += half;
-    else if (r == bottom) light.y -= half;
-    else if (c == left) light.x += half;
-    else if (c == right) light.x -= half;
-    map.fires.push_back({piece.box, true, light});
-  }
-
-  for (const Piece& piece : piecesOf(plan, PlanFeature::PassageMark)) {
-    MapMark mark{piece.box, 0, 0};
-    for (auto [r, c] : piece.cells) {
-      switch (static_cast<unsigned char>(plan.glyph(r, c))) {
-        case 0x10: mark.dx = +1; break;  // ►
-        case 0x11: mark.dx = -1; break;  // ◄
-        case 0x18: mark.dy = -1; break;  // ↑
-        case 0x19: mark.dy = +1; break;  // ↓
-        default: break;
+      const PlanFeature f = plan.at(r, c);
+      if (f == PlanFeature::Doorway && !doorPlaced) {
+        map.objects.push_back(doorObject(plan, doorway));
+        doorPlaced = true;
+      } else if (f == PlanFeature::Window) {
+        map.objects.push_back(sideGap(PlanObject::Window, r, c));
+      } else if (isFurniture(f) && !taken[static_cast<size_t>(r)][static_cast<size_t>(c)] &&
+                 plan.piece(r, c).object != PlanObject::None) {
+        map.objects.push_back(furnitureObject(plan, objectCells(plan, r, c, taken), building));
       }
     }
-    map.marks.push_back(mark);
-  }
 
-  std::array<bool, kPlanFeatureCount> holds{};
-  for (int r = kFirstRow; r <= kLastRow; ++r)
-    for (int c = 1; c <= PlanCells::kColumns; ++c) holds[static_cast<size_t>(plan.at(r, c))] = true;
-  for (PlanFeature f : kLegendOrder)
-    if (holds[static_cast<size_t>(f)]) map.present.push_back(f);
+  // From the plan's squares to the map's: one square of ground all round.
+  const GridPoint by{1 - building.x0, 1 - building.y0};
+  map.planOrigin = by;
+  map.building = building;
+  shift(map.building, by);
+  map.width = building.width() + 2;
+  map.height = building.height() + 2;
+  for (GridSegment& s : map.walls) shift(s, by);
+  for (GridSegment& s : map.partitions) shift(s, by);
+  for (GridPoint& p : map.joints) shift(p, by);
+  for (MapObject& o : map.objects) {
+    shift(o.squares, by);
+    if (o.span.length() > 0) shift(o.span, by);
+    if (o.bench.width() > 0) shift(o.bench, by);
+  }
   return map;
 }
 

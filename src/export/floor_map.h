@@ -1,128 +1,101 @@
-// The floor plan as a map: walls, the door, windows and furniture as shapes.
+// The building as one model on the 5-foot grid, which every map and every
+// description of the floor reads.
 //
-// A FloorMap is read from the plan's recorded features, never guessed from
-// its glyphs. The legend says two columns are five feet; a row is taken as
-// five feet too, which keeps the squares square (a screen row is about twice
-// as tall as a column is wide). A map square is the two plan columns 2k - 1
-// and 2k of one row. The map covers plan columns 1 to 40 and rows 3 to 15
-// (row 2 holds only the legend) with a margin of one square all round, so
-// every map has the same extent, 22 by 15 squares.
+// A FloorMap is made from the plan's recorded features and pieces, never
+// guessed from its glyphs. The legend says two columns are five feet; a row
+// is five feet too, so a square is the two plan columns 2k - 1 and 2k of
+// one row. Walls, partitions, windows and the door lie on grid lines by one
+// rule (gridLineOfColumn, gridLineOfRow): whatever stands up and down lies
+// on the line its column touches, right of an even column and left of an
+// odd one; whatever runs across lies on the edge of its row farther from
+// the centre row 9, and on row 9's bottom edge. So every square is wholly
+// inside or outside, every plan cell inside the building is in exactly one
+// floor square, and each piece of furniture takes the whole squares its
+// cells touch. The map is cropped to the building with one square of
+// ground all round; planOrigin says where the plan's grid falls on it.
 //
-// Positions are in map units, a quarter of a square, so that every cell's
-// centre and edge falls on a whole unit: column c spans x = 2c + 2 to
-// 2c + 4, row r spans y = 4r - 8 to 4r - 4. A wall runs along the centre
-// line of its cells; where it meets a doorway, window or opening it stops
-// at that cell's edge, so the gap is exactly the gap of the plan.
+// Coordinates are whole squares from the map's top-left corner: a point is
+// a corner of the grid, a rectangle the squares [x0, x1) by [y0, y1).
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "inn/plan_cells.h"
 
 namespace hostelry {
 
-struct MapPoint {
+struct GridPoint {
   int x = 0, y = 0;
-  bool operator==(const MapPoint&) const = default;
+  bool operator==(const GridPoint&) const = default;
 };
 
-// Two points: a line of a wall, or the two ends across an opening.
-struct MapSegment {
-  MapPoint a, b;
-  bool operator==(const MapSegment&) const = default;
+// A stretch of one grid line, a before b (a.x <= b.x and a.y <= b.y).
+struct GridSegment {
+  GridPoint a, b;
+  bool horizontal() const { return a.y == b.y; }
+  int length() const { return b.x - a.x + b.y - a.y; }
+  bool operator==(const GridSegment&) const = default;
 };
 
-// A box from (x0, y0) to (x1, y1), x0 < x1 and y0 < y1.
-struct MapBox {
+// The squares x0 <= x < x1, y0 <= y < y1.
+struct GridRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  MapPoint centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+  bool operator==(const GridRect&) const = default;
 };
 
-// A table, a seat or a pelt: a box, or the circle inside it.
-struct MapPiece {
-  PlanFeature feature;
-  MapBox box;
-  bool round = false;
-};
+// What the floor is laid with and the walls are built of.
+enum class MapFloor { Boards, Earth };
+enum class MapWalls { Timber, Stone };
 
-// A fire: the firepit or a corner fire standing in the room, or a hearth
-// set into a wall (part of the wall for sight). light is where its light
-// stands: inside the room, half a square from a wall.
-struct MapFire {
-  MapBox box;
-  bool inWall = false;
-  MapPoint light;
-};
-
-// The arrow that marks a passage or an alcove: where it stands and the
-// way it points (one of dx, dy is -1 or +1, the other 0).
-struct MapMark {
-  MapBox box;
-  int dx = 0, dy = 0;
-};
-
-// What a floor above holds beside its walls, and the stairs on every floor.
-enum class MapObjectKind : uint8_t { Stairs, Rug, Bed, Table, Chair };
-inline constexpr int kMapObjectKinds = 5;
-
+// A piece of furniture, a window, the door or the passage.
 struct MapObject {
-  MapObjectKind kind;
-  MapBox box;
-};
-
-// A room's door on a floor above: the two ends across its doorway and the
-// way into the room (one of dx, dy is -1 or +1, the other 0).
-struct MapDoor {
-  MapSegment gap;
+  PlanObject kind = PlanObject::None;
+  GridRect squares;  // the squares it takes; a window's or the door's square just inside
+  // A window or the door: its gap on the wall's grid line. A fireplace: the
+  // stretch of wall it is set into.
+  GridSegment span;
+  // The door: into the building. The passage: the way it leads. A
+  // fireplace: from its wall into the room. A booth: from its table
+  // towards its bench.
   int dx = 0, dy = 0;
-};
-
-// A word written on the drawing (a room's number), centred on its point.
-struct MapLabel {
-  MapPoint at;
-  std::string text;
+  GridRect bench;  // a booth's bench: the squares its seat cells touch
+  bool blocksMovement() const { return planObjectRow(kind).blocksMovement; }
+  bool isFire() const {
+    return kind == PlanObject::Firepit || kind == PlanObject::CornerFire || kind == PlanObject::Fireplace;
+  }
+  bool operator==(const MapObject&) const = default;
 };
 
 struct FloorMap {
-  static constexpr int kUnitsPerSquare = 4;
-  static constexpr int kWidthSquares = 22;
-  static constexpr int kHeightSquares = 15;
-  static constexpr int kWidth = kWidthSquares * kUnitsPerSquare;
-  static constexpr int kHeight = kHeightSquares * kUnitsPerSquare;
-
-  MapBox building;                     // the outer walls' centre lines
-  std::vector<MapSegment> walls;       // horizontal or vertical, a before b
-  std::vector<MapPoint> joints;        // where walls meet at a corner or a junction
-  std::vector<MapSegment> partitions;  // the booths' partitions, low walls inside
-  MapSegment door;                     // the two ends across the entrance
+  int width = 0, height = 0;  // in squares, the ground round the building included
+  GridPoint planOrigin;       // where the plan's column 1 and row 2 meet (their top-left corner)
+  GridRect building;          // the squares inside the outer walls
+  MapFloor floor = MapFloor::Boards;
+  MapWalls wallsOf = MapWalls::Timber;
   int doorSide = 0;                    // 0 west, 1 south, 2 east, 3 north
-  MapMark entrance;                    // the arrow outside (or in) the door
-  std::vector<MapSegment> windows;     // each the two ends across it
-  std::vector<MapSegment> openings;    // gaps in inner walls
-  std::vector<MapPiece> furniture;
-  std::vector<MapFire> fires;
-  std::vector<MapMark> marks;
-  std::vector<PlanFeature> present;    // the features the plan holds, in legend order
-  // The building's other floors: which floor this is (0 the ground floor),
-  // the stairs and what a floor above holds. A floor above has no entrance;
-  // its rooms' doors stand in roomDoors.
-  int level = 0;
-  bool hasEntrance = true;
-  std::vector<MapDoor> roomDoors;
-  std::vector<MapObject> objects;            // the rugs first, drawn beneath the rest
-  std::vector<MapObjectKind> presentObjects;  // the kinds objects holds, in legend order
-  std::vector<MapLabel> labels;
+  std::vector<GridSegment> walls;      // outer and inner walls, joined along each line
+  std::vector<GridPoint> joints;       // where walls meet at a corner or a junction
+  std::vector<GridSegment> partitions; // booths' partitions and bays: low walls inside
+  std::vector<MapObject> objects;      // in the order of the plan's rows and columns
+
+  // The objects of one kind, and how many there are.
+  std::vector<const MapObject*> objectsOf(PlanObject kind) const;
+  int count(PlanObject kind) const { return static_cast<int>(objectsOf(kind).size()); }
 };
 
-// The map of a drawn plan.
+// The map of a drawn plan; a plan not drawn yet (no building) gives a map
+// of bare ground.
 FloorMap floorMap(const PlanCells& plan);
 
-// The map units of a cell's centre, and its box.
-inline MapPoint cellCentre(int row, int column) { return {2 * column + 3, 4 * row - 6}; }
-inline MapBox cellBox(int row, int column) {
-  return {2 * column + 2, 4 * row - 8, 2 * column + 4, 4 * row - 4};
-}
+// The rule that puts the plan on the grid, in squares from the plan's own
+// top-left corner (column 1, row 2): the grid line a column's up-and-down
+// things lie on, the line a row's across things lie on, and the square
+// (its left or top edge) a column or row is in.
+inline int gridLineOfColumn(int column) { return column / 2; }
+inline int gridLineOfRow(int row) { return row < 9 ? row - 2 : row - 1; }
+inline int squareOfColumn(int column) { return (column - 1) / 2; }
+inline int squareOfRow(int row) { return row - 2; }
 
 }  // namespace hostelry

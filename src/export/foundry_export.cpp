@@ -67,21 +67,19 @@ void putsOf(const FoundryDocument& d, const std::string& sublevel, const std::st
     for (const FoundryDocument& e : f.embedded) putsOf(e, sublevel + "." + f.name, ids + "." + e.id, puts);
 }
 
-// A length in map units (quarter squares) as pixels, exactly: a quarter of
-// a whole number of pixels is written with its two decimals at most.
-std::string pixels(int units, int pixelsPerSquare) {
-  const long quarters = static_cast<long>(units) * pixelsPerSquare;
-  std::string out = std::to_string(quarters / 4);
-  static constexpr std::array<const char*, 4> kFractions = {"", ".25", ".5", ".75"};
-  return out + kFractions[static_cast<size_t>(quarters % 4)];
+// A length in half squares as pixels, exactly: half a whole number of
+// pixels is written with its one decimal at most.
+std::string pixels(int halves, int pixelsPerSquare) {
+  const long doubled = static_cast<long>(halves) * pixelsPerSquare;
+  return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
 }
 
-FoundryDocument wall(const InnDocument& inn, int number, const MapSegment& line, int pixelsPerSquare, int sight,
+FoundryDocument wall(const InnDocument& inn, int number, const GridSegment& line, int pixelsPerSquare, int sight,
                      int sound, int door) {
   FoundryDocument w;
   w.id = foundryId(inn, "wall " + std::to_string(number));
-  w.add("c", "[" + pixels(line.a.x, pixelsPerSquare) + "," + pixels(line.a.y, pixelsPerSquare) + "," +
-                 pixels(line.b.x, pixelsPerSquare) + "," + pixels(line.b.y, pixelsPerSquare) + "]")
+  w.add("c", "[" + pixels(2 * line.a.x, pixelsPerSquare) + "," + pixels(2 * line.a.y, pixelsPerSquare) + "," +
+                 pixels(2 * line.b.x, pixelsPerSquare) + "," + pixels(2 * line.b.y, pixelsPerSquare) + "]")
       .add("move", std::to_string(kNormal))
       .add("sight", std::to_string(sight))
       .add("light", std::to_string(sight))
@@ -92,28 +90,41 @@ FoundryDocument wall(const InnDocument& inn, int number, const MapSegment& line,
 }
 
 // The walls, then the furniture that stops sight (the booths'
-// partitions: sound carries over them), the door across the entrance and
-// the windows, which stop only feet.
+// partitions: sound carries over them), the tables, booths and fires,
+// which stop only feet, the door across the entrance and the windows,
+// which stop feet and muffle sound.
 std::vector<FoundryDocument> sceneWalls(const InnDocument& inn, const FloorMap& map, int px) {
   std::vector<FoundryDocument> walls;
   int n = 0;
-  for (const MapSegment& s : map.walls) walls.push_back(wall(inn, ++n, s, px, kNormal, kNormal, kNone));
-  for (const MapSegment& s : map.partitions) walls.push_back(wall(inn, ++n, s, px, kNormal, kNone, kNone));
-  walls.push_back(wall(inn, ++n, map.door, px, kNormal, kNormal, kDoor));
-  for (const MapSegment& s : map.windows) walls.push_back(wall(inn, ++n, s, px, kNone, kLimited, kNone));
+  for (const GridSegment& s : map.walls) walls.push_back(wall(inn, ++n, s, px, kNormal, kNormal, kNone));
+  for (const GridSegment& s : map.partitions) walls.push_back(wall(inn, ++n, s, px, kNormal, kNone, kNone));
+  // Furniture that stands in the way: its outline stops feet, not sight.
+  for (const MapObject& o : map.objects)
+    if (o.blocksMovement()) {
+      const GridRect& r = o.squares;
+      for (const GridSegment& side : {GridSegment{{r.x0, r.y0}, {r.x1, r.y0}}, GridSegment{{r.x1, r.y0}, {r.x1, r.y1}},
+                                      GridSegment{{r.x0, r.y1}, {r.x1, r.y1}}, GridSegment{{r.x0, r.y0}, {r.x0, r.y1}}})
+        walls.push_back(wall(inn, ++n, side, px, kNone, kNone, kNone));
+    }
+  for (const MapObject* door : map.objectsOf(PlanObject::Door))
+    walls.push_back(wall(inn, ++n, door->span, px, kNormal, kNormal, kDoor));
+  for (const MapObject* w : map.objectsOf(PlanObject::Window))
+    walls.push_back(wall(inn, ++n, w->span, px, kNone, kLimited, kNone));
   return walls;
 }
 
 std::vector<FoundryDocument> sceneLights(const InnDocument& inn, const FloorMap& map, int px) {
   std::vector<FoundryDocument> lights;
-  for (const MapFire& fire : map.fires) {
+  for (const MapObject& fire : map.objects) {
+    if (!fire.isFire()) continue;
     FoundryDocument l;
     l.id = foundryId(inn, "light " + std::to_string(lights.size() + 1));
     // The light's reach in the scene's distance units (feet), bright over
     // the nearer half.
     const int feet = fireLightRange(fire) * kFeetPerSquare;
-    l.add("x", pixels(fire.light.x, px))
-        .add("y", pixels(fire.light.y, px))
+    // At the middle of the fire's squares.
+    l.add("x", pixels(fire.squares.x0 + fire.squares.x1, px))
+        .add("y", pixels(fire.squares.y0 + fire.squares.y1, px))
         .add("rotation", "0")
         .add("walls", "true")
         .add("vision", "false")
@@ -211,7 +222,9 @@ FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImage
 FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, const std::string& imagePath) {
   FoundryDocument note;
   note.id = foundryId(d, "door note");
-  const MapPoint door{(map.door.a.x + map.door.b.x) / 2, (map.door.a.y + map.door.b.y) / 2};
+  // At the middle of the door, in half squares.
+  GridPoint door;
+  for (const MapObject* o : map.objectsOf(PlanObject::Door)) door = {o->span.a.x + o->span.b.x, o->span.a.y + o->span.b.y};
   note.add("entryId", quoted(foundryId(d, "journal")))
       .add("pageId", quoted(foundryId(d, "journal page")))
       .add("x", pixels(door.x, px))
@@ -223,8 +236,8 @@ FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, cons
   FoundryDocument scene;
   scene.id = foundryId(d, "scene");
   scene.add("name", quoted(d.title))
-      .add("width", pixels(FloorMap::kWidth, px))
-      .add("height", pixels(FloorMap::kHeight, px))
+      .add("width", pixels(2 * map.width, px))
+      .add("height", pixels(2 * map.height, px))
       .add("padding", "0")
       .add("grid", "{\"type\":" + std::to_string(kSquareGrid) + ",\"size\":" + std::to_string(px) +
                        ",\"distance\":" + std::to_string(kFeetPerSquare) + ",\"units\":\"ft\"}")

@@ -43,7 +43,7 @@ std::vector<ModuleFile> FoundryModule::addInn(const InnDocument& inn, const Floo
   journals_.addBatch(journalPuts);
   scenes_.addBatch(scenePuts);
   const std::string log = "/" + LevelDbBuilder::logFileName();
-  return {{image, mapPng(map, pixelsPerSquare), false},
+  return {{image, mapPng(map, MapLook{pixelsPerSquare}), false},
           {std::string("packs/") + kJournalPackName + log, journals_.takeLogBytes(), true},
           {std::string("packs/") + kScenePackName + log, scenes_.takeLogBytes(), true}};
 }

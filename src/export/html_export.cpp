@@ -1,12 +1,11 @@
 // The HTML page of an inn and its print style.
 #include "export/html_export.h"
 
-#include "export/building_map.h"
-
 #include <array>
 
 #include "base/cp437.h"
 #include "base/part_colours.h"
+#include "export/building_map.h"
 #include "export/floor_map.h"
 #include "export/map_svg.h"
 #include "inn/menu_courses.h"
@@ -40,13 +39,13 @@ pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", mo
   line-height: 1.15; margin: .3em 0; white-space: pre; break-inside: avoid; page-break-inside: avoid; }
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
-section.map svg { display: block; width: 100%; max-width: 13cm; height: auto; margin: .3em 0; }
+section.map svg { display: block; max-width: 100%; height: auto; margin: .3em 0; }
 .storeys { display: flex; gap: 0 .8em; align-items: flex-start; }
-.storeys > svg { flex: 0 1 12cm; min-width: 0; }
-.floors { flex: 0 1 5.2cm; min-width: 0; }
+.storeys > svg { flex: 0 1 auto; min-width: 0; }
+.floors { flex: 0 0 5.2cm; min-width: 0; }
 .floors figure { margin: 0 0 .2em; }
 .floors figcaption { font-weight: bold; font-size: 9pt; }
-section.map .floors svg { max-width: 5.2cm; margin: 0; }
+section.map .floors svg { width: 100%; margin: 0; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
 @media print { body { max-width: none; margin: 0; padding: 0; } }
@@ -151,9 +150,10 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
       // The floors above follow, smaller, side by side.
       if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0) {
         const bool above = !d.floors.upper.empty();
+        const FloorMap ground = floorMap(d.plan.cells);
         out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n";
         if (above) out += "<div class=\"storeys\">\n";
-        out += mapSvg(buildingMap(d.plan.cells, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
+        out += mapSvg(buildingMap(ground, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
                       "-" + std::to_string(position));
         if (above) {
           out += "<div class=\"floors\">\n";
@@ -161,7 +161,7 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
             const std::string name = floorName(floor.level);
             out += "<figure><figcaption>" + std::string(1, static_cast<char>(name[0] - 'a' + 'A')) + name.substr(1) +
                    "</figcaption>" +
-                   mapSvg(buildingMap(d.plan.cells, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
+                   mapSvg(buildingMap(ground, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
                           "-" + std::to_string(position) + "-" + floorWord(floor.level)) +
                    "</figure>\n";
           }

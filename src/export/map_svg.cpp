@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "export/building_map.h"
-
 namespace hostelry {
 
 namespace {
 
-constexpr int kUnit = FloorMap::kUnitsPerSquare;
-constexpr double kWall = 0.8;       // a fifth of a square
-constexpr int kLegendColumns = 4;
-constexpr int kLegendItemWidth = 22;
-constexpr double kLegendRowHeight = 4.5;
-constexpr int kBandTop = FloorMap::kHeight;  // the scale bar and legend below the map
+constexpr int kUnit = 10;            // drawing units to the square
+constexpr double kMillimetres = 0.6;  // a unit's printed size: 6 mm a square
+constexpr double kWall = 2;          // a fifth of a square
+constexpr double kFont = 3.6;        // the labels' size
+constexpr double kSample = 6;        // a legend sample's box
+constexpr double kLegendGap = 5;     // between two legend items
+constexpr double kLegendRow = 9;     // from one legend row to the next
+constexpr double kMargin = 4;
 
 std::string num(double v) {
   char buffer[32];
@@ -45,6 +45,22 @@ std::string xmlEscaped(const std::string& text) {
   return out;
 }
 
+// How wide a label may be set in a sans-serif font, in ems: each letter at
+// the width of the widest common sans-serif faces give it, so that a label
+// measured here fits whichever face the reader's system picks.
+double labelEms(const std::string& label) {
+  double ems = 0;
+  for (char c : label) {
+    if (c == ' ') ems += 0.36;
+    else if (std::string_view("iljft.,'").find(c) != std::string_view::npos) ems += 0.42;
+    else if (c == 'r') ems += 0.48;
+    else if (c == 'm' || c == 'w') ems += 1.0;
+    else if (c >= 'A' && c <= 'Z') ems += c == 'W' || c == 'M' ? 1.05 : 0.82;
+    else ems += 0.66;
+  }
+  return ems;
+}
+
 // A flame: an outer tongue in orange and an inner one in yellow, both with
 // a dark outline, so that it reads as a flame in black and white too.
 constexpr const char* kFlamePaths =
@@ -53,272 +69,319 @@ constexpr const char* kFlamePaths =
     "<path d=\"M5 5C5.9 6 6.6 6.8 6.3 7.8 6.1 8.6 5.5 8.9 5 8.9S3.9 8.6 3.7 7.8C3.5 6.9 4.4 6.4 5 5Z\" "
     "fill=\"#ffd34d\" stroke=\"#000\" stroke-width=\".4\"/>";
 
-std::string lineElement(double x1, double y1, double x2, double y2, const char* cls) {
-  return "<line class=\"" + std::string(cls) + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" +
-         num(x2) + "\" y2=\"" + num(y2) + "\"/>";
+std::string line(double x1, double y1, double x2, double y2, const char* cls) {
+  return "<line class=\"" + std::string(cls) + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
+         "\" y2=\"" + num(y2) + "\"/>";
 }
 
-std::string rectElement(double x, double y, double w, double h, const char* cls) {
-  return "<rect class=\"" + std::string(cls) + "\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" +
-         num(w) + "\" height=\"" + num(h) + "\"/>";
+std::string rect(double x, double y, double w, double h, const char* cls, double rounded = 0) {
+  return "<rect class=\"" + std::string(cls) + "\" x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) +
+         "\" height=\"" + num(h) + "\"" + (rounded > 0 ? " rx=\"" + num(rounded) + "\"" : "") + "/>";
 }
 
-std::string ellipseElement(double cx, double cy, double rx, double ry, const char* cls) {
+std::string ellipse(double cx, double cy, double rx, double ry, const char* cls) {
   return "<ellipse class=\"" + std::string(cls) + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" +
          num(rx) + "\" ry=\"" + num(ry) + "\"/>";
 }
 
-// The flame drawn at (x, y), size s across: the symbol's paths scaled in
-// place (no reference to a definition, so the drawing can stand in a page
-// that allows nothing to be fetched or linked).
+std::string text(double x, double y, const std::string& words, const char* anchor = nullptr) {
+  return "<text class=\"hm-label\" x=\"" + num(x) + "\" y=\"" + num(y) + "\"" +
+         (anchor ? std::string(" text-anchor=\"") + anchor + "\"" : "") + ">" + xmlEscaped(words) + "</text>";
+}
+
+// The flame drawn at (x, y), s across: the paths scaled in place (no
+// reference to a definition, so the drawing can stand in a page that
+// allows nothing to be fetched or linked).
 std::string flame(double x, double y, double s) {
   return "<g transform=\"translate(" + num(x - s / 2) + " " + num(y - s / 2) + ") scale(" + num(s / 10) + ")\">" +
          kFlamePaths + "</g>";
 }
 
-// An arrow of length l from (x, y) pointing (dx, dy).
+// An arrow from (x, y), l long, pointing (dx, dy).
 std::string arrow(double x, double y, int dx, int dy, double l, const char* cls) {
   const double tx = x + dx * l, ty = y + dy * l;
-  const double hx = -dy * l * 0.35, hy = dx * l * 0.35;  // half the head's width
-  const double bx = tx - dx * l * 0.45, by = ty - dy * l * 0.45;
-  return "<path class=\"" + std::string(cls) + "\" d=\"M" + num(x) + " " + num(y) + "L" + num(bx) + " " +
-         num(by) + "M" + num(tx) + " " + num(ty) + "L" + num(bx + hx) + " " + num(by + hy) + "L" +
-         num(bx - hx) + " " + num(by - hy) + "Z\"/>";
+  const double hx = -dy * l * 0.3, hy = dx * l * 0.3;  // half the head's width
+  const double bx = tx - dx * l * 0.4, by = ty - dy * l * 0.4;
+  return "<path class=\"" + std::string(cls) + "\" d=\"M" + num(x) + " " + num(y) + "L" + num(bx) + " " + num(by) +
+         "M" + num(tx) + " " + num(ty) + "L" + num(bx + hx) + " " + num(by + hy) + "L" + num(bx - hx) + " " +
+         num(by - hy) + "Z\"/>";
 }
 
-std::string furniture(const MapPiece& p) {
-  const MapBox& b = p.box;
-  const char* cls = p.feature == PlanFeature::Table ? "hm-table" : p.feature == PlanFeature::Seat ? "hm-seat" : "hm-pelt";
-  const double inset = p.feature == PlanFeature::Table ? 0.4 : 0.5;
-  const double w = b.x1 - b.x0 - 2 * inset, h = b.y1 - b.y0 - 2 * inset;
-  if (p.round) {
-    // A stool or a round table: a circle in the box's narrower side.
-    const double r = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2.0 - (p.feature == PlanFeature::Table ? 0.4 : 0.2);
-    return ellipseElement((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, r, r, cls);
-  }
-  return rectElement(b.x0 + inset, b.y0 + inset, w, h, cls);
+struct Area {
+  double x0, y0, x1, y1;
+  double w() const { return x1 - x0; }
+  double h() const { return y1 - y0; }
+  double cx() const { return (x0 + x1) / 2; }
+  double cy() const { return (y0 + y1) / 2; }
+  Area inset(double d) const { return {x0 + d, y0 + d, x1 - d, y1 - d}; }
+};
+Area areaOf(const GridRect& r) { return {r.x0 * 1.0 * kUnit, r.y0 * 1.0 * kUnit, r.x1 * 1.0 * kUnit, r.y1 * 1.0 * kUnit}; }
+
+std::string longTable(const Area& a) {
+  const bool across = a.w() >= a.h();
+  const double breadth = across ? a.h() : a.w(), bench = breadth * 0.18, gap = breadth * 0.08, end = 2;
+  if (across)
+    return rect(a.x0 + end, a.y0, a.w() - 2 * end, bench, "hm-seat") +
+           rect(a.x0 + end, a.y1 - bench, a.w() - 2 * end, bench, "hm-seat") +
+           rect(a.x0, a.y0 + bench + gap, a.w(), a.h() - 2 * (bench + gap), "hm-table");
+  return rect(a.x0, a.y0 + end, bench, a.h() - 2 * end, "hm-seat") +
+         rect(a.x1 - bench, a.y0 + end, bench, a.h() - 2 * end, "hm-seat") +
+         rect(a.x0 + bench + gap, a.y0, a.w() - 2 * (bench + gap), a.h(), "hm-table");
 }
 
-// A door: the leaf swung inwards (ix, iy) from one end of the gap, and the
-// arc of its swing to the other end.
-std::string door(const MapSegment& gap, int ix, int iy) {
-  const MapPoint a = gap.a, b = gap.b;
-  const int length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
-  if (length == 0) return "";  // a plan not drawn yet has no door
-  const double tx = a.x + ix * length, ty = a.y + iy * length;
-  const int ax = (b.x - a.x) / length, ay = (b.y - a.y) / length;
-  const int sweep = ix * ay - iy * ax > 0 ? 1 : 0;
-  return lineElement(a.x, a.y, tx, ty, "hm-leaf") + "<path class=\"hm-swing\" d=\"M" + num(tx) + " " + num(ty) +
-         "A" + num(length) + " " + num(length) + " 0 0 " + std::to_string(sweep) + " " + num(b.x) + " " +
-         num(b.y) + "\"/>";
+std::string booth(const MapObject& o) {
+  const Area a = areaOf(o.squares).inset(0.6);
+  const double bench = 3;
+  Area seat = a, table = a;
+  if (o.dx > 0) seat.x0 = a.x1 - bench, table.x1 = seat.x0 - 0.8;
+  else seat.x1 = a.x0 + bench, table.x0 = seat.x1 + 0.8;
+  return rect(seat.x0, seat.y0, seat.w(), seat.h(), "hm-seat") +
+         rect(table.x0 + 0.5, table.y0 + 0.5, table.w() - 1, table.h() - 1, "hm-table");
 }
 
-// The entrance: the door swung into the building.
-std::string door(const FloorMap& map) {
-  constexpr std::array<std::pair<int, int>, 4> kInwards = {{{+1, 0}, {0, -1}, {-1, 0}, {0, +1}}};
-  const auto [ix, iy] = kInwards[static_cast<size_t>(map.doorSide)];
-  return door(map.door, ix, iy);
+std::string firepit(const Area& a) {
+  const Area ring = a.inset(0.8);
+  return ellipse(ring.cx(), ring.cy(), ring.w() / 2, ring.h() / 2, "hm-stone") +
+         ellipse(ring.cx(), ring.cy(), ring.w() / 2 - 1.6, ring.h() / 2 - 1.6, "hm-ash") +
+         flame(ring.cx(), ring.cy(), std::min(ring.w(), ring.h()) * 0.7);
 }
 
-// The stairs: a box crossed by its steps.
-std::string stairs(const MapBox& b) {
-  std::string s = rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-stairs");
-  for (int i = 1; i < 4; ++i) {
-    const double y = b.y0 + (b.y1 - b.y0) * i / 4.0;
-    s += lineElement(b.x0, y, b.x1, y, "hm-step");
-  }
-  return s;
+std::string fireplace(const MapObject& o) {
+  Area a = areaOf(o.squares);
+  if (o.dy > 0) a.y1 = a.y0 + 7;
+  else a.y0 = a.y1 - 7;
+  return rect(a.x0, a.y0, a.w(), a.h(), "hm-stone") + flame(a.cx(), a.cy(), 5.5);
 }
 
-// What a room holds: a rug, a bed with its pillow, a table, a chair.
 std::string object(const MapObject& o) {
-  const MapBox& b = o.box;
+  const Area a = areaOf(o.squares);
   switch (o.kind) {
-    case MapObjectKind::Stairs: return stairs(b);
-    case MapObjectKind::Rug: return rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-rug");
-    case MapObjectKind::Bed: {
-      // The pillow lies along the bed's shorter end that meets a wall: the
-      // top or the bottom of the box, whichever is nearer a square's edge.
-      const bool headUp = b.y0 % kUnit == 0;
-      const double py = headUp ? b.y0 + 0.3 : b.y1 - 1.5;
-      return rectElement(b.x0 + 0.2, b.y0 + 0.2, b.x1 - b.x0 - 0.4, b.y1 - b.y0 - 0.4, "hm-bed") +
-             rectElement(b.x0 + 0.5, py, b.x1 - b.x0 - 1, 1.2, "hm-pillow");
+    case PlanObject::RicketyTable: {
+      const Area b = a.inset(1.2);
+      std::string s = rect(b.x0, b.y0, b.w(), b.h(), "hm-table");
+      for (int i = 1; i < 3; ++i) s += line(b.x0, b.y0 + b.h() * i / 3, b.x1, b.y0 + b.h() * i / 3, "hm-plank");
+      return s;
     }
-    case MapObjectKind::Table: return ellipseElement((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, 0.9, 0.9, "hm-table");
-    case MapObjectKind::Chair: return rectElement(b.x0 + 0.15, b.y0 + 0.15, b.x1 - b.x0 - 0.3, b.y1 - b.y0 - 0.3, "hm-seat");
-  }
-  return "";
-}
-
-std::string objectSample(MapObjectKind kind, double x, double y) {
-  switch (kind) {
-    case MapObjectKind::Stairs: return stairs({static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + 3, static_cast<int>(y) + 3});
-    case MapObjectKind::Rug: return rectElement(x, y + 0.5, 3, 2, "hm-rug");
-    case MapObjectKind::Bed: return rectElement(x + 0.5, y, 2, 3, "hm-bed") + rectElement(x + 0.8, y + 0.2, 1.4, 0.8, "hm-pillow");
-    case MapObjectKind::Table: return ellipseElement(x + 1.5, y + 1.5, 1.2, 1.2, "hm-table");
-    case MapObjectKind::Chair: return rectElement(x + 1, y + 1, 1, 1, "hm-seat");
-  }
-  return "";
-}
-
-std::string window(const MapSegment& s) {
-  const bool upright = s.a.x == s.b.x;
-  const double half = kWall / 2;
-  if (upright) return rectElement(s.a.x - half, s.a.y, kWall, s.b.y - s.a.y, "hm-pane");
-  return rectElement(s.a.x, s.a.y - half, s.b.x - s.a.x, kWall, "hm-pane");
-}
-
-// A legend item's sample, in the 3 by 3 box at (x, y).
-std::string sample(PlanFeature f, double x, double y) {
-  switch (f) {
-    case PlanFeature::Wall: return lineElement(x, y + 1.5, x + 3, y + 1.5, "hm-wall");
-    case PlanFeature::Doorway:
-      return lineElement(x, y + 3, x, y, "hm-leaf") + "<path class=\"hm-swing\" d=\"M" + num(x) + " " + num(y) +
-             "A3 3 0 0 1 " + num(x + 3) + " " + num(y + 3) + "\"/>";
-    case PlanFeature::Window: return rectElement(x, y + 1.1, 3, kWall, "hm-pane");
-    case PlanFeature::Opening:
-      return lineElement(x - 0.5, y + 1.5, x + 0.7, y + 1.5, "hm-wall") +
-             lineElement(x + 2.3, y + 1.5, x + 3.5, y + 1.5, "hm-wall");
-    case PlanFeature::Hearth: return rectElement(x, y + 0.5, 3, 2, "hm-stone") + flame(x + 1.5, y + 1.5, 2);
-    case PlanFeature::Fire: return flame(x + 1.5, y + 1.5, 3);
-    case PlanFeature::Table: return rectElement(x, y + 0.5, 3, 2, "hm-table");
-    case PlanFeature::Seat: return ellipseElement(x + 1.5, y + 1.5, 1, 1, "hm-seat");
-    case PlanFeature::Pelt: return rectElement(x + 0.5, y, 2, 3, "hm-pelt");
-    case PlanFeature::Partition: return lineElement(x, y + 1.5, x + 3, y + 1.5, "hm-partition");
-    case PlanFeature::PassageMark: return arrow(x, y + 1.5, +1, 0, 3, "hm-mark");
+    case PlanObject::SmallTable: {
+      const Area b = a.inset(1.6);
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-table");
+    }
+    case PlanObject::RoundTable: {
+      const Area b = a.inset(1);
+      return ellipse(b.cx(), b.cy(), b.w() / 2, b.h() / 2, "hm-table");
+    }
+    case PlanObject::LongTable: return longTable(a.inset(0.6));
+    case PlanObject::Booth: return booth(o);
+    case PlanObject::Stool: return ellipse(a.cx(), a.cy(), 2.2, 2.2, "hm-seat");
+    case PlanObject::Pelt: {
+      const Area b = a.inset(1);
+      return ellipse(b.cx(), b.cy(), b.w() / 2, b.h() / 2, "hm-pelt");
+    }
+    case PlanObject::Firepit:
+    case PlanObject::CornerFire: return firepit(a);
+    case PlanObject::Fireplace: return fireplace(o);
+    case PlanObject::Passage: {
+      const Area b = a.inset(1);
+      const double length = (o.dx ? b.w() : b.h()) - 2;
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-passage") +
+             arrow(b.cx() - o.dx * length / 2, b.cy() - o.dy * length / 2, o.dx, o.dy, length, "hm-mark");
+    }
+    case PlanObject::Stairs: {
+      // The treads across the square, the nosing of each a line.
+      const Area b = a.inset(0.5);
+      std::string s = rect(b.x0, b.y0, b.w(), b.h(), "hm-stairs");
+      for (int i = 1; i < 5; ++i) s += line(b.x0, b.y0 + b.h() * i / 5, b.x1, b.y0 + b.h() * i / 5, "hm-plank");
+      return s;
+    }
+    case PlanObject::Bed: {
+      // The mattress, and the pillow at its end against a wall.
+      const Area b = a.inset(1);
+      const bool long_ = b.h() > b.w();
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-seat") +
+             (long_ ? rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2.2, "hm-table") : rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2, "hm-table"));
+    }
+    case PlanObject::Rug: {
+      const Area b = a.inset(1.2);
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-pelt");
+    }
+    case PlanObject::TableAndChairs: {
+      const Area b = a.inset(2.5);
+      return rect(a.x0 + 0.8, a.cy() - 1.2, 1.6, 2.4, "hm-seat") + rect(a.x1 - 2.4, a.cy() - 1.2, 1.6, 2.4, "hm-seat") +
+             ellipse(b.cx(), b.cy(), b.w() / 2, b.h() / 2, "hm-table");
+    }
     default: return "";
   }
 }
 
-const char* legendName(PlanFeature f) {
-  switch (f) {
-    case PlanFeature::Wall: return "Wall";
-    case PlanFeature::Doorway: return "Door";
-    case PlanFeature::Window: return "Window";
-    case PlanFeature::Opening: return "Opening";
-    case PlanFeature::Hearth: return "Fireplace";
-    case PlanFeature::Fire: return "Fire";
-    case PlanFeature::Table: return "Table";
-    case PlanFeature::Seat: return "Stool or seat";
-    case PlanFeature::Pelt: return "Pelt";
-    case PlanFeature::Partition: return "Partition";
-    case PlanFeature::PassageMark: return "Passage or alcove";
-    default: return "";
-  }
+// The door: the leaf swung into the room from one end of the gap, and the
+// arc of its swing to the other end.
+std::string door(const MapObject& o) {
+  const double ax = o.span.a.x * kUnit, ay = o.span.a.y * kUnit, bx = o.span.b.x * kUnit, by = o.span.b.y * kUnit;
+  const double length = o.span.length() * kUnit;
+  const double tx = ax + o.dx * length, ty = ay + o.dy * length;
+  const int ux = o.span.horizontal() ? 1 : 0, uy = 1 - ux;
+  const int sweep = o.dx * uy - o.dy * ux > 0 ? 1 : 0;
+  return line(ax, ay, tx, ty, "hm-leaf") + "<path class=\"hm-swing\" d=\"M" + num(tx) + " " + num(ty) + "A" +
+         num(length) + " " + num(length) + " 0 0 " + std::to_string(sweep) + " " + num(bx) + " " + num(by) + "\"/>";
+}
+
+std::string window(const MapObject& o) {
+  const GridSegment& s = o.span;
+  const double h = kWall / 2;
+  if (s.horizontal()) return rect(s.a.x * kUnit, s.a.y * kUnit - h, s.length() * kUnit, kWall, "hm-pane");
+  return rect(s.a.x * kUnit - h, s.a.y * kUnit, kWall, s.length() * kUnit, "hm-pane");
+}
+
+// One entry of the legend: what it shows and its sample, drawn in the box
+// of kSample units at (x, y).
+struct LegendEntry {
+  std::string label;
+  std::string (*sample)(double x, double y);
+};
+
+std::string wallSample(double x, double y) { return line(x, y + 3, x + 6, y + 3, "hm-wall"); }
+std::string partitionSample(double x, double y) { return line(x, y + 3, x + 6, y + 3, "hm-partition"); }
+std::string doorSample(double x, double y) {
+  return line(x, y + 6, x, y, "hm-leaf") + "<path class=\"hm-swing\" d=\"M" + num(x) + " " + num(y) + "A6 6 0 0 1 " +
+         num(x + 6) + " " + num(y + 6) + "\"/>";
+}
+std::string windowSample(double x, double y) { return rect(x, y + 2, 6, kWall, "hm-pane"); }
+
+std::string kindSample(PlanObject kind, double x, double y) {
+  MapObject o;
+  o.kind = kind;
+  // A sample of one square (two for the long pieces), drawn at the origin
+  // and moved into place.
+  const bool wide = kind == PlanObject::LongTable || kind == PlanObject::RoundTable || kind == PlanObject::Booth;
+  o.squares = {0, 0, wide ? 2 : 1, 1};
+  o.dy = kind == PlanObject::Fireplace ? 1 : 0;
+  o.dx = kind == PlanObject::Passage || kind == PlanObject::Booth ? 1 : 0;
+  const double scale = kSample / (kUnit * (wide ? 2.0 : 1.0));
+  return "<g transform=\"translate(" + num(x) + " " + num(y + (wide ? kSample / 4 : 0)) + ") scale(" + num(scale) +
+         ")\">" + object(o) + "</g>";
 }
 
 constexpr const char* kStyle =
     "<style>"
     ".hm-floor{fill:#fff;stroke:none}"
-    ".hm-grid{fill:none;stroke:#c8c8c8;stroke-width:.08}"
-    ".hm-wall{stroke:#000;stroke-width:.8;stroke-linecap:butt}"
+    ".hm-grid{fill:none;stroke:#c8c8c8;stroke-width:.2}"
+    ".hm-wall{stroke:#000;stroke-width:2;stroke-linecap:square}"
     ".hm-joint{fill:#000}"
-    ".hm-partition{stroke:#333;stroke-width:.4}"
-    ".hm-pane{fill:#fff;stroke:#000;stroke-width:.15}"
-    ".hm-leaf{stroke:#000;stroke-width:.3}"
-    ".hm-swing{fill:none;stroke:#000;stroke-width:.1;stroke-dasharray:.4 .3}"
-    ".hm-table{fill:#d9d9d9;stroke:#000;stroke-width:.15}"
-    ".hm-seat{fill:#fff;stroke:#000;stroke-width:.15}"
-    ".hm-pelt{fill:#eee;stroke:#000;stroke-width:.15;stroke-dasharray:.3 .2}"
-    ".hm-stone{fill:#bdbdbd;stroke:#000;stroke-width:.15}"
-    ".hm-mark,.hm-entrance{fill:#000;stroke:#000;stroke-width:.25}"
-    ".hm-label{font:2.2px sans-serif;fill:#000}"
-    ".hm-room{font:bold 2.4px sans-serif;fill:#555;text-anchor:middle;dominant-baseline:middle}"
-    ".hm-stairs{fill:#e8e0d0;stroke:#000;stroke-width:.15}"
-    ".hm-step{stroke:#000;stroke-width:.12}"
-    ".hm-rug{fill:#efe3cf;stroke:#8a6d3b;stroke-width:.12;stroke-dasharray:.5 .25}"
-    ".hm-bed{fill:#f4f4f4;stroke:#000;stroke-width:.15}"
-    ".hm-pillow{fill:#fff;stroke:#000;stroke-width:.1}"
-    ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.1}"
+    ".hm-partition{stroke:#333;stroke-width:1}"
+    ".hm-pane{fill:#fff;stroke:#000;stroke-width:.4}"
+    ".hm-leaf{stroke:#000;stroke-width:.8}"
+    ".hm-swing{fill:none;stroke:#000;stroke-width:.25;stroke-dasharray:1 .7}"
+    ".hm-table{fill:#d9d9d9;stroke:#000;stroke-width:.4}"
+    ".hm-plank{stroke:#000;stroke-width:.25}"
+    ".hm-seat{fill:#fff;stroke:#000;stroke-width:.4}"
+    ".hm-pelt{fill:#eee;stroke:#000;stroke-width:.4;stroke-dasharray:.8 .5}"
+    ".hm-stone{fill:#bdbdbd;stroke:#000;stroke-width:.4}"
+    ".hm-ash{fill:#606060;stroke:none}"
+    ".hm-passage{fill:#eee;stroke:none}"
+    ".hm-stairs{fill:#f4f4f4;stroke:#000;stroke-width:.4}"
+    ".hm-mark{fill:#000;stroke:#000;stroke-width:.6}"
+    ".hm-label{font-family:sans-serif;font-size:3.6px;fill:#000}"
+    ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.3}"
     "</style>";
 
+std::string capitalised(std::string s) {
+  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+  return s;
+}
+
+// The legend of what this map holds: the walls, the door, then each kind
+// of object present, in the order of the kinds.
+std::vector<std::pair<std::string, std::string>> legendOf(const FloorMap& map) {
+  std::vector<std::pair<std::string, std::string>> entries;  // label, sample at the origin
+  if (!map.walls.empty()) entries.push_back({"Wall", wallSample(0, 0)});
+  if (!map.partitions.empty()) entries.push_back({"Partition", partitionSample(0, 0)});
+  for (int k = 1; k < kPlanObjectCount; ++k) {
+    const auto kind = static_cast<PlanObject>(k);
+    if (map.count(kind) == 0) continue;
+    const std::string label = capitalised(planObjectRow(kind).name);
+    if (kind == PlanObject::Door) entries.push_back({label, doorSample(0, 0)});
+    else if (kind == PlanObject::Window) entries.push_back({label, windowSample(0, 0)});
+    else entries.push_back({label, kindSample(kind, 0, 0)});
+  }
+  return entries;
+}
 
 }  // namespace
 
-std::string mapSvg(const FloorMap& map, const std::string& title, bool standalone, const std::string& ids) {
-  const int legendItems = static_cast<int>(map.present.size() + map.presentObjects.size());
-  const int legendRows = (legendItems + kLegendColumns - 1) / kLegendColumns;
-  const double height = kBandTop + 7 + legendRows * kLegendRowHeight + 1;
+std::string mapSvg(const FloorMap& map, const std::string& title, bool standalone, const std::string& ids,
+                   bool grid) {
+  // The legend is laid out first: its items flow in rows as wide as the
+  // drawing, which is at least wide enough for the widest item.
+  const auto entries = legendOf(map);
+  std::vector<double> widths;
+  double widest = 0;
+  for (const auto& [label, sample] : entries) {
+    widths.push_back(kSample + 2 + labelEms(label) * kFont);
+    widest = std::max(widest, widths.back());
+  }
+  const double scaleWidth = 2 * kUnit + 4 + labelEms("one square is 5 ft") * kFont;
+  const double width = std::max({map.width * 1.0 * kUnit, widest + 2 * kMargin, scaleWidth + 2 * kMargin});
+  const double mapLeft = (width - map.width * kUnit) / 2;
+  std::vector<std::pair<double, double>> places;
+  double x = kMargin, y = map.height * kUnit + 14;
+  for (double w : widths) {
+    if (x > kMargin && x + w > width - kMargin) x = kMargin, y += kLegendRow;
+    places.push_back({x, y});
+    x += w + kLegendGap;
+  }
+  const double height = (entries.empty() ? map.height * kUnit + 10 : y + kSample + kMargin);
+
   std::string s;
   if (standalone) s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(FloorMap::kWidth) + " " +
-       num(height) + "\"";
-  if (standalone) s += " width=\"" + std::to_string(FloorMap::kWidth * 2) + "mm\" height=\"" + num(height * 2) + "mm\"";
+  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\"";
+  s += " width=\"" + num(width * kMillimetres) + "mm\" height=\"" + num(height * kMillimetres) + "mm\"";
   s += " role=\"img\" aria-labelledby=\"hm-title" + ids + "\">\n";
   s += "<title id=\"hm-title" + ids + "\">" + xmlEscaped(title) + "</title>\n";
   s += std::string("<defs>") + kStyle + "</defs>\n";
-  s += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(FloorMap::kWidth) + "\" height=\"" + num(height) +
-       "\" fill=\"#fff\"/>\n";
+  s += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#fff\"/>\n";
+  s += "<g transform=\"translate(" + num(mapLeft) + " 0)\">\n";
 
   // The floor and its grid of five-foot squares.
-  const MapBox& b = map.building;
-  s += rectElement(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, "hm-floor");
-  std::string grid;
-  for (int x = (b.x0 / kUnit + 1) * kUnit; x < b.x1; x += kUnit)
-    grid += "M" + num(x) + " " + num(b.y0) + "V" + num(b.y1);
-  for (int y = (b.y0 / kUnit + 1) * kUnit; y < b.y1; y += kUnit)
-    grid += "M" + num(b.x0) + " " + num(y) + "H" + num(b.x1);
-  s += "<path class=\"hm-grid\" d=\"" + grid + "\"/>\n";
-
-  for (const MapPiece& p : map.furniture) s += furniture(p);
-  for (const MapObject& o : map.objects) s += object(o);
-  s += "\n";
-  // A fire standing in the room burns in a ring of stones.
-  for (const MapFire& f : map.fires)
-    if (!f.inWall) {
-      const double x = (f.box.x0 + f.box.x1) / 2.0, y = (f.box.y0 + f.box.y1) / 2.0;
-      s += ellipseElement(x, y, 1.8, 1.8, "hm-stone") + flame(x, y, 3.2);
-    }
-  for (const MapSegment& w : map.walls) s += lineElement(w.a.x, w.a.y, w.b.x, w.b.y, "hm-wall");
-  for (const MapPoint& j : map.joints) s += rectElement(j.x - kWall / 2, j.y - kWall / 2, kWall, kWall, "hm-joint");
-  s += "\n";
-  for (const MapSegment& p : map.partitions) s += lineElement(p.a.x, p.a.y, p.b.x, p.b.y, "hm-partition");
-  for (const MapFire& f : map.fires)
-    if (f.inWall) {
-      const MapBox& fb = f.box;
-      s += rectElement(fb.x0 + 0.2, fb.y0 + 0.2, fb.x1 - fb.x0 - 0.4, fb.y1 - fb.y0 - 0.4, "hm-stone");
-      s += flame((fb.x0 + fb.x1) / 2.0, (fb.y0 + fb.y1) / 2.0, 2.6);
-    }
-  for (const MapSegment& w : map.windows) s += window(w);
-  if (map.hasEntrance) s += door(map);
-  for (const MapDoor& d : map.roomDoors) s += door(d.gap, d.dx, d.dy);
-  for (const MapMark& m : map.marks)
-    s += arrow((m.box.x0 + m.box.x1) / 2.0 - m.dx * 1.2, (m.box.y0 + m.box.y1) / 2.0 - m.dy * 1.2, m.dx, m.dy,
-               2.4, "hm-mark");
-  const MapMark& e = map.entrance;
-  if (map.hasEntrance)
-    s += arrow((e.box.x0 + e.box.x1) / 2.0 - e.dx * 1.5, (e.box.y0 + e.box.y1) / 2.0 - e.dy * 1.5, e.dx, e.dy, 3,
-               "hm-entrance");
-  for (const MapLabel& l : map.labels)
-    s += "<text class=\"hm-room\" x=\"" + num(l.at.x) + "\" y=\"" + num(l.at.y) + "\">" + xmlEscaped(l.text) + "</text>";
-  s += "\n";
-
-  // The scale bar: two squares, ten feet, in five-foot halves.
-  const double barY = kBandTop + 1;
-  s += rectElement(kUnit, barY, kUnit, 1, "hm-bar") + rectElement(2 * kUnit, barY, kUnit, 1, "hm-barlight");
-  s += "<text class=\"hm-label\" x=\"" + num(kUnit) + "\" y=\"" + num(barY + 3.6) + "\" text-anchor=\"middle\">0</text>";
-  s += "<text class=\"hm-label\" x=\"" + num(2 * kUnit) + "\" y=\"" + num(barY + 3.6) +
-       "\" text-anchor=\"middle\">5</text>";
-  s += "<text class=\"hm-label\" x=\"" + num(3 * kUnit) + "\" y=\"" + num(barY + 3.6) +
-       "\" text-anchor=\"middle\">10 ft</text>";
-  s += "<text class=\"hm-label\" x=\"" + num(3 * kUnit + 4) + "\" y=\"" + num(barY + 1) +
-       "\">one square is 5 ft</text>\n";
-
-  // The legend of the features this plan holds.
-  for (size_t i = 0; i < map.present.size(); ++i) {
-    const double x = kUnit + static_cast<double>(i % kLegendColumns) * kLegendItemWidth;
-    const double y = kBandTop + 7 + static_cast<double>(i / kLegendColumns) * kLegendRowHeight;
-    s += sample(map.present[i], x, y);
-    s += "<text class=\"hm-label\" x=\"" + num(x + 4.5) + "\" y=\"" + num(y + 2.3) + "\">" +
-         legendName(map.present[i]) + "</text>";
+  const Area b = areaOf(map.building);
+  s += rect(b.x0, b.y0, b.w(), b.h(), "hm-floor");
+  if (grid && map.building.width() > 0) {
+    std::string path;
+    for (int gx = map.building.x0 + 1; gx < map.building.x1; ++gx)
+      path += "M" + num(gx * kUnit) + " " + num(b.y0) + "V" + num(b.y1);
+    for (int gy = map.building.y0 + 1; gy < map.building.y1; ++gy)
+      path += "M" + num(b.x0) + " " + num(gy * kUnit) + "H" + num(b.x1);
+    s += "<path class=\"hm-grid\" d=\"" + path + "\"/>\n";
   }
-  for (size_t k = 0; k < map.presentObjects.size(); ++k) {
-    const size_t i = map.present.size() + k;
-    const double x = kUnit + static_cast<double>(i % kLegendColumns) * kLegendItemWidth;
-    const double y = kBandTop + 7 + static_cast<double>(i / kLegendColumns) * kLegendRowHeight;
-    s += objectSample(map.presentObjects[k], x, y);
-    s += "<text class=\"hm-label\" x=\"" + num(x + 4.5) + "\" y=\"" + num(y + 2.3) + "\">" +
-         mapObjectName(map.presentObjects[k]) + "</text>";
+  // What lies on the floor first: pelts and rugs, the passage.
+  auto onFloor = [](PlanObject k) { return k == PlanObject::Pelt || k == PlanObject::Passage || k == PlanObject::Rug; };
+  for (const MapObject& o : map.objects)
+    if (onFloor(o.kind)) s += object(o);
+  for (const MapObject& o : map.objects)
+    if (!onFloor(o.kind)) s += object(o);
+  s += "\n";
+  for (const GridSegment& p : map.partitions)
+    s += line(p.a.x * kUnit, p.a.y * kUnit, p.b.x * kUnit, p.b.y * kUnit, "hm-partition");
+  for (const GridSegment& w : map.walls)
+    s += line(w.a.x * kUnit, w.a.y * kUnit, w.b.x * kUnit, w.b.y * kUnit, "hm-wall");
+  s += "\n";
+  for (const MapObject& o : map.objects) {
+    if (o.kind == PlanObject::Window) s += window(o);
+    if (o.kind == PlanObject::Door) s += door(o);
+  }
+  s += "\n</g>\n";
+
+  // The scale bar: two squares, ten feet, in five-foot halves, its labels
+  // a square apart.
+  const double barY = map.height * kUnit + 2;
+  s += rect(kMargin, barY, kUnit, 1.5, "hm-bar") + rect(kMargin + kUnit, barY, kUnit, 1.5, "hm-barlight");
+  s += text(kMargin, barY + 6, "0", "middle") + text(kMargin + kUnit, barY + 6, "5", "middle") +
+       text(kMargin + 2 * kUnit, barY + 6, "10 ft", "middle");
+  s += text(kMargin + 2 * kUnit + 4 + labelEms("10 ft") * kFont / 2, barY + 2, "one square is 5 ft") + "\n";
+
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto [ix, iy] = places[i];
+    s += "<g transform=\"translate(" + num(ix) + " " + num(iy) + ")\">" + entries[i].second + "</g>";
+    s += text(ix + kSample + 2, iy + kSample / 2 + kFont / 3, entries[i].first);
   }
   s += "\n</svg>\n";
   return s;

@@ -13,41 +13,44 @@ constexpr const char* kFormatVersion = "0.3";
 constexpr const char* kAmbientLight = "ffffffff";
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-// A length in map units as squares: quarters, so always exact.
-std::string squares(int units) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", units / static_cast<double>(FloorMap::kUnitsPerSquare));
-  std::string s = buffer;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
+// A coordinate in squares, given in half squares (a centre may fall
+// between two grid lines).
+std::string halves(int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); }
+
+std::string point(int x2, int y2) { return "{\"x\":" + halves(x2) + ",\"y\":" + halves(y2) + "}"; }
+std::string point(GridPoint p) { return point(2 * p.x, 2 * p.y); }
+
+std::string polyline(const std::vector<GridPoint>& points) {
+  std::string s = "\n    [";
+  for (size_t i = 0; i < points.size(); ++i) s += (i ? "," : "") + point(points[i]);
+  return s + "]";
 }
 
-std::string point(MapPoint p) { return "{\"x\":" + squares(p.x) + ",\"y\":" + squares(p.y) + "}"; }
-
-std::string polylines(const std::vector<MapSegment>& lines) {
+std::string polylines(const std::vector<std::vector<GridPoint>>& lines) {
   std::string s = "[";
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) s += ",";
-    s += "\n    [" + point(lines[i].a) + "," + point(lines[i].b) + "]";
-  }
+  for (size_t i = 0; i < lines.size(); ++i) s += (i ? "," : "") + polyline(lines[i]);
   return s + (lines.empty() ? "]" : "\n  ]");
 }
 
-std::string portal(const MapSegment& gap, bool closed) {
-  const MapPoint centre{(gap.a.x + gap.b.x) / 2, (gap.a.y + gap.b.y) / 2};
-  // Gaps are a whole number of half cells, so the centre is whole too.
-  const bool upright = gap.a.x == gap.b.x;
+std::vector<std::vector<GridPoint>> asLines(const std::vector<GridSegment>& segments) {
+  std::vector<std::vector<GridPoint>> lines;
+  for (const GridSegment& s : segments) lines.push_back({s.a, s.b});
+  return lines;
+}
+
+std::string portal(const GridSegment& gap, bool closed) {
+  const bool upright = !gap.horizontal();
   char rotation[32];
   std::snprintf(rotation, sizeof rotation, "%.6f", upright ? kQuarterTurn : 0.0);
-  return "\n    {\"position\":" + point(centre) + ",\"bounds\":[" + point(gap.a) + "," + point(gap.b) +
-         "],\"rotation\":" + rotation + ",\"closed\":" + (closed ? "true" : "false") + ",\"freestanding\":false}";
+  return "\n    {\"position\":" + point(gap.a.x + gap.b.x, gap.a.y + gap.b.y) + ",\"bounds\":[" + point(gap.a) +
+         "," + point(gap.b) + "],\"rotation\":" + rotation + ",\"closed\":" + (closed ? "true" : "false") +
+         ",\"freestanding\":false}";
 }
 
 }  // namespace
 
 // A fireplace lights the room further than a fire in a corner.
-int fireLightRange(const MapFire& fire) { return fire.inWall ? 5 : 4; }
+int fireLightRange(const MapObject& fire) { return fire.kind == PlanObject::Fireplace ? 5 : 4; }
 
 std::string base64(const std::string& bytes) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -73,31 +76,43 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
-std::string mapUvtt(const FloorMap& map, int pixelsPerSquare) {
+std::string mapUvtt(const FloorMap& map, const MapLook& look) {
   std::string s = "{\n";
   s += std::string("  \"format\": ") + kFormatVersion + ",\n";
-  s += "  \"resolution\": {\"map_origin\":{\"x\":0,\"y\":0},\"map_size\":{\"x\":" +
-       std::to_string(FloorMap::kWidthSquares) + ",\"y\":" + std::to_string(FloorMap::kHeightSquares) +
-       "},\"pixels_per_grid\":" + std::to_string(pixelsPerSquare) + "},\n";
-  s += "  \"line_of_sight\": " + polylines(map.walls) + ",\n";
-  s += "  \"objects_line_of_sight\": " + polylines(map.partitions) + ",\n";
+  s += "  \"resolution\": {\"map_origin\":{\"x\":0,\"y\":0},\"map_size\":{\"x\":" + std::to_string(map.width) +
+       ",\"y\":" + std::to_string(map.height) + "},\"pixels_per_grid\":" + std::to_string(look.pixelsPerSquare) +
+       "},\n";
+  s += "  \"line_of_sight\": " + polylines(asLines(map.walls)) + ",\n";
+  // What stands in the way but lets sight pass: partitions, and the
+  // outline of each piece of furniture that blocks movement.
+  std::vector<std::vector<GridPoint>> objects = asLines(map.partitions);
+  for (const MapObject& o : map.objects)
+    if (o.blocksMovement()) {
+      const GridRect& r = o.squares;
+      objects.push_back({{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}, {r.x0, r.y0}});
+    }
+  s += "  \"objects_line_of_sight\": " + polylines(objects) + ",\n";
   s += "  \"portals\": [";
-  std::string portals;
-  if (map.hasEntrance) portals += "," + portal(map.door, true);
-  for (const MapDoor& d : map.roomDoors) portals += "," + portal(d.gap, true);
-  for (const MapSegment& w : map.windows) portals += "," + portal(w, false);
-  s += portals.empty() ? "" : portals.substr(1);
-  s += "\n  ],\n";
+  bool first = true;
+  for (PlanObject kind : {PlanObject::Door, PlanObject::Window})
+    for (const MapObject* o : map.objectsOf(kind)) {
+      s += (first ? "" : ",") + portal(o->span, kind == PlanObject::Door);
+      first = false;
+    }
+  s += first ? "],\n" : "\n  ],\n";
   s += "  \"environment\": {\"baked_lighting\":false,\"ambient_light\":\"" + std::string(kAmbientLight) + "\"},\n";
   s += "  \"lights\": [";
-  for (size_t i = 0; i < map.fires.size(); ++i) {
-    const MapFire& f = map.fires[i];
-    s += std::string(i ? "," : "") + "\n    {\"position\":" + point(f.light) +
-         ",\"range\":" + std::to_string(fireLightRange(f)) +
-         ",\"intensity\":1,\"color\":\"ff" + kFireLightColour + "\",\"shadows\":true}";
-  }
-  s += map.fires.empty() ? "],\n" : "\n  ],\n";
-  s += "  \"image\": \"" + base64(mapPng(map, pixelsPerSquare)) + "\"\n}\n";
+  first = true;
+  for (const MapObject& o : map.objects)
+    if (o.isFire()) {
+      const GridRect& r = o.squares;
+      s += std::string(first ? "" : ",") + "\n    {\"position\":" + point(r.x0 + r.x1, r.y0 + r.y1) +
+           ",\"range\":" + std::to_string(fireLightRange(o)) +
+           ",\"intensity\":1,\"color\":\"ff" + kFireLightColour + "\",\"shadows\":true}";
+      first = false;
+    }
+  s += first ? "],\n" : "\n  ],\n";
+  s += "  \"image\": \"" + base64(mapPng(map, look)) + "\"\n}\n";
   return s;
 }
 

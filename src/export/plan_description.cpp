@@ -16,21 +16,24 @@ std::string counted(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int feet(int units) { return units * kFeetPerSquare / FloorMap::kUnitsPerSquare; }
-
 }  // namespace
+
+bool isTable(PlanObject kind) {
+  return kind == PlanObject::RicketyTable || kind == PlanObject::SmallTable || kind == PlanObject::RoundTable ||
+         kind == PlanObject::LongTable || kind == PlanObject::Booth;
+}
 
 PlanCounts planCounts(const FloorMap& map) {
   PlanCounts counts;
-  counts.widthFeet = feet(map.building.x1 - map.building.x0);
-  counts.depthFeet = feet(map.building.y1 - map.building.y0);
-  for (const MapPiece& piece : map.furniture) {
-    if (piece.feature == PlanFeature::Table) ++counts.tables;
-    if (piece.feature == PlanFeature::Seat) ++counts.seats;
+  counts.widthFeet = map.building.width() * kFeetPerSquare;
+  counts.depthFeet = map.building.height() * kFeetPerSquare;
+  for (const MapObject& o : map.objects) {
+    if (isTable(o.kind)) ++counts.tables;
+    if (o.kind == PlanObject::Stool) ++counts.seats;
+    if (o.isFire()) ++counts.fires;
   }
-  counts.fires = static_cast<int>(map.fires.size());
-  counts.windows = static_cast<int>(map.windows.size());
-  counts.doors = map.door.a == map.door.b ? 0 : 1;
+  counts.windows = map.count(PlanObject::Window);
+  counts.doors = map.count(PlanObject::Door);
   return counts;
 }
 

@@ -4,9 +4,9 @@
 // the page's text twin and the handouts' map say what the plan holds
 // instead: the building's size in feet, the side its door is on and how
 // many tables, seats, fires, windows and doors stand in it. The counts are
-// the map's objects (the pieces the plan's recorded features join into),
-// never the glyphs: a long table "@@@" and a round table "(·)" are one
-// table each, a stool "o" is one seat.
+// the map's objects on the grid, never the glyphs: a long table "@@@" and
+// a round table "(·)" are one table each, a booth is one table, a stool
+// "o" is one seat.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ namespace hostelry {
 
 // What the description states of a plan.
 struct PlanCounts {
-  int widthFeet = 0;  // between the outer walls' centre lines, west to east
+  int widthFeet = 0;  // inside the outer walls, west to east
   int depthFeet = 0;  // north to south
   int tables = 0;
   int seats = 0;
@@ -26,6 +26,11 @@ struct PlanCounts {
   int doors = 0;
   bool operator==(const PlanCounts&) const = default;
 };
+
+// The tables among the kinds of object: every kind of table and the booths
+// (a booth's bench is part of it, as a long table's benches are, and no
+// seat of its own).
+bool isTable(PlanObject kind);
 
 // The counts of a map's objects; the one place that reads them off a map.
 PlanCounts planCounts(const FloorMap& map);

@@ -17,8 +17,7 @@ namespace hostelry {
 
 namespace {
 
-constexpr int kBitDepth = 4;
-constexpr int kPixelsPerByte = 8 / kBitDepth;
+constexpr int kFewColours = 16;  // four bits a pixel hold them
 constexpr int kColourTypePalette = 3;
 constexpr uint8_t kFilterNone = 0;
 constexpr uint8_t kFilterUp = 2;
@@ -64,37 +63,65 @@ void PaletteImage::fillRect(int x0, int y0, int x1, int y1, uint8_t colour) {
   y0 = std::max(y0, 0);
   x1 = std::min(x1, width_);
   y1 = std::min(y1, height_);
+  if (x0 >= x1) return;
   for (int y = y0; y < y1; ++y)
     std::fill(pixels_.begin() + static_cast<long>(y) * width_ + x0,
               pixels_.begin() + static_cast<long>(y) * width_ + x1, colour);
 }
 
-void PaletteImage::fillCircle(int cx2, int cy2, int r2, uint8_t colour) {
+void PaletteImage::fillCircle(int cx2, int cy2, int r2, uint8_t colour) { fillEllipse(cx2, cy2, r2, r2, colour); }
+
+void PaletteImage::fillEllipse(int cx2, int cy2, int rx2, int ry2, uint8_t colour) {
+  if (rx2 <= 0 || ry2 <= 0) return;
+  const int x0 = std::max((cx2 - rx2) / 2 - 1, 0), x1 = std::min((cx2 + rx2) / 2 + 1, width_ - 1);
+  const int y0 = std::max((cy2 - ry2) / 2 - 1, 0), y1 = std::min((cy2 + ry2) / 2 + 1, height_ - 1);
+  const long long ax = static_cast<long long>(rx2) * rx2, ay = static_cast<long long>(ry2) * ry2;
+  for (int y = y0; y <= y1; ++y) {
+    const long long dy = 2LL * y + 1 - cy2;
+    // The row's run inside the ellipse, found once: x within half width.
+    const long long left = ax * (ay - dy * dy);
+    if (left < 0) continue;
+    for (int x = x0; x <= x1; ++x) {
+      const long long dx = 2LL * x + 1 - cx2;
+      if (dx * dx * ay <= left) pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+    }
+  }
+}
+
+void PaletteImage::recolourCircle(int cx2, int cy2, int r2, const std::array<uint8_t, 256>& to) {
+  if (r2 <= 0) return;
   const int x0 = std::max((cx2 - r2) / 2 - 1, 0), x1 = std::min((cx2 + r2) / 2 + 1, width_ - 1);
   const int y0 = std::max((cy2 - r2) / 2 - 1, 0), y1 = std::min((cy2 + r2) / 2 + 1, height_ - 1);
-  const long limit = static_cast<long>(r2) * r2;
+  const long long limit = static_cast<long long>(r2) * r2;
   for (int y = y0; y <= y1; ++y) {
-    const long dy = 2L * y + 1 - cy2;
+    const long long dy = 2LL * y + 1 - cy2;
     for (int x = x0; x <= x1; ++x) {
-      const long dx = 2L * x + 1 - cx2;
-      if (dx * dx + dy * dy <= limit) pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+      const long long dx = 2LL * x + 1 - cx2;
+      if (dx * dx + dy * dy > limit) continue;
+      uint8_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
+      p = to[p];
     }
   }
 }
 
 std::string pngFile(const PaletteImage& image, const std::vector<Rgb>& palette) {
   if (palette.empty() || palette.size() > PaletteImage::kMaxColours)
-    throw std::logic_error("pngFile: a palette of 1 to 16 colours");
+    throw std::logic_error("pngFile: a palette of 1 to 256 colours");
   const int width = image.width(), height = image.height();
-  const size_t rowBytes = static_cast<size_t>((width + kPixelsPerByte - 1) / kPixelsPerByte);
+  const int bitDepth = palette.size() <= kFewColours ? 4 : 8;
+  const size_t rowBytes = bitDepth == 4 ? static_cast<size_t>((width + 1) / 2) : static_cast<size_t>(width);
 
-  // The rows packed two pixels a byte, the first in the high nibble, each
-  // behind its filter byte.
+  // The rows packed two pixels a byte (the first in the high nibble) or
+  // one, each behind its filter byte.
   std::vector<uint8_t> packed(rowBytes * height, 0);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      packed[y * rowBytes + static_cast<size_t>(x / 2)] |=
-          static_cast<uint8_t>(image.at(x, y) << (x % 2 == 0 ? 4 : 0));
+    for (int x = 0; x < width; ++x) {
+      if (bitDepth == 8)
+        packed[y * rowBytes + static_cast<size_t>(x)] = image.at(x, y);
+      else
+        packed[y * rowBytes + static_cast<size_t>(x / 2)] |=
+            static_cast<uint8_t>(image.at(x, y) << (x % 2 == 0 ? 4 : 0));
+    }
   std::vector<uint8_t> filtered((rowBytes + 1) * height);
   for (int y = 0; y < height; ++y) {
     uint8_t* out = &filtered[y * (rowBytes + 1)];
@@ -118,7 +145,7 @@ std::string pngFile(const PaletteImage& image, const std::vector<Rgb>& palette) 
   std::string header;
   putBigEndian(header, static_cast<uint32_t>(width));
   putBigEndian(header, static_cast<uint32_t>(height));
-  header += static_cast<char>(kBitDepth);
+  header += static_cast<char>(bitDepth);
   header += static_cast<char>(kColourTypePalette);
   header += std::string(3, '\0');  // deflate, adaptive filters, no interlace
   std::string colours;

@@ -17,6 +17,63 @@
 
 namespace hostelry {
 
+// The piece of furniture (or the window, door or passage) a cell belongs
+// to, as the drawing step names the piece it writes. Features say what a
+// cell is (a table's cell); objects say which kind of thing (a round table).
+enum class PlanObject : uint8_t {
+  None,
+  RicketyTable,
+  SmallTable,
+  RoundTable,
+  LongTable,
+  Booth,
+  Stool,
+  Firepit,
+  CornerFire,
+  Fireplace,
+  Pelt,
+  Window,
+  Door,
+  Passage,
+  // Not drawn in the plan: the stairs, on every floor, and what the rooms
+  // to let on the floors above hold.
+  Stairs,
+  Bed,
+  Rug,
+  TableAndChairs,
+};
+
+inline constexpr int kPlanObjectCount = 18;
+
+// One row per object kind: its name in words, singular and plural, whether
+// it stands in the way of someone walking (the map's furniture that blocks
+// movement), and whether one object may be drawn as several pieces (a
+// booth's rows, a pelt's two glyphs, a box-drawn long table), so that the
+// cells of touching pieces of that kind are one object. Other kinds are one
+// object per piece drawn, even where two pieces touch ("[][]").
+struct PlanObjectRow {
+  PlanObject object;
+  const char* name;
+  const char* plural;
+  bool blocksMovement;
+  bool spansPieces;
+};
+const PlanObjectRow& planObjectRow(PlanObject object);
+
+// Which way a piece points, where it is an arrow (a passage's mark).
+enum class PlanHeading : uint8_t { None, North, South, East, West };
+
+// What the drawing step records of the piece that wrote a cell: the kind
+// of object, the arrow's heading, and the piece's number in the order the
+// pieces were drawn (1 for the first), which tells two touching pieces
+// apart.
+struct PlanCellPiece {
+  PlanObject object = PlanObject::None;
+  PlanHeading heading = PlanHeading::None;
+  uint16_t number = 0;
+  bool operator==(const PlanCellPiece&) const = default;
+};
+
 // What one plan cell holds. Each feature has a letter, used where the
 // drawing steps write a piece's features beside its glyphs.
 enum class PlanFeature : uint8_t {
@@ -61,15 +118,22 @@ struct PlanCells {
   // Rows 0..17 of 40 code page 437 glyphs; columns are 1-based below.
   std::array<Text, kRows> glyphs{};
   std::array<std::array<PlanFeature, kColumns>, kRows> features{};
+  std::array<std::array<PlanCellPiece, kColumns>, kRows> pieces{};
   int16_t halfWidth = 0;   // W: the side walls stand in columns 20 - W and 20 + W
   int16_t halfHeight = 0;  // R: the end walls stand in rows 9 - R and 9 + R
   int16_t doorSide = 0;    // 0 west, 1 south, 2 east, 3 north
   int16_t innClass = 1;    // the class whose line style the walls are drawn in
+  int16_t style = 0;       // the establishment's style, 1..6 (0 before a plan is drawn)
 
   // The feature of (row, column), Outside beyond the grid.
   PlanFeature at(int row, int column) const {
     if (row < 0 || row >= kRows || column < 1 || column > kColumns) return PlanFeature::Outside;
     return features[static_cast<size_t>(row)][static_cast<size_t>(column - 1)];
+  }
+  // The piece that wrote (row, column), none beyond the grid.
+  PlanCellPiece piece(int row, int column) const {
+    if (row < 0 || row >= kRows || column < 1 || column > kColumns) return {};
+    return pieces[static_cast<size_t>(row)][static_cast<size_t>(column - 1)];
   }
   // The glyph of (row, column), a blank beyond the grid or an unset row.
   char glyph(int row, int column) const {

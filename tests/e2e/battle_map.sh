@@ -15,21 +15,26 @@ grep -q "redirect it to a file (> inn.png) or write it with --out DIR" "$work/tt
   fail "png to a terminal: no hint: $(cat "$work/tty")"
 grep -q "PNG" "$work/tty" && fail "png to a terminal: image bytes reached the terminal"
 
-# To a file: a PNG whose header says 22 by 15 squares of the asked size.
+# To a file: a PNG whose header says the map's squares (the building and
+# a square of ground round it, as the battle map gives them) of the asked
+# size.
+run --print --format uvtt --seed 42 --class high --size large >"$work/inn.dd2vtt" || fail "uvtt failed"
+read -r across down < <(jq -r '"\(.resolution.map_size.x) \(.resolution.map_size.y)"' "$work/inn.dd2vtt")
+[[ $across -ge 5 && $across -lt 22 && $down -ge 9 && $down -lt 16 ]] || fail "uvtt: a map of $across by $down squares"
 run --print --format png --seed 42 --class high --size large --grid-px 60 >"$work/inn.png" ||
   fail "png to a file failed"
-file "$work/inn.png" | grep -q "PNG image data, 1320 x 900, 4-bit colormap" ||
+file "$work/inn.png" | grep -q "PNG image data, $((across * 60)) x $((down * 60)), 8-bit colormap" ||
   fail "png: $(file "$work/inn.png")"
 run --print --format png --seed 42 --class high --size large --grid-px 60 | cmp -s - "$work/inn.png" ||
   fail "png: the same recipe gave other bytes"
 
 # The battle map is one JSON object with its image inside.
-run --print --format uvtt --seed 42 --class high --size large >"$work/inn.dd2vtt" || fail "uvtt failed"
 check "uvtt is JSON with the format's fields" \
   jq -e '.format == 0.3 and .resolution.pixels_per_grid == 100 and (.portals | map(select(.closed)) | length) == 1
          and (.line_of_sight | length) > 3 and (.image | length) > 1000' "$work/inn.dd2vtt"
 jq -r .image "$work/inn.dd2vtt" | base64 -d >"$work/image.png" 2>/dev/null
-file "$work/image.png" | grep -q "PNG image data, 2200 x 1500" || fail "uvtt image: $(file "$work/image.png")"
+file "$work/image.png" | grep -q "PNG image data, $((across * 100)) x $((down * 100))" ||
+  fail "uvtt image: $(file "$work/image.png")"
 
 # The drawing is SVG an XML parser reads.
 run --print --format svg --seed 42 --class high --size large >"$work/inn.svg" || fail "svg failed"

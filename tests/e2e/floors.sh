@@ -67,7 +67,7 @@ upper=$(run --print "${recipe[@]}" --format svg --floor 1)
 check "floor 1's drawing is its own" \
   test "$upper" != "$(run --print "${recipe[@]}" --format svg)"
 check "floor 1's drawing shows its rooms' beds and the stairs" \
-  grep -q 'class="hm-bed".*class="hm-stairs"' <<<"$upper"
+  grep -q '>Stairs<.*>Bed<' <<<"$upper"
 message=$(run --print "${recipe[@]}" --format png --floor "$floors" 2>&1 >/dev/null)
 status=$?
 check "a floor the inn lacks is a usage error" test "$status" -eq 2

@@ -4,7 +4,8 @@
 # its packs unpack into the game master's entries of --format foundry, a
 # players' entry per inn and a scene per inn whose walls, door, windows and
 # lights are those of --format uvtt (tests/foundry/check_module.mjs). The
-# module is a new folder each run, never half-written, and needs --out.
+# module is a new folder each run, never half-written (not even when the run
+# is killed), and needs --out.
 #
 # Without node or the tool the test is skipped (exit 77), except in CI
 # (CI=true), where their absence is a failure.
@@ -43,6 +44,23 @@ check "no temporary folder is left" test -z "$(find "$work/modules" -maxdepth 1 
 run --print --format foundry-module >"$work/out" 2>"$work/err"
 check "without --out it is refused" test $? -eq 2 -a ! -s "$work/out"
 check "with the reason" grep -q -- "--format foundry-module writes a folder" "$work/err"
+
+# Stopped part-way by SIGTERM or SIGHUP, a run ends by that signal and
+# leaves nothing: no module, no claim, no temporary folder. (SIGINT is the
+# same, but a background job of a script starts with it ignored.)
+for sig in TERM HUP; do
+  mkdir "$work/stopped-$sig"
+  "$binary" --data-dir "$data" --print --seed 4 --count 5000 --format foundry-module --out "$work/stopped-$sig" \
+    >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do [[ -n "$(ls -A "$work/stopped-$sig")" ]] && break; sleep 0.05; done
+  sleep 0.3
+  kill -s "$sig" "$pid"
+  wait "$pid" 2>/dev/null
+  status=$?
+  check "SIG$sig ends the run by the signal ($status)" test "$status" -eq $((128 + $(kill -l "$sig")))
+  check "and leaves nothing in the directory" test -z "$(ls -A "$work/stopped-$sig")"
+done
 
 # A directory that cannot be written leaves no claim behind.
 if [[ $(id -u) -ne 0 ]]; then

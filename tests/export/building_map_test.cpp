@@ -1,10 +1,12 @@
-// Every floor's battle map read back as an importer reads it: the floors'
-// files share one origin, size and grid, so they stack as levels; every
-// wall, door, window and light lies on the grid inside the map; each room
-// above has one closed door and one window; and the image shows the stairs
-// on the same squares on every floor.
+// Every floor's map: each room above closed by walls on the grid lines but
+// for its one door onto the corridor and its window in the outside wall, no
+// wall across a room or the corridor; the battle maps read back as an
+// importer reads them, stacking on the ground floor's (one origin, size and
+// grid) with every wall, door, window, light and object on the grid inside
+// the map; and the image and the drawing showing the stairs and the rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,22 +26,77 @@ using testing::rollInn;
 using testing::UvttMap;
 using testing::UvttPoint;
 
-// On the map and on a quarter of a square: where the program's shapes stand.
+bool covers(const GridSegment& line, const GridSegment& edge) {
+  if (line.horizontal() != edge.horizontal()) return false;
+  if (line.horizontal()) return line.a.y == edge.a.y && line.a.x <= edge.a.x && edge.b.x <= line.b.x;
+  return line.a.x == edge.a.x && line.a.y <= edge.a.y && edge.b.y <= line.b.y;
+}
+
+// What stands on one square-long edge: "wall", "door", "window", "" or "several".
+std::string onEdge(const FloorMap& map, const GridSegment& edge) {
+  int walls = 0, doors = 0, windows = 0;
+  for (const GridSegment& w : map.walls) walls += covers(w, edge);
+  for (const MapObject& o : map.objects) {
+    if (o.kind == PlanObject::Door) doors += o.span == edge;
+    if (o.kind == PlanObject::Window) windows += o.span == edge;
+  }
+  if (walls + doors + windows > 1) return "several";
+  return walls ? "wall" : doors ? "door" : windows ? "window" : "";
+}
+
+GridSegment across(int x, int y) { return {{x, y}, {x + 1, y}}; }
+GridSegment upDown(int x, int y) { return {{x, y}, {x, y + 1}}; }
+
+// What is wrong with the map of one floor above, or "" when nothing is.
+std::string floorFault(const BuildingFloors& b, const UpperFloor& floor, const FloorMap& map) {
+  const SquareArea& in = b.inside;
+  for (int x = in.x; x < in.x + in.width; ++x)
+    for (int y : {static_cast<int>(in.y), in.y + in.height})
+      if (const std::string on = onEdge(map, across(x, y)); on != "wall" && on != "window")
+        return "a gap in an end wall: '" + on + "'";
+  for (int y = in.y; y < in.y + in.height; ++y)
+    for (int x : {static_cast<int>(in.x), in.x + in.width})
+      if (onEdge(map, upDown(x, y)) != "wall") return "a gap in a side wall";
+  for (const LetRoom& room : floor.rooms) {
+    const int x0 = room.area.x, y0 = room.area.y, x1 = x0 + room.area.width, y1 = y0 + room.area.height;
+    const std::string name = "room " + std::to_string(room.number);
+    int doors = 0, windows = 0;
+    auto open = [&](const GridSegment& e) {
+      const std::string on = onEdge(map, e);
+      doors += on == "door";
+      windows += on == "window";
+      return on.empty() || on == "several";
+    };
+    for (int x = x0; x < x1; ++x)
+      if (open(across(x, y0)) || open(across(x, y1))) return name + " open along an end";
+    for (int y = y0; y < y1; ++y)
+      if (open(upDown(x0, y)) || open(upDown(x1, y))) return name + " open along a side";
+    if (doors != 1 || windows != 1) return name + ": not one door and one window";
+    for (int x = x0 + 1; x < x1; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (!onEdge(map, upDown(x, y)).empty()) return "a wall across " + name;
+  }
+  for (const FloorSquare& s : floor.corridor)
+    for (const FloorSquare& t : floor.corridor)
+      if (t.x == s.x + 1 && t.y == s.y && !onEdge(map, upDown(t.x, t.y)).empty()) return "a wall across the corridor";
+  if (map.count(PlanObject::Stairs) != static_cast<int>(b.stairs.size())) return "the stairs missing";
+  return "";
+}
+
+// On the map, on the grid's quarters at least.
 bool onGrid(const UvttPoint& p, const UvttMap& map) {
   auto quarter = [](double v) { return std::abs(v * 4 - std::round(v * 4)) < 1e-9; };
   return p.x >= 0 && p.y >= 0 && p.x <= map.size.x && p.y <= map.size.y && quarter(p.x) && quarter(p.y);
 }
 
-std::string uvttFault(const UvttMap& map, const UvttMap& ground, int level, const UpperFloor* floor) {
+std::string uvttFault(const UvttMap& map, const UvttMap& ground, int rooms) {
   if (map.origin.x != ground.origin.x || map.origin.y != ground.origin.y || map.size.x != ground.size.x ||
       map.size.y != ground.size.y || map.pixelsPerGrid != ground.pixelsPerGrid)
-    return "floor " + std::to_string(level) + " does not stack on the ground floor";
-  for (const auto& line : map.lineOfSight)
-    for (const UvttPoint& p : line)
-      if (!onGrid(p, map)) return "a wall off the grid or the map";
-  for (const auto& line : map.objectsLineOfSight)
-    for (const UvttPoint& p : line)
-      if (!onGrid(p, map)) return "an object off the grid or the map";
+    return "does not stack on the ground floor";
+  for (const auto* lines : {&map.lineOfSight, &map.objectsLineOfSight})
+    for (const auto& line : *lines)
+      for (const UvttPoint& p : line)
+        if (!onGrid(p, map)) return "a wall or an object off the grid or the map";
   int doors = 0, windows = 0;
   for (const auto& portal : map.portals) {
     if (!onGrid(portal.position, map)) return "a portal off the grid or the map";
@@ -49,80 +106,78 @@ std::string uvttFault(const UvttMap& map, const UvttMap& ground, int level, cons
   }
   for (const auto& light : map.lights)
     if (!onGrid(light.position, map)) return "a light off the grid or the map";
-  if (floor && (doors != static_cast<int>(floor->rooms.size()) || windows != static_cast<int>(floor->rooms.size())))
-    return "floor " + std::to_string(level) + ": not a door and a window for each room";
-  if (!floor && doors != 1) return "the ground floor without its one door";
+  if (rooms >= 0 && (doors != rooms || windows != rooms)) return "not a door and a window for each room";
   return "";
 }
 
-TEST(BuildingMap, TheFloorsStackAndStayOnTheGrid) {
+TEST(BuildingMap, EveryFloorAboveIsWalledOnTheGridAndStacks) {
   uint32_t seed = 3;
   int floorsRead = 0;
   for (int innClass = 1; innClass <= 3; ++innClass)
     for (int innSize = 1; innSize <= 4; ++innSize)
-      for (int n = 0; n < 3; ++n, seed += 7717) {
+      for (int n = 0; n < 4; ++n, seed += 7717) {
         RolledInn r;
-        rollInn(r, innClass, innSize, 5, seed);
-        const Inn& inn = r.run.inn;
-        SCOPED_TRACE("seed " + std::to_string(seed) + " class " + std::to_string(innClass));
+        rollInn(r, innClass, innSize, 1 + n, seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + " class " + std::to_string(innClass) + " size " +
+                     std::to_string(innSize));
+        const FloorMap groundFloor = floorMap(r.run.inn.plan);
+        const BuildingFloors floors = testing::floorsOf(r);
+        const MapLook look{kMinGridPixels};
         UvttMap ground;
-        ASSERT_EQ(testing::readUvtt(mapUvtt(buildingMap(inn.plan, inn.floors, 0), kMinGridPixels), ground), "");
-        ASSERT_EQ(uvttFault(ground, ground, 0, nullptr), "");
-        for (const UpperFloor& floor : inn.floors.upper) {
-          UvttMap map;
-          ASSERT_EQ(testing::readUvtt(mapUvtt(buildingMap(inn.plan, inn.floors, floor.level), kMinGridPixels), map), "");
-          ASSERT_EQ(uvttFault(map, ground, floor.level, &floor), "");
+        ASSERT_EQ(testing::readUvtt(mapUvtt(buildingMap(groundFloor, floors, 0), look), ground), "");
+        ASSERT_EQ(uvttFault(ground, ground, -1), "");
+        for (const UpperFloor& floor : floors.upper) {
+          const FloorMap map = buildingMap(groundFloor, floors, floor.level);
+          ASSERT_EQ(floorFault(floors, floor, map), "") << "floor " << floor.level;
+          UvttMap read;
+          ASSERT_EQ(testing::readUvtt(mapUvtt(map, look), read), "");
+          ASSERT_EQ(uvttFault(read, ground, static_cast<int>(floor.rooms.size())), "") << "floor " << floor.level;
           ++floorsRead;
         }
       }
-  EXPECT_GE(floorsRead, 16);
+  EXPECT_GE(floorsRead, 32);
 }
 
 TEST(BuildingMap, TheStairsShowOnTheSameSquaresOnEveryFloor) {
   RolledInn r;
   rollInn(r, 3, 4, 1, 77);
-  const Inn& inn = r.run.inn;
-  ASSERT_GE(inn.floors.floorCount(), 2);
-  constexpr int kPixels = kMinGridPixels;
-  // The stairs' colour, read at the middle of the top step of the ground floor.
-  const FloorSquare s = inn.floors.stairs.front();
-  const int x = s.x * kPixels + kPixels / 2, y = (s.y - 2) * kPixels + kPixels / 8;
-  const testing::DecodedImage groundImage = testing::decodePng(mapPng(buildingMap(inn.plan, inn.floors, 0), kPixels));
-  ASSERT_EQ(groundImage.error, "");
-  const uint8_t* stairs = groundImage.pixel(x, y);
-  for (int level = 1; level < inn.floors.floorCount(); ++level) {
-    const testing::DecodedImage image = testing::decodePng(mapPng(buildingMap(inn.plan, inn.floors, level), kPixels));
+  const FloorMap groundFloor = floorMap(r.run.inn.plan);
+  const BuildingFloors floors = testing::floorsOf(r);
+  ASSERT_GE(floors.floorCount(), 2);
+  const MapLook look{kMinGridPixels};
+  const int n = look.pixelsPerSquare;
+  // Most of the stairs' square is the stairs' ink on every floor (on the
+  // ground floor the passage's arrow may lie over them).
+  const FloorSquare s = floors.stairs.front();
+  for (int level = 0; level < floors.floorCount(); ++level) {
+    const testing::DecodedImage image = testing::decodePng(mapPng(buildingMap(groundFloor, floors, level), look));
     ASSERT_EQ(image.error, "");
-    EXPECT_EQ(image.width, groundImage.width);
-    EXPECT_EQ(image.height, groundImage.height);
-    EXPECT_EQ(std::vector<uint8_t>(image.pixel(x, y), image.pixel(x, y) + 3), std::vector<uint8_t>(stairs, stairs + 3))
-        << "floor " << level << " has no stairs where the ground floor has them";
-    // A corridor square beside them is bare floor, which the stairs are not.
-    const FloorSquare c = inn.floors.upper[static_cast<size_t>(level - 1)].corridor.front();
-    const uint8_t* boards = image.pixel(c.x * kPixels + kPixels / 2, (c.y - 2) * kPixels + kPixels / 8);
-    EXPECT_NE(std::vector<uint8_t>(boards, boards + 3), std::vector<uint8_t>(stairs, stairs + 3))
-        << "the stairs look like the floor";
+    EXPECT_EQ(image.width, groundFloor.width * n);
+    EXPECT_EQ(image.height, groundFloor.height * n);
+    int stairs = 0;
+    for (int y = s.y * n + n / 8; y < (s.y + 1) * n - n / 8; ++y)
+      for (int x = s.x * n + n / 8; x < (s.x + 1) * n - n / 8; ++x) {
+        const uint8_t* p = image.pixel(x, y);
+        stairs += mapInkOf({p[0], p[1], p[2]}) == MapInk::Stairs;
+      }
+    const int inner = (n - n / 4) * (n - n / 4);
+    EXPECT_GT(stairs, inner / 2) << "floor " << level << ": no stairs on their square";
   }
 }
 
-TEST(BuildingMap, TheDrawingNamesEachRoomAndWhatItHolds) {
+TEST(BuildingMap, TheDrawingShowsWhatTheRoomsHold) {
   RolledInn r;
   rollInn(r, 3, 3, 1, 21);
-  const Inn& inn = r.run.inn;
-  ASSERT_FALSE(inn.floors.upper.empty());
-  const UpperFloor& floor = inn.floors.upper.front();
-  const std::string svg = mapSvg(buildingMap(inn.plan, inn.floors, 1), "Floor 1");
+  const BuildingFloors floors = testing::floorsOf(r);
+  ASSERT_FALSE(floors.upper.empty());
+  const FloorMap map = buildingMap(floorMap(r.run.inn.plan), floors, 1);
+  const std::string svg = mapSvg(map, "Floor 1");
   int beds = 0;
-  for (size_t at = 0; (at = svg.find("class=\"hm-bed\"", at)) != std::string::npos; ++at) ++beds;
-  int expectedBeds = 0;
-  for (const LetRoom& room : floor.rooms) {
-    expectedBeds += room.beds;
-    EXPECT_NE(svg.find(">" + std::to_string(room.number) + "</text>"), std::string::npos) << "room " << room.number;
-  }
-  EXPECT_EQ(beds, expectedBeds + 1) << "a bed for each the rooms hold, and the legend's";
-  for (const char* legend : {">Stairs<", ">Bed<", ">Rug<", ">Table<", ">Chair<", ">Window<", ">Door<"})
+  for (const LetRoom& room : floors.upper.front().rooms) beds += room.beds;
+  EXPECT_EQ(map.count(PlanObject::Bed), beds);
+  for (const char* legend : {">Stairs<", ">Bed<", ">Rug<", ">Small table with chairs<", ">Window<", ">Door<"})
     EXPECT_NE(svg.find(legend), std::string::npos) << legend;
-  EXPECT_EQ(svg.find("class=\"hm-entrance\""), std::string::npos) << "an entrance drawn upstairs";
+  EXPECT_EQ(map.count(PlanObject::Passage), 0) << "the ground floor's passage upstairs";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// Tests of the map read out of a plan: a whole map of a known plan, and
-// the pieces whose reading is not plain (partitions reaching into walls,
-// the corner room's opening, a window drawn into the doorway).
+// Tests of the model on the grid: the one rule that puts a plan's columns
+// and rows on grid lines, a whole map of a known plan, the objects each
+// style's plan holds, and the pieces whose reading is not plain (the corner
+// room's cut tables, partitions reaching into walls, a window drawn into
+// the doorway).
 #include "export/floor_map.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
@@ -16,109 +19,205 @@ namespace hostelry {
 namespace {
 
 using testing::drawPlan;
-
 using testing::ScriptedRandom;
 using testing::slot;
+using testing::stylesOf;
 
-bool has(const std::vector<MapSegment>& lines, MapSegment s) {
+bool has(const std::vector<GridSegment>& lines, GridSegment s) {
   return std::find(lines.begin(), lines.end(), s) != lines.end();
 }
 
-// A middle-class, medium-sized tidy inn with W = 10 and R = 3, a west door,
-// a fireplace in the bottom wall and a passage in the top-left corner.
-TEST(FloorMapTest, ATidyInnIsItsWallsDoorHearthTableAndPassage) {
+TEST(GridRule, UpAndDownThingsLieOnTheLineTheirColumnTouchesAndAcrossThingsOnTheEdgeFartherFromRowNine) {
+  // A square is columns 2k - 1 and 2k; an even column's line is its right
+  // edge, an odd column's its left edge. Rows above 9 use their top edge,
+  // rows 9 and below their bottom edge.
+  const std::vector<std::pair<int, int>> columns = {{1, 0}, {2, 1}, {3, 1}, {10, 5}, {11, 5}, {12, 6}, {19, 9},
+                                                    {20, 10}, {21, 10}, {22, 11}, {37, 18}, {40, 20}};
+  for (auto [column, line] : columns) EXPECT_EQ(gridLineOfColumn(column), line) << "column " << column;
+  const std::vector<std::pair<int, int>> rows = {{3, 1}, {4, 2}, {8, 6}, {9, 8}, {10, 9}, {15, 14}};
+  for (auto [row, line] : rows) EXPECT_EQ(gridLineOfRow(row), line) << "row " << row;
+  EXPECT_EQ(squareOfColumn(19), 9);
+  EXPECT_EQ(squareOfColumn(20), 9);
+  EXPECT_EQ(squareOfRow(9), 7);
+}
+
+// The building's outline and door for every style, size and door side: W
+// squares wide and 2R + 1 tall, the end-wall rows inside; a side door one
+// square on its wall's line in row 9, a north or south door two squares
+// across columns 19 to 22.
+TEST(GridRule, EveryStyleSizeAndDoorSideGivesTheOutlineAndDoorOfTheRule) {
+  int combinations = 0;
+  for (int innClass = 1; innClass <= 3; ++innClass)
+    for (int innSize = 1; innSize <= 4; ++innSize)
+      for (int style : stylesOf(innClass, innSize)) {
+        std::map<int, bool> seen;
+        for (uint32_t seed = 0; seed < 40; ++seed) {
+          const PlanCells plan = drawPlan(innClass, innSize, style, seed);
+          if (seen[plan.doorSide]) continue;
+          seen[plan.doorSide] = true;
+          ++combinations;
+          const FloorMap map = floorMap(plan);
+          const int W = plan.halfWidth, R = plan.halfHeight;
+          SCOPED_TRACE("class " + std::to_string(innClass) + " size " + std::to_string(innSize) + " style " +
+                       std::to_string(style) + " door " + std::to_string(plan.doorSide));
+          EXPECT_EQ(map.building, (GridRect{1, 1, 1 + W, 2 + 2 * R}));
+          EXPECT_EQ(map.width, W + 2);
+          EXPECT_EQ(map.height, 2 * R + 3);
+          // The plan's column 20 - W falls on the building's west line.
+          EXPECT_EQ(map.planOrigin.x + gridLineOfColumn(20 - W), 1);
+          EXPECT_EQ(map.planOrigin.y + gridLineOfRow(9 - R), 1);
+          ASSERT_EQ(map.count(PlanObject::Door), 1);
+          const MapObject& door = *map.objectsOf(PlanObject::Door).front();
+          const int row9 = map.planOrigin.y + squareOfRow(9);
+          switch (plan.doorSide) {
+            case 0: EXPECT_EQ(door.span, (GridSegment{{1, row9}, {1, row9 + 1}})); break;
+            case 2: EXPECT_EQ(door.span, (GridSegment{{1 + W, row9}, {1 + W, row9 + 1}})); break;
+            case 1:
+            case 3: {
+              const int x = map.planOrigin.x + squareOfColumn(19), y = plan.doorSide == 3 ? 1 : 2 + 2 * R;
+              EXPECT_EQ(door.span, (GridSegment{{x, y}, {x + 2, y}}));
+              break;
+            }
+          }
+          EXPECT_TRUE(door.squares.x0 >= 1 && door.squares.x1 <= 1 + W && door.squares.y0 >= 1 &&
+                      door.squares.y1 <= 2 + 2 * R);
+        }
+      }
+  EXPECT_EQ(combinations, 16 + 16 + 3 * 2 + 3 * 4);
+}
+
+// The tidy inn of the plan's own example: W = 10 and R = 3, a west door, a
+// fireplace in the bottom wall and a passage in the top-left corner.
+TEST(FloorMapTest, ATidyInnIsItsWallsDoorFireplaceTableAndPassage) {
   ScriptedRandom random{slot(0, 2), slot(0, 4), 0.75};
   const FloorMap map = floorMap(drawPlan(2, 2, 3, random));
+  EXPECT_EQ(map.width, 12);
+  EXPECT_EQ(map.height, 9);
+  EXPECT_EQ(map.planOrigin, (GridPoint{-4, -3}));
+  EXPECT_EQ(map.building, (GridRect{1, 1, 11, 8}));
 
-  // Walls on the cells' centre lines: x = 2c + 3, y = 4r - 6.
   EXPECT_EQ(map.walls.size(), 6u);
-  EXPECT_TRUE(has(map.walls, {{23, 18}, {63, 18}}));  // top, row 6, columns 10 to 30
-  EXPECT_TRUE(has(map.walls, {{23, 42}, {63, 42}}));  // bottom, through the hearth
-  EXPECT_TRUE(has(map.walls, {{63, 18}, {63, 42}}));  // east
-  EXPECT_TRUE(has(map.walls, {{23, 18}, {23, 28}}));  // west, stopping at the doorway's edge
-  EXPECT_TRUE(has(map.walls, {{23, 32}, {23, 42}}));
-  EXPECT_TRUE(has(map.walls, {{27, 18}, {27, 24}}));  // the passage's wall, to its cell's end
-  EXPECT_EQ(map.joints.size(), 5u);  // four corners and the passage's junction
+  EXPECT_TRUE(has(map.walls, {{1, 1}, {11, 1}}));  // top, over the passage's junction
+  EXPECT_TRUE(has(map.walls, {{1, 8}, {11, 8}}));  // bottom, behind the fireplace
+  EXPECT_TRUE(has(map.walls, {{11, 1}, {11, 8}}));
+  EXPECT_TRUE(has(map.walls, {{1, 1}, {1, 4}}));  // west, broken by the door
+  EXPECT_TRUE(has(map.walls, {{1, 5}, {1, 8}}));
+  EXPECT_TRUE(has(map.walls, {{2, 1}, {2, 3}}));  // the passage's wall, two squares down
+  EXPECT_EQ(map.joints.size(), 5u);
 
-  EXPECT_EQ(map.door, (MapSegment{{23, 28}, {23, 32}}));
-  EXPECT_EQ(map.doorSide, 0);
-  EXPECT_EQ(map.entrance.dx, +1);
-  EXPECT_EQ(map.entrance.box.x0, 2 * 8 + 2);
-
-  ASSERT_EQ(map.fires.size(), 1u);
-  EXPECT_TRUE(map.fires[0].inWall);
-  EXPECT_EQ(map.fires[0].box.x0, 34);
-  EXPECT_EQ(map.fires[0].box.x1, 38);
-  EXPECT_EQ(map.fires[0].light, (MapPoint{36, 40}));  // half a square into the room
-
-  ASSERT_EQ(map.furniture.size(), 1u);  // the long table, fifteen cells
-  EXPECT_EQ(map.furniture[0].feature, PlanFeature::Table);
-  EXPECT_EQ(map.furniture[0].box.x0, 28);
-  EXPECT_EQ(map.furniture[0].box.x1, 58);
-  EXPECT_FALSE(map.furniture[0].round);
-
-  ASSERT_EQ(map.marks.size(), 1u);
-  EXPECT_EQ(map.marks[0].dy, -1);
-  EXPECT_TRUE(map.windows.empty());
+  const std::vector<MapObject> expected = {
+      {PlanObject::Passage, {1, 1, 2, 4}, {}, 0, -1, {}},
+      {PlanObject::Door, {1, 4, 2, 5}, {{1, 4}, {1, 5}}, +1, 0, {}},
+      {PlanObject::LongTable, {2, 4, 10, 5}, {}, 0, 0, {}},
+      {PlanObject::Fireplace, {3, 7, 5, 8}, {{3, 8}, {5, 8}}, 0, -1, {}},
+  };
+  EXPECT_EQ(map.objects, expected);
   EXPECT_TRUE(map.partitions.empty());
-  EXPECT_EQ(map.present, (std::vector<PlanFeature>{PlanFeature::Wall, PlanFeature::Doorway,
-                                                   PlanFeature::Hearth, PlanFeature::Table,
-                                                   PlanFeature::PassageMark}));
-  EXPECT_EQ(map.building.x0, 23);
-  EXPECT_EQ(map.building.y1, 42);
 }
 
-TEST(FloorMapTest, PartitionsReachTheWallsCentreLine) {
-  // A small cozy inn: W = 7 or 8, R = 3, the partitions in row 9.
-  for (uint32_t seed = 0; seed < 10; ++seed) {
-    SeededRandom random(seed);
-    const PlanCells plan = drawPlan(3, 1, 5, random);
+// How many objects of each kind a plan holds, for plans whose counts the
+// drawing steps fix.
+TEST(FloorMapTest, EachStylesPlanHoldsTheObjectsItDraws) {
+  struct Case {
+    int innClass, innSize, style;
+    std::map<PlanObject, int> counts;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 1, {{PlanObject::Firepit, 1}, {PlanObject::Stool, 10}, {PlanObject::Passage, 0}}},
+      {1, 3, 1, {{PlanObject::Firepit, 1}, {PlanObject::Stool, 18}}},
+      {1, 1, 2, {{PlanObject::Pelt, 3}, {PlanObject::CornerFire, 1}, {PlanObject::Passage, 0}}},  // the fire or its clearing takes one
+      {1, 2, 2, {{PlanObject::Pelt, 2}, {PlanObject::CornerFire, 1}, {PlanObject::Passage, 1}}},
+      {1, 4, 2, {{PlanObject::Pelt, 4}, {PlanObject::CornerFire, 2}, {PlanObject::Passage, 1}}},
+      {2, 1, 3, {{PlanObject::LongTable, 1}, {PlanObject::Fireplace, 1}, {PlanObject::Passage, 0}}},
+      {2, 4, 3, {{PlanObject::LongTable, 2}, {PlanObject::Fireplace, 2}, {PlanObject::Passage, 1}}},
+      {3, 1, 5, {{PlanObject::Booth, 3}, {PlanObject::Fireplace, 1}, {PlanObject::LongTable, 0}}},
+      {3, 2, 5, {{PlanObject::Booth, 3}, {PlanObject::LongTable, 1}, {PlanObject::Passage, 1}}},
+      {3, 3, 5, {{PlanObject::Booth, 4}, {PlanObject::LongTable, 2}, {PlanObject::Passage, 1}}},  // the alcove takes a middle booth
+  };
+  for (const Case& c : cases)
+    for (uint32_t seed = 0; seed < 10; ++seed) {
+      const FloorMap map = floorMap(drawPlan(c.innClass, c.innSize, c.style, seed));
+      for (auto [kind, count] : c.counts)
+        EXPECT_EQ(map.count(kind), count) << "style " << c.style << " size " << c.innSize << " seed " << seed << ": "
+                                          << planObjectRow(kind).plural;
+    }
+}
+
+TEST(FloorMapTest, TwoTablesDrawnSideBySideAreTwoTables) {
+  // Style 2 may draw "[][]": each rickety table stays its own object, one
+  // square or two, never a strip.
+  int sideBySide = 0;
+  for (uint32_t seed = 0; seed < 200; ++seed) {
+    const PlanCells plan = drawPlan(1, 3, 2, seed);
     const FloorMap map = floorMap(plan);
-    const int west = cellCentre(9, 20 - plan.halfWidth).x, east = cellCentre(9, 20 + plan.halfWidth).x;
-    EXPECT_TRUE(has(map.partitions, {{west, 30}, {west + 7, 30}})) << "seed " << seed;
-    EXPECT_TRUE(has(map.partitions, {{east - 7, 30}, {east, 30}})) << "seed " << seed;
-    // The booths' seats are benches, one piece of two glyphs each.
-    int benches = 0;
-    for (const MapPiece& p : map.furniture)
-      if (p.feature == PlanFeature::Seat) {
-        ++benches;
-        EXPECT_EQ(p.box.y1 - p.box.y0, 8);
-      }
-    EXPECT_EQ(benches, 3);  // the east booth by the door's wall is an empty bay
+    int tableCells = 0;
+    for (int r = 3; r <= 15; ++r)
+      for (int c = 1; c <= 40; ++c) tableCells += plan.at(r, c) == PlanFeature::Table;
+    EXPECT_EQ(map.count(PlanObject::RicketyTable) * 2, tableCells) << "seed " << seed;
+    for (const MapObject* t : map.objectsOf(PlanObject::RicketyTable)) {
+      EXPECT_EQ(t->squares.height(), 1);
+      EXPECT_TRUE(t->squares.width() == 1 || t->squares.width() == 2);
+    }
+    for (const MapObject* a : map.objectsOf(PlanObject::RicketyTable))
+      for (const MapObject* b : map.objectsOf(PlanObject::RicketyTable))
+        sideBySide += a->squares.y0 == b->squares.y0 && a->squares.x1 == b->squares.x0;
   }
+  EXPECT_GT(sideBySide, 0);
 }
 
-TEST(FloorMapTest, TheCornerRoomsOpeningAndTheWindowsAreGapsInTheirWalls) {
-  SeededRandom random(3);
-  const PlanCells plan = drawPlan(3, 4, 6, random);
-  const FloorMap map = floorMap(plan);
-  ASSERT_EQ(map.openings.size(), 1u);
-  const MapSegment opening = map.openings[0];
-  EXPECT_EQ(opening.a.y, opening.b.y);
-  EXPECT_EQ(opening.b.x - opening.a.x, 2);  // one column, half a square
-  // The cross wall stops flush on both sides of the opening.
-  bool leftEnd = false, rightEnd = false;
-  for (const MapSegment& w : map.walls) {
-    if (w.a.y != opening.a.y || w.b.y != opening.a.y) continue;
-    leftEnd = leftEnd || w.b.x == opening.a.x;
-    rightEnd = rightEnd || w.a.x == opening.b.x;
+TEST(FloorMapTest, TheCornerRoomsWallLeavesCutTablesWholeSquaresOnOneSide) {
+  // "║>" in the plan: the table's half left beside the room's wall takes
+  // the whole square on its side of the wall's line.
+  int cut = 0;
+  for (uint32_t seed = 0; seed < 60; ++seed) {
+    const FloorMap map = floorMap(drawPlan(3, 4, 6, seed));
+    for (const MapObject& o : map.objects) {
+      if (o.kind != PlanObject::SmallTable && o.kind != PlanObject::LongTable) continue;
+      cut += o.squares.width() == 1 && o.kind == PlanObject::SmallTable;
+      for (const GridSegment& w : map.walls) {
+        // No wall line runs through the inside of a table's squares.
+        if (w.horizontal())
+          EXPECT_FALSE(w.a.y > o.squares.y0 && w.a.y < o.squares.y1 && w.a.x < o.squares.x1 && w.b.x > o.squares.x0);
+        else
+          EXPECT_FALSE(w.a.x > o.squares.x0 && w.a.x < o.squares.x1 && w.a.y < o.squares.y1 && w.b.y > o.squares.y0);
+      }
+    }
   }
-  EXPECT_TRUE(leftEnd);
-  EXPECT_TRUE(rightEnd);
-  for (const MapSegment& window : map.windows) EXPECT_EQ(window.b.y - window.a.y, 4);
+  EXPECT_GT(cut, 0);
+}
+
+TEST(FloorMapTest, PartitionsReachTheWallsLineAndBoothsKeepTheirBenches) {
+  // A small cozy inn: W = 7 or 8, R = 3, the partitions in row 9, on its
+  // bottom edge.
+  for (uint32_t seed = 0; seed < 10; ++seed) {
+    const PlanCells plan = drawPlan(3, 1, 5, seed);
+    const FloorMap map = floorMap(plan);
+    const int W = plan.halfWidth, y = map.planOrigin.y + gridLineOfRow(9);
+    EXPECT_TRUE(has(map.partitions, {{1, y}, {3, y}})) << "seed " << seed;
+    EXPECT_TRUE(has(map.partitions, {{W - 1, y}, {W + 1, y}})) << "seed " << seed;
+    for (const MapObject* booth : map.objectsOf(PlanObject::Booth)) {
+      EXPECT_EQ(booth->squares.height(), 2);
+      EXPECT_EQ(booth->bench.height(), 2);
+      EXPECT_EQ(booth->dx, booth->squares.x0 == 1 ? +1 : -1);  // the bench away from the side wall
+    }
+  }
 }
 
 TEST(FloorMapTest, AWindowDrawnIntoTheDoorwayIsTheDoor) {
   for (uint32_t seed = 0; seed < 10; ++seed) {
-    SeededRandom random(seed);
-    const PlanCells plan = drawPlan(2, 3, 4, random);
-    const FloorMap map = floorMap(plan);
-    EXPECT_EQ(map.door.a.y, 28);
-    EXPECT_EQ(map.door.b.y, 32);
+    const FloorMap map = floorMap(drawPlan(2, 3, 4, seed));
+    const MapObject& door = *map.objectsOf(PlanObject::Door).front();
     // Rows 6, 9 and 12 of both side walls, but for the doorway.
-    EXPECT_EQ(map.windows.size(), 5u) << "seed " << seed;
-    for (const MapSegment& window : map.windows) EXPECT_NE(window, map.door) << "seed " << seed;
+    EXPECT_EQ(map.count(PlanObject::Window), 5) << "seed " << seed;
+    for (const MapObject* window : map.objectsOf(PlanObject::Window)) EXPECT_NE(window->span, door.span);
   }
+}
+
+TEST(FloorMapTest, APlanNotDrawnIsBareGround) {
+  const FloorMap map = floorMap(PlanCells{});
+  EXPECT_TRUE(map.walls.empty());
+  EXPECT_TRUE(map.objects.empty());
+  EXPECT_EQ(map.building.width(), 0);
 }
 
 }  // namespace

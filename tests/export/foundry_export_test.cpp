@@ -82,7 +82,7 @@ TEST(FoundryScene, WallsDoorWindowsAndLightsAreTheBattleMapsInPixels) {
           for (uint32_t seed = 0; seed < 2; ++seed) {
             const FloorMap map = floorMap(testing::drawPlan(innClass, innSize, style, seed));
             testing::UvttMap uvtt;
-            ASSERT_EQ(testing::readUvtt(mapUvtt(map, px), uvtt), "");
+            ASSERT_EQ(testing::readUvtt(mapUvtt(map, MapLook{px}), uvtt), "");
             const InnDocument d = innOfRecipe("hostelry --seed " + std::to_string(seed));
             const JsonValue scene = parsed(foundrySource(innScene(d, map, px, "modules/m/maps/a.png"), "scenes"));
             SCOPED_TRACE(std::to_string(px) + " px, class " + std::to_string(innClass) + " size " +
@@ -101,6 +101,7 @@ TEST(FoundryScene, WallsDoorWindowsAndLightsAreTheBattleMapsInPixels) {
               ASSERT_EQ(c.size(), 4u);
               const Segment s = segment(c[0].number, c[1].number, c[2].number, c[3].number);
               if (at(w, "door").number == 1) doors.insert(s);
+              else if (at(w, "sight").number == 0 && at(w, "sound").number == 0) furniture.insert(s);
               else if (at(w, "sight").number == 0) windows.insert(s);
               else if (at(w, "sound").number == 0) furniture.insert(s);
               else walls.insert(s);
@@ -194,8 +195,11 @@ TEST(FoundryPuts, AreTheSourceDocumentsOnePerKeyWithEmbeddedOnesByTheirIds) {
   }
   std::vector<LevelDbPut> scenePuts;
   appendFoundryPuts(cases[2].document, "scenes", scenePuts);
-  EXPECT_EQ(scenePuts.size(), 1 + map.walls.size() + map.partitions.size() + 1 + map.windows.size() +
-                                  map.fires.size() + 1);
+  const auto fires = std::count_if(map.objects.begin(), map.objects.end(), [](const MapObject& o) { return o.isFire(); });
+  const auto blocking = std::count_if(map.objects.begin(), map.objects.end(),
+                                      [](const MapObject& o) { return o.blocksMovement(); });
+  EXPECT_EQ(scenePuts.size(), 1 + map.walls.size() + map.partitions.size() + 4 * static_cast<size_t>(blocking) + 1 +
+                                  static_cast<size_t>(map.count(PlanObject::Window)) + static_cast<size_t>(fires) + 1);
 }
 
 TEST(FoundryIds, AreStableFoundryIdsOfTheRecipeAndTheirRole) {

@@ -30,12 +30,15 @@ TEST(HtmlMap, FollowsTheFloorPlanInBothHandouts) {
   for (HtmlAudience audience : {HtmlAudience::GameMaster, HtmlAudience::Players}) {
     const std::string page = innAsHtml(d, audience, HtmlMap::Shown, 2);
     const size_t plan = page.find("<pre class=\"plan\">");
-    const size_t map = page.find("<section class=\"map\">\n<h2>Map</h2>\n<svg ");
+    // The ground floor's map, the floors above's beside it.
+    const size_t map = page.find("<section class=\"map\">\n<h2>Map</h2>\n<div class=\"storeys\">\n<svg ");
     const size_t food = page.find("<h2>Food</h2>");
     ASSERT_NE(plan, std::string::npos);
     ASSERT_NE(map, std::string::npos);
     EXPECT_LT(plan, map);
     EXPECT_LT(map, food);
+    const size_t above = page.find("<figure><figcaption>Floor 1</figcaption><svg ", map);
+    EXPECT_LT(above, food) << "no map of the floor above";
     EXPECT_LT(page.find("</pre>\n</section>\n", plan), map) << "the plan's section closes before the map's";
     // What a screen reader says of the map: its name and the plan in words.
     EXPECT_NE(page.find("<title id=\"hm-title-2\">Map of The Lantern. " + d.planDescription + "</title>"),

@@ -42,9 +42,8 @@ std::optional<Said> readBack(const std::string& text) {
   return said;
 }
 
-int piecesOf(const FloorMap& map, PlanFeature feature) {
-  return static_cast<int>(std::count_if(map.furniture.begin(), map.furniture.end(),
-                                        [feature](const MapPiece& p) { return p.feature == feature; }));
+int objectsWhere(const FloorMap& map, bool (*test)(const MapObject&)) {
+  return static_cast<int>(std::count_if(map.objects.begin(), map.objects.end(), test));
 }
 
 TEST(PlanDescription, StatesTheMapsObjectsForEveryPlanOfASweep) {
@@ -65,15 +64,16 @@ TEST(PlanDescription, StatesTheMapsObjectsForEveryPlanOfASweep) {
     const std::string where = "seed " + std::to_string(seed) + " class " + std::to_string(innClass) + " size " +
                               std::to_string(innSize) + " style " + std::to_string(style) + ": " +
                               d.planDescription;
-    // The building between its outer walls: 2W columns of two to the five
-    // feet, 2R rows of five feet each.
+    // The building inside its outer walls on the grid: W squares across
+    // (2W columns, two to the five feet), 2R + 1 rows of five feet, the
+    // end walls' rows inside.
     EXPECT_EQ(said->width, 5 * inn.plan.halfWidth) << where;
-    EXPECT_EQ(said->depth, 10 * inn.plan.halfHeight) << where;
+    EXPECT_EQ(said->depth, 5 * (2 * inn.plan.halfHeight + 1)) << where;
     EXPECT_EQ(said->side, sides[inn.plan.doorSide]) << where;
-    EXPECT_EQ(said->counts.tables, piecesOf(map, PlanFeature::Table)) << where;
-    EXPECT_EQ(said->counts.seats, piecesOf(map, PlanFeature::Seat)) << where;
-    EXPECT_EQ(said->counts.fires, static_cast<int>(map.fires.size())) << where;
-    EXPECT_EQ(said->counts.windows, static_cast<int>(map.windows.size())) << where;
+    EXPECT_EQ(said->counts.tables, objectsWhere(map, [](const MapObject& o) { return isTable(o.kind); })) << where;
+    EXPECT_EQ(said->counts.seats, map.count(PlanObject::Stool)) << where;
+    EXPECT_EQ(said->counts.fires, objectsWhere(map, [](const MapObject& o) { return o.isFire(); })) << where;
+    EXPECT_EQ(said->counts.windows, map.count(PlanObject::Window)) << where;
     EXPECT_EQ(said->counts.doors, 1) << where;
     seen.tables += said->counts.tables > 0;
     seen.seats += said->counts.seats > 0;

@@ -16,13 +16,18 @@ TEST(Crc32, MatchesTheStandardCheckValue) {
 }
 
 TEST(PngFile, DecodesToThePaletteColoursOfEveryPixel) {
-  const std::vector<Rgb> palette = {{0, 0, 0}, {255, 0, 0}, {0, 128, 255}, {10, 20, 30}};
+  // Four bits a pixel for a few colours, eight for more.
+  std::vector<Rgb> many;
+  for (int i = 0; i < 200; ++i) many.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 7});
+  const std::vector<Rgb> few = {{0, 0, 0}, {255, 0, 0}, {0, 128, 255}, {10, 20, 30}};
   // Odd and even widths: the last byte of an odd row holds one pixel.
+  for (const auto& palette : {few, many})
   for (auto [width, height] : std::vector<std::pair<int, int>>{{7, 5}, {8, 3}, {1, 1}, {301, 40}}) {
     PaletteImage image(width, height, 0);
     image.fillRect(1, 1, width - 1, height, 1);
     image.fillRect(0, height - 1, 2, height, 3);
     image.fillCircle(width, height, width / 2, 2);
+    if (palette.size() > 16) image.fillEllipse(width / 2, height, width / 2, height / 2, 199);
     const testing::DecodedImage decoded = testing::decodePng(pngFile(image, palette));
     ASSERT_EQ(decoded.error, "");
     ASSERT_EQ(decoded.width, width);
@@ -62,7 +67,10 @@ TEST(PngFile, ChunksAreTheIndexedColourOnesWithGoodCrcs) {
   }
   EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
   EXPECT_THROW(pngFile(image, {}), std::logic_error);
-  EXPECT_THROW(pngFile(image, std::vector<Rgb>(17, Rgb{0, 0, 0})), std::logic_error);
+  EXPECT_THROW(pngFile(image, std::vector<Rgb>(257, Rgb{0, 0, 0})), std::logic_error);
+  // Seventeen colours take eight bits a pixel.
+  const std::string wide = pngFile(image, std::vector<Rgb>(17, Rgb{0, 0, 0}));
+  EXPECT_EQ(wide[8 + 16], 8) << "bit depth";
 }
 
 TEST(PaletteImageTest, ACircleBetweenPixelsIsSymmetricAndClipped) {
@@ -77,6 +85,9 @@ TEST(PaletteImageTest, ACircleBetweenPixelsIsSymmetricAndClipped) {
     }
   EXPECT_EQ(count, 32);  // pixel centres within 3 of (5, 5)
   image.fillCircle(0, 0, 8, 2);  // around a corner: clipped, no fault
+  image.fillRect(6, 2, 4, 5, 3);   // a box turned inside out: nothing
+  image.fillRect(-5, -5, -1, 3, 3);
+  EXPECT_EQ(image.at(5, 3), 1);
   EXPECT_EQ(image.at(0, 0), 2);
   image.fillRect(-5, -5, 100, 1, 3);
   EXPECT_EQ(image.at(9, 0), 3);

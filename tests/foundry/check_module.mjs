@@ -78,12 +78,13 @@ for (const scene of scenes) {
   const walls = kind => scene.walls.filter(kind).map(w => key(w.c));
   check(`the ${name}'s walls are the battle map's`,
         isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sight > 0 && w.sound > 0)), sorted(lines(uvtt.line_of_sight))));
-  check(`the ${name}'s furniture blocks sight as the battle map's objects do`,
-        isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sight > 0 && w.sound === 0)),
-                          sorted(lines(uvtt.objects_line_of_sight))));
+  // The partitions stop sight, the furniture only feet; both are the
+  // battle map's objects.
+  check(`the ${name}'s partitions and furniture block as the battle map's objects do`,
+        isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sound === 0)), sorted(lines(uvtt.objects_line_of_sight))));
   check(`the ${name}'s door and windows are the battle map's portals`,
         isDeepStrictEqual(sorted(walls(w => w.door === 1)), sorted(uvtt.portals.filter(p => p.closed).map(portal))) &&
-        isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sight === 0)),
+        isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sight === 0 && w.sound > 0)),
                           sorted(uvtt.portals.filter(p => !p.closed).map(portal))));
   const light = (x, y, feet) => [x, y, feet].map(v => v.toFixed(3)).join(",");
   check(`the ${name}'s lights are the battle map's`,

@@ -13,10 +13,10 @@
 // A finding: a crash, a sanitizer report, an exception; a file the reader
 // refuses; an image that does not decode, or whose size is not the map's
 // size in squares times the pixels of a square; a point of a wall's line
-// (sampled every eighth of a square) off the plan's wall cells, or a wall
-// cell whose centre no line passes, or a wall beside a doorway, window or
-// opening whose line stops short of the edge they share; other than one
-// closed portal, or that portal away from the entrance's doorway cells.
+// (sampled every eighth of a square) off the plan's wall cells' squares or
+// off the grid's lines, or a wall cell whose grid point no line passes;
+// other than one closed portal, or that portal off the entrance's grid
+// line or of the wrong length.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include "output_checks.h"
 #include "support/generator_run.h"
 #include "support/plan_draw.h"
+#include "support/plan_grid.h"
 #include "support/png_decode.h"
 #include "support/uvtt_reader.h"
 
@@ -57,20 +58,9 @@ class FuzzedRandom : public RandomSource {
   SeededRandom rest_;
 };
 
-// A plan cell's box in squares: a margin of one square, a square two
-// columns wide and one row tall, from column 1 and row 3.
-struct Box {
-  double x0, y0, x1, y1;
-  bool holds(UvttPoint p) const { return p.x >= x0 - 1e-9 && p.x <= x1 + 1e-9 && p.y >= y0 - 1e-9 && p.y <= y1 + 1e-9; }
-  UvttPoint centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
-};
-Box boxOf(int row, int column) { return {1 + (column - 1) / 2.0, 1.0 + (row - 3), 1 + column / 2.0, 1.0 + (row - 2)}; }
-
-bool onSegment(UvttPoint p, UvttPoint a, UvttPoint b) {
-  const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-  return std::abs(cross) <= 1e-9 && p.x >= std::min(a.x, b.x) - 1e-9 && p.x <= std::max(a.x, b.x) + 1e-9 &&
-         p.y >= std::min(a.y, b.y) - 1e-9 && p.y <= std::max(a.y, b.y) + 1e-9;
-}
+using hostelry::testing::PlanGrid;
+using hostelry::testing::onSegment;
+using hostelry::testing::samples;
 
 std::string where(UvttPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
@@ -96,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GeneratorContext g = run.context(random);
     drawFloorPlan(g);
     const PlanCells& plan = run.inn.plan;
-    const std::string file = mapUvtt(floorMap(plan), pixels);
+    const std::string file = mapUvtt(floorMap(plan), MapLook{pixels});
     testing::UvttMap map;
     if (const std::string problem = testing::readUvtt(file, map); !problem.empty())
       finding("the battle map: " + problem, file.substr(0, 2000));
@@ -124,73 +114,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       finding("the map's image is " + std::to_string(image.width) + " by " + std::to_string(image.height) +
               " pixels, not its size of " + where(map.size) + " squares at " + std::to_string(map.pixelsPerGrid));
 
-    std::vector<Box> walls;
-    std::vector<Box> doorway;
-    for (int r = 3; r <= 15; ++r) {
-      for (int c = 1; c <= PlanCells::kColumns; ++c) {
-        if (isWallLike(plan.at(r, c))) walls.push_back(boxOf(r, c));
-        if (plan.at(r, c) == PlanFeature::Doorway) doorway.push_back(boxOf(r, c));
-      }
-    }
-    for (const Box& wall : walls) {
+    const PlanGrid grid(plan);
+    std::vector<PlanGrid::Square> walls;
+    std::vector<UvttPoint> wallPoints;
+    for (int r = 3; r <= 15; ++r)
+      for (int c = 1; c <= PlanCells::kColumns; ++c)
+        if (isWallLike(plan.at(r, c))) {
+          walls.push_back(grid.square(r, c));
+          wallPoints.push_back(grid.point(r, c));
+        }
+    for (UvttPoint p : wallPoints) {
       bool found = false;
       for (const auto& line : map.lineOfSight) {
-        for (size_t i = 0; i + 1 < line.size() && !found; ++i) found = onSegment(wall.centre(), line[i], line[i + 1]);
+        for (size_t i = 0; i + 1 < line.size() && !found; ++i) found = onSegment(p, line[i], line[i + 1]);
         if (found) break;
       }
-      if (!found) finding("a wall cell at " + where(wall.centre()) + " on no line of sight");
+      if (!found) finding("a wall cell's grid point " + where(p) + " on no line of sight");
     }
-    // A wall beside a doorway, window or opening reaches the edge it shares
-    // with it, where the portal closes the outline: no sight line slips
-    // between the two.
-    const auto isGap = [](PlanFeature f) {
-      return f == PlanFeature::Doorway || f == PlanFeature::Window || f == PlanFeature::Opening;
-    };
-    const auto onALine = [&](UvttPoint p) {
-      for (const auto& line : map.lineOfSight) {
-        for (size_t i = 0; i + 1 < line.size(); ++i) {
-          if (onSegment(p, line[i], line[i + 1])) return true;
-        }
-      }
-      return false;
-    };
-    for (int r = 3; r <= 15; ++r) {
-      for (int c = 1; c <= PlanCells::kColumns; ++c) {
-        if (plan.at(r, c) != PlanFeature::Wall) continue;
-        const Box b = boxOf(r, c);
-        const UvttPoint m = b.centre();
-        const std::pair<bool, UvttPoint> edges[] = {{isGap(plan.at(r, c - 1)), {b.x0, m.y}},
-                                                    {isGap(plan.at(r, c + 1)), {b.x1, m.y}},
-                                                    {isGap(plan.at(r - 1, c)), {m.x, b.y0}},
-                                                    {isGap(plan.at(r + 1, c)), {m.x, b.y1}}};
-        for (const auto& [beside, edge] : edges) {
-          if (beside && !onALine(edge)) finding("the wall at " + where(m) + " stops short of its gap at " + where(edge));
-        }
-      }
-    }
-
-    for (const auto& line : map.lineOfSight) {
+    for (const auto& line : map.lineOfSight)
       for (size_t i = 0; i + 1 < line.size(); ++i) {
-        const UvttPoint a = line[i], b = line[i + 1];
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) * 8)));
-        for (int k = 0; k <= steps; ++k) {
-          const UvttPoint p{a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps};
-          if (std::none_of(walls.begin(), walls.end(), [&](const Box& w) { return w.holds(p); }))
+        if (line[i].x != line[i + 1].x && line[i].y != line[i + 1].y) finding("a wall off the grid's lines");
+        for (UvttPoint p : samples(line[i], line[i + 1]))
+          if (std::none_of(walls.begin(), walls.end(), [&](const PlanGrid::Square& w) { return w.holds(p); }))
             finding("a wall's line passes " + where(p) + ", off the plan's wall cells");
-        }
       }
-    }
 
+    // The door: one closed portal on its wall's line, a square long in a
+    // side wall and two across an end wall.
     int closed = 0;
     for (const testing::UvttPortal& portal : map.portals) {
       if (!portal.closed) continue;
       ++closed;
-      if (std::none_of(doorway.begin(), doorway.end(), [&](const Box& d) { return d.holds(portal.position); }) &&
-          !(doorway.size() >= 2 && Box{std::min(doorway.front().x0, doorway.back().x0),
-                                       std::min(doorway.front().y0, doorway.back().y0),
-                                       std::max(doorway.front().x1, doorway.back().x1),
-                                       std::max(doorway.front().y1, doorway.back().y1)}.holds(portal.position)))
-        finding("the door stands at " + where(portal.position) + ", off the entrance's doorway");
+      const int W = plan.halfWidth, R = plan.halfHeight;
+      const bool side = plan.doorSide % 2 == 0;
+      const UvttPoint expected =
+          side ? UvttPoint{PlanGrid::columnLine(plan.doorSide == 0 ? 20 - W : 20 + W) + grid.ox, 7.5 + grid.oy}
+               : UvttPoint{grid.square(9, 20).x0 + 1, PlanGrid::rowLine(plan.doorSide == 3 ? 9 - R : 9 + R) + grid.oy};
+      const double length = std::hypot(portal.bounds[1].x - portal.bounds[0].x, portal.bounds[1].y - portal.bounds[0].y);
+      if (std::abs(portal.position.x - expected.x) > 1e-9 || std::abs(portal.position.y - expected.y) > 1e-9 ||
+          std::abs(length - (side ? 1 : 2)) > 1e-9)
+        finding("the door stands at " + where(portal.position) + ", not on the entrance's grid line at " +
+                where(expected));
     }
     if (closed != 1) finding(std::to_string(closed) + " closed portals, not one door");
   } catch (const std::exception& e) {

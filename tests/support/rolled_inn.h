@@ -2,12 +2,15 @@
 //
 // The floors' tests sweep seeds over every class, size and hour and need
 // the inn as a new inn leaves it: name and establishment, patrons and
-// gossip, food, lodging, in that order, from one seeded source.
+// gossip, food, lodging, in that order, from one seeded source; floorsOf
+// lays out its building over its ground floor's map.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "export/floor_map.h"
+#include "export/upper_floors.h"
 #include "generators/inn_steps.h"
 #include "support/generator_run.h"
 
@@ -27,6 +30,11 @@ inline void rollInn(RolledInn& r, int innClass, int innSize, int timeOfDay, uint
   generatePatronsAndGossip(g);
   generateFood(g);
   generateLodging(g);
+}
+
+// The building over the inn's ground floor, as its document holds it.
+inline BuildingFloors floorsOf(const RolledInn& r) {
+  return buildingFloors(r.run.settings, r.run.inn, floorMap(r.run.inn.plan));
 }
 
 }  // namespace hostelry::testing

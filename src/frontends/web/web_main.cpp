@@ -125,7 +125,10 @@ extern "C" const char* hostelry_page_export(WebSession* session, const char* wor
 
 // How many floors the inn on screen has, the ground floor included: what
 // the page's floor chooser offers.
-extern "C" int hostelry_page_floors(WebSession* session) { return session->state.inn().floors.floorCount(); }
+extern "C" int hostelry_page_floors(WebSession* session) {
+  const InnState& state = session->state;
+  return innDocument(state.recipe(), 1, state.settings(), state.inn()).floors.floorCount();
+}
 
 // The inn on screen as the page's text twin (page_twin.h); the string stays
 // the session's until the next call.

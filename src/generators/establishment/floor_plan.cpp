@@ -55,10 +55,10 @@ const std::array<WallGlyphs, 3> kWallGlyphs = {{
 // By doorSide: west, south, east, north. The arrow points into the building;
 // the blanks open the wall.
 const std::array<DoorMark, 4> kDoorMarks = {{
-    {planPiece("─► ", "MMD"), 0, -1, -2},
-    {planPiece(" ↑ ", "DMD"), +1, 0, -1},
-    {planPiece(" ◄─", "DMM"), 0, +1, 0},
-    {planPiece(" ↓ ", "DMD"), -1, 0, -1},
+    {planPiece("─► ", "MMD", PlanObject::Door), 0, -1, -2},
+    {planPiece(" ↑ ", "DMD", PlanObject::Door), +1, 0, -1},
+    {planPiece(" ◄─", "DMM", PlanObject::Door), 0, +1, 0},
+    {planPiece(" ↓ ", "DMD", PlanObject::Door), -1, 0, -1},
 }};
 
 }  // namespace
@@ -70,8 +70,8 @@ Text planText(std::string_view drawing) {
   return *plan;
 }
 
-PlanPiece planPiece(std::string_view drawing, std::string_view features) {
-  PlanPiece piece{planText(drawing), std::string(features)};
+PlanPiece planPiece(std::string_view drawing, std::string_view features, PlanObject object, PlanHeading heading) {
+  PlanPiece piece{planText(drawing), std::string(features), object, heading};
   if (piece.glyphs.size() != piece.features.size())
     throw std::logic_error("planPiece: a feature letter for every glyph");
   for (char letter : piece.features) planFeatureOfLetter(letter);
@@ -79,11 +79,11 @@ PlanPiece planPiece(std::string_view drawing, std::string_view features) {
 }
 
 PlanPiece leftPiece(const PlanPiece& piece, int n) {
-  return {leftText(piece.glyphs, n), leftText(piece.features, n)};
+  return {leftText(piece.glyphs, n), leftText(piece.features, n), piece.object, piece.heading};
 }
 
 PlanPiece rightPiece(const PlanPiece& piece, int n) {
-  return {rightText(piece.glyphs, n), rightText(piece.features, n)};
+  return {rightText(piece.glyphs, n), rightText(piece.features, n), piece.object, piece.heading};
 }
 
 FloorPlan::FloorPlan() {
@@ -96,6 +96,7 @@ void FloorPlan::assignRow(int row, const Text& s) {
   fixed.resize(kWidth, ' ');
   cells_.glyphs[static_cast<size_t>(row)] = fixed;
   cells_.features[static_cast<size_t>(row)].fill(PlanFeature::Outside);
+  cells_.pieces[static_cast<size_t>(row)].fill(PlanCellPiece{});
 }
 
 void FloorPlan::overwriteAt(int row, int column, const PlanPiece& element) {
@@ -104,9 +105,13 @@ void FloorPlan::overwriteAt(int row, int column, const PlanPiece& element) {
   if (column + length - 1 > kWidth) failIllegalFunctionCall();
   hostelry::overwriteAt(cells_.glyphs[static_cast<size_t>(row)], column, length, element.glyphs);
   auto& features = cells_.features[static_cast<size_t>(row)];
+  auto& pieces = cells_.pieces[static_cast<size_t>(row)];
+  const PlanCellPiece piece{element.object, element.heading, ++piecesDrawn_};
   for (int i = 0; i < length; ++i) {
-    PlanFeature& cell = features[static_cast<size_t>(column - 1 + i)];
-    if (cell != PlanFeature::Doorway) cell = planFeatureOfLetter(element.features[static_cast<size_t>(i)]);
+    const auto at = static_cast<size_t>(column - 1 + i);
+    if (features[at] == PlanFeature::Doorway) continue;
+    features[at] = planFeatureOfLetter(element.features[static_cast<size_t>(i)]);
+    pieces[at] = piece;
   }
 }
 
@@ -194,6 +199,7 @@ void drawFloorPlan(GeneratorContext& g) {
   cells.halfHeight = static_cast<int16_t>(R);
   cells.doorSide = static_cast<int16_t>(doorSide);
   cells.innClass = g.settings.innClass;
+  cells.style = static_cast<int16_t>(style);
   g.inn.plan = cells;
 }
 

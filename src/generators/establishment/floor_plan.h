@@ -25,15 +25,20 @@ namespace hostelry {
 Text planText(std::string_view drawing);
 
 // A piece of the picture: its glyphs and, one letter per glyph, the
-// feature each cell becomes (the letters of PlanFeature).
+// feature each cell becomes (the letters of PlanFeature), and the kind of
+// object the piece is (none for walls, blanks and the legend) with the way
+// it points when it is an arrow.
 struct PlanPiece {
   Text glyphs;
   std::string features;
+  PlanObject object = PlanObject::None;
+  PlanHeading heading = PlanHeading::None;
 };
 
 // A piece drawn with the plan's drawing characters, its features given as
 // letters; throws std::logic_error when the two differ in length.
-PlanPiece planPiece(std::string_view drawing, std::string_view features);
+PlanPiece planPiece(std::string_view drawing, std::string_view features, PlanObject object = PlanObject::None,
+                    PlanHeading heading = PlanHeading::None);
 // The first or the last n cells of a piece (all of it when n is at least
 // its length), as leftText and rightText cut a text.
 PlanPiece leftPiece(const PlanPiece& piece, int n);
@@ -41,7 +46,7 @@ PlanPiece rightPiece(const PlanPiece& piece, int n);
 
 // 18 rows of 40 columns: rows 0 to 17, columns 1 to 40. Rows 2 to 15 are
 // the picture; the others stay blank. Beside each glyph the grid keeps the
-// feature the piece that wrote it gave the cell.
+// feature and the object the piece that wrote it gave the cell.
 class FloorPlan {
  public:
   static constexpr int kRowCount = 18;
@@ -71,6 +76,7 @@ class FloorPlan {
 
  private:
   PlanCells cells_;
+  uint16_t piecesDrawn_ = 0;
 };
 
 // The six wall characters of an inn's class.

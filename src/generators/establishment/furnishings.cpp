@@ -30,56 +30,56 @@ const PassageGlyphs kSinglePassage = {planPiece("┴", "W"), planPiece("┬", "W
 const PassageGlyphs kDoublePassage = {planPiece("╩", "W"), planPiece("╦", "W"), planPiece("║ ║", "W.W")};
 
 // Style 1: the firepit and its stools.
-const PlanPiece kFirepit = planPiece("<*>", "XXX");
-const PlanPiece kStool = planPiece("o", "S");
+const PlanPiece kFirepit = planPiece("<*>", "XXX", PlanObject::Firepit);
+const PlanPiece kStool = planPiece("o", "S", PlanObject::Stool);
 
 // Style 2: tables, pelts, corner fires and the alcove.
-const PlanPiece kRicketyTable = planPiece("[]", "TT");
-const PlanPiece kPeltTop = planPiece("⌠", "P");
-const PlanPiece kPeltBottom = planPiece("⌡", "P");
-const PlanPiece kCornerFire = planPiece("**", "XX");
+const PlanPiece kRicketyTable = planPiece("[]", "TT", PlanObject::RicketyTable);
+const PlanPiece kPeltTop = planPiece("⌠", "P", PlanObject::Pelt);
+const PlanPiece kPeltBottom = planPiece("⌡", "P", PlanObject::Pelt);
+const PlanPiece kCornerFire = planPiece("**", "XX", PlanObject::CornerFire);
 const PlanPiece kCornerFireClearing = planPiece("  ", "..");
-const std::array<PlanPiece, 2> kRoughAlcoveWest = {planPiece("| ◄─ ", "W.AA."), planPiece("+--- ", "WWWW.")};
-const std::array<PlanPiece, 2> kRoughAlcoveEast = {planPiece(" ─► |", ".AA.W"), planPiece(" ---+", ".WWWW")};
+const std::array<PlanPiece, 2> kRoughAlcoveWest = {planPiece("| ◄─ ", "W.AA.", PlanObject::Passage, PlanHeading::West), planPiece("+--- ", "WWWW.")};
+const std::array<PlanPiece, 2> kRoughAlcoveEast = {planPiece(" ─► |", ".AA.W", PlanObject::Passage, PlanHeading::East), planPiece(" ---+", ".WWWW")};
 
 // Styles 3 and 4: long tables, round tables, windows, fireplaces.
 const char kLongTableSeat = '@';
-const PlanPiece kWallFireplace = planPiece("┤**├", "WHHW");
-const PlanPiece kRoundTable = planPiece("(·)", "TTT");
-const PlanPiece kWindow = planPiece("|", "N");
-const PlanPiece kWideWallFireplace = planPiece("─┤**├─", "WWHHWW");
+const PlanPiece kWallFireplace = planPiece("┤**├", "WHHW", PlanObject::Fireplace);
+const PlanPiece kRoundTable = planPiece("(·)", "TTT", PlanObject::RoundTable);
+const PlanPiece kWindow = planPiece("|", "N", PlanObject::Window);
+const PlanPiece kWideWallFireplace = planPiece("─┤**├─", "WWHHWW", PlanObject::Fireplace);
 const PlanPiece kFireplaceClearing = planPiece("      ", "......");
 
 // Style 5: partitions, booths, long tables, fireplace and alcove.
 const PlanPiece kPartition = planPiece("═══", "QQQ");
 const PlanPiece kPartitionWest = planPiece("╠", "W");
 const PlanPiece kPartitionEast = planPiece("╣", "W");
-const std::array<PlanPiece, 2> kBoothWest = {planPiece("╟──┐⌠", "WTTTS"), planPiece("╟──┘⌡", "WTTTS")};
-const std::array<PlanPiece, 2> kBoothEast = {planPiece("⌠┌──╢", "STTTW"), planPiece("⌡└──╢", "STTTW")};
+const std::array<PlanPiece, 2> kBoothWest = {planPiece("╟──┐⌠", "WTTTS", PlanObject::Booth), planPiece("╟──┘⌡", "WTTTS", PlanObject::Booth)};
+const std::array<PlanPiece, 2> kBoothEast = {planPiece("⌠┌──╢", "STTTW", PlanObject::Booth), planPiece("⌡└──╢", "STTTW", PlanObject::Booth)};
 const std::array<PlanPiece, 3> kMiddleBoothWest = {
-    planPiece("║┌─┐⌠", "WTTTS"), planPiece("║│ ││", "WTTTS"), planPiece("║└─┘⌡", "WTTTS")};
+    planPiece("║┌─┐⌠", "WTTTS", PlanObject::Booth), planPiece("║│ ││", "WTTTS", PlanObject::Booth), planPiece("║└─┘⌡", "WTTTS", PlanObject::Booth)};
 const std::array<PlanPiece, 3> kMiddleBoothEast = {
-    planPiece("⌠┌─┐║", "STTTW"), planPiece("││ │║", "STTTW"), planPiece("⌡└─┘║", "STTTW")};
+    planPiece("⌠┌─┐║", "STTTW", PlanObject::Booth), planPiece("││ │║", "STTTW", PlanObject::Booth), planPiece("⌡└─┘║", "STTTW", PlanObject::Booth)};
 // Top, bottom and middle pieces of the long tables of innSize 2 and 3.
 const std::array<PlanPiece, 3> kBoothTablesMedium = {
-    planPiece("┌─┐", "TTT"), planPiece("└─┘", "TTT"), planPiece("│ │", "TTT")};
-const std::array<PlanPiece, 3> kBoothTablesLarge = {planPiece("┌─┐   ┌─┐", "TTT...TTT"),
-                                                    planPiece("└─┘   └─┘", "TTT...TTT"),
-                                                    planPiece("│ │   │ │", "TTT...TTT")};
-const PlanPiece kCozyFireplace = planPiece("╣*╠", "WHW");
-const PlanPiece kCozyWideFireplace = planPiece("╣***╠", "WHHHW");
+    planPiece("┌─┐", "TTT", PlanObject::LongTable), planPiece("└─┘", "TTT", PlanObject::LongTable), planPiece("│ │", "TTT", PlanObject::LongTable)};
+const std::array<PlanPiece, 3> kBoothTablesLarge = {planPiece("┌─┐   ┌─┐", "TTT...TTT", PlanObject::LongTable),
+                                                    planPiece("└─┘   └─┘", "TTT...TTT", PlanObject::LongTable),
+                                                    planPiece("│ │   │ │", "TTT...TTT", PlanObject::LongTable)};
+const PlanPiece kCozyFireplace = planPiece("╣*╠", "WHW", PlanObject::Fireplace);
+const PlanPiece kCozyWideFireplace = planPiece("╣***╠", "WHHHW", PlanObject::Fireplace);
 const PlanPiece kEmptyBay = planPiece("│   ║", "Q...W");
 // The alcove's arrow row, then (innSize 3) its wall and its inner row.
 const std::array<PlanPiece, 3> kCozyAlcoveWest = {
-    planPiece("║ ◄─ ", "W.AA."), planPiece("╠═══ ", "WQQQ."), planPiece("║    ", "W....")};
+    planPiece("║ ◄─ ", "W.AA.", PlanObject::Passage, PlanHeading::West), planPiece("╠═══ ", "WQQQ."), planPiece("║    ", "W....")};
 const std::array<PlanPiece, 3> kCozyAlcoveEast = {
-    planPiece(" ─► ║", ".AA.W"), planPiece(" ═══╣", ".QQQW"), planPiece("    ║", "....W")};
+    planPiece(" ─► ║", ".AA.W", PlanObject::Passage, PlanHeading::East), planPiece(" ═══╣", ".QQQW"), planPiece("    ║", "....W")};
 
 // Style 6: small and long tables, fireplaces and corner room.
-const PlanPiece kSmallTable = planPiece("<>", "TT");
-const PlanPiece kGrandTable = planPiece("{@@@@}", "TTTTTT");
+const PlanPiece kSmallTable = planPiece("<>", "TT", PlanObject::SmallTable);
+const PlanPiece kGrandTable = planPiece("{@@@@}", "TTTTTT", PlanObject::LongTable);
 constexpr double kGrandTableChance = 0.1;
-const PlanPiece kGrandFireplace = planPiece("╣***╠", "WHHHW");
+const PlanPiece kGrandFireplace = planPiece("╣***╠", "WHHHW", PlanObject::Fireplace);
 const PlanPiece kGrandFireplaceClearing = planPiece("    ", "....");
 
 // The corner room: its inner side wall (a piece per row), the wall across
@@ -95,10 +95,10 @@ const PlanPiece kRoomJunctionEast = planPiece("╣", "W");
 const PlanPiece kRoomJunctionWest = planPiece("╠", "W");
 const PlanPiece kRoomJunctionBottom = planPiece("╩", "W");
 const PlanPiece kRoomJunctionTop = planPiece("╦", "W");
-const PlanPiece kRoomTable = planPiece("[]", "TT");
+const PlanPiece kRoomTable = planPiece("[]", "TT", PlanObject::SmallTable);
 
-const PlanPiece kArrowUp = planPiece("↑", "A");
-const PlanPiece kArrowDown = planPiece("↓", "A");
+const PlanPiece kArrowUp = planPiece("↑", "A", PlanObject::Passage, PlanHeading::North);
+const PlanPiece kArrowDown = planPiece("↓", "A", PlanObject::Passage, PlanHeading::South);
 
 bool coin(RandomSource& random) { return random.randomUnit() < 0.5; }
 
@@ -164,7 +164,7 @@ void furnishDirty(FloorPlan& plan, int W, int R, int innSize, RandomSource& rand
 void furnishTidy(FloorPlan& plan, int W, int R, int innSize, RandomSource& random) {
   const int y0 = innSize > 2 ? 2 : 0;
   const PlanPiece run{Text(static_cast<size_t>(2 * W - 5), kLongTableSeat),
-                      std::string(static_cast<size_t>(2 * W - 5), 'T')};
+                      std::string(static_cast<size_t>(2 * W - 5), 'T'), PlanObject::LongTable};
   plan.overwriteAt(kCentreRow + y0, 23 - W, run);
   plan.overwriteAt(kCentreRow - y0, 23 - W, run);
 

@@ -65,7 +65,8 @@ TEST(PageTwin, SaysTheFurnitureTheMapDraws) {
   // By seed, with the class and size fixed or drawn at start-up.
   const std::tuple<uint32_t, SettingOverrides, const char*> cases[] = {
       {4, {}, ": 2 tables, 0 seats, "},
-      {42, {3, 3, std::nullopt, std::nullopt}, ": 6 tables, 4 seats, "},
+      // Four booths (their benches part of them) and two long tables.
+      {42, {3, 3, std::nullopt, std::nullopt}, ": 6 tables, 0 seats, "},
   };
   for (const auto& [seed, settings, furniture] : cases) {
     SeededRandom random(seed);
