@@ -401,6 +401,15 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
   if (wasGiven("--save-dir") && o.print) return fail("option --save-dir goes with the menu screen, not --print");
   if (wasGiven("--save-dir") && wasGiven("--save-to"))
     return fail("options --save-to and --save-dir do not go together (S writes to one file or one note per inn)");
+  // "-" names standard output to most programs; here it would make a
+  // directory of that name.
+  const std::pair<const char*, const std::string*> directories[] = {{"--out", &o.outDirectory},
+                                                                    {"--save-dir", &o.saveDirectory}};
+  for (const auto& [name, directory] : directories)
+    if (wasGiven(name) && *directory == "-")
+      return fail(std::string("option ") + name +
+                  " names a directory, and \"-\" is not taken for one: without --out the inns go to standard "
+                  "output; for a directory named -, write ./-");
   if (wasGiven("--handout") && wasGiven("--format"))
     return fail("options --handout and --format do not go together (a handout is an html page)");
   const ExportFormatRow& format = exportFormatRow(o.format);

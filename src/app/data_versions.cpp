@@ -56,28 +56,28 @@ std::array<DataVersions::Look, 2> DataVersions::look() const {
   return looks;
 }
 
-size_t DataVersions::current() {
+DataVersions::Version DataVersions::current() {
   const std::array<Look, 2> now = look();
-  if (lastLook_ && *lastLook_ == now) return versions_.size() - 1;
+  if (last_ && lastLook_ == now) return last_;
   Contents contents;
   for (size_t i = 0; i < kFileNames.size(); ++i) contents[i] = readBytes(now[i].path);
   lastLook_ = now;
   // Touched but not changed (saved again as it was): the same version.
-  if (versions_.empty() || versions_.back() != contents) versions_.push_back(std::move(contents));
-  return versions_.size() - 1;
+  if (!last_ || *last_ != contents) last_ = std::make_shared<const Contents>(std::move(contents));
+  return last_;
 }
 
-DataVersions::Reading DataVersions::readingOf(size_t version) {
-  if (version == current()) return Reading(&files_, std::nullopt, "");
+DataVersions::Reading DataVersions::readingOf(const Version& version) {
+  if (!version || version == current()) return Reading(&files_, std::nullopt, "");
   std::error_code error;
   std::string pattern = (std::filesystem::temp_directory_path(error) / "hostelry-undo-XXXXXX").string();
   if (error) pattern = "/tmp/hostelry-undo-XXXXXX";
   if (!::mkdtemp(pattern.data())) return Reading(&files_, std::nullopt, "");
-  const Contents& contents = versions_[version];
   for (size_t i = 0; i < kFileNames.size(); ++i) {
-    if (!contents[i]) continue;
+    const std::optional<std::string>& bytes = (*version)[i];
+    if (!bytes) continue;
     std::ofstream out(pathInDirectory(pattern, kFileNames[i]), std::ios::binary);
-    out.write(contents[i]->data(), static_cast<std::streamsize>(contents[i]->size()));
+    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   }
   return Reading(&files_, DataFiles{pattern}, pattern);
 }

@@ -3,20 +3,21 @@
 // Every choice reads the data files as they stand at that moment, and a
 // user may edit them while the program runs. Undo gives back an earlier inn
 // by rolling the choices again, so it must read the files as they were when
-// those choices were made. DataVersions numbers the contents of the two
-// files as they change: a cheap look at each file (its identity, size and
+// those choices were made. DataVersions tells the versions of the two files
+// apart as they change: a cheap look at each file (its identity, size and
 // times) tells whether it may have changed, and only then are its bytes
-// read and compared. The bytes of each version are kept, so that a version
-// that is gone from the disk can be put back in a private directory for as
-// long as a replay reads it.
+// read and compared. A version is its bytes, shared by whoever keeps it (a
+// copy of the inn that undo returns to), so a version that is gone from the
+// disk can be put back in a private directory for as long as a replay reads
+// it, and is dropped when nothing keeps it.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/data_files.h"
 
@@ -26,9 +27,13 @@ class DataVersions {
  public:
   explicit DataVersions(const DataFiles& files) : files_(files) {}
 
-  // The number of the data files' contents as they are now: the last
-  // version's while they hold it, a new number when they changed.
-  size_t current();
+  // One version: each file's bytes, or none when it could not be read.
+  using Contents = std::array<std::optional<std::string>, 2>;
+  using Version = std::shared_ptr<const Contents>;
+
+  // The data files' version as they are now: the last one while they hold
+  // it, a new one when they changed.
+  Version current();
 
   // A search path that reads the files as they were in a version: the files
   // themselves while they still hold it, otherwise a copy made in a private
@@ -46,7 +51,7 @@ class DataVersions {
     std::optional<DataFiles> copy_;
     std::string directory_;  // the private directory; empty when none
   };
-  Reading readingOf(size_t version);
+  Reading readingOf(const Version& version);
 
  private:
   // What a look at one file gives without reading it; missing: not there.
@@ -60,14 +65,11 @@ class DataVersions {
     std::string path;
     bool operator==(const Look& other) const;
   };
-  // One version: each file's bytes, or none when it could not be read.
-  using Contents = std::array<std::optional<std::string>, 2>;
-
   std::array<Look, 2> look() const;
 
   const DataFiles& files_;
   std::optional<std::array<Look, 2>> lastLook_;
-  std::vector<Contents> versions_;
+  Version last_;
 };
 
 }  // namespace hostelry

@@ -1,6 +1,8 @@
 // Start-up, the choices, and undo by making choices again.
 #include "app/inn_state.h"
 
+#include <algorithm>
+
 #include "data/data_digest.h"
 #include "generators/generator_context.h"
 #include "generators/inn_steps.h"
@@ -47,6 +49,7 @@ void InnState::startUp() {
   recipe_.draws = draws;
   recipe_.settings = settings_;
   recipe_.dataDirectory = before.dataDirectory;
+  recipe_.expectData = before.expectData;
   // What rolled the inn, so that its recipe can tell when it is rolled
   // again by another version or on other tables.
   recipe_.version = HOSTELRY_VERSION;
@@ -65,10 +68,15 @@ void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
   recipe_.dataDirectory = sources.directory;
   recipe_.innNamesFile.from = sources.innNamesFrom;
   recipe_.menuFile.from = sources.menuFrom;
+  const bool digestsKnown = !recipe_.innNamesFile.digest.empty() && !recipe_.menuFile.digest.empty();
+  recipe_.expectData = sources.ownData && digestsKnown
+                           ? shortDigest(recipe_.innNamesFile.digest) + "," + shortDigest(recipe_.menuFile.digest)
+                           : std::string();
 }
 
-void InnState::keepUndoHistory(bool keep) {
+void InnState::keepUndoHistory(bool keep, size_t copyEvery) {
   keepHistory_ = keep;
+  copyEvery_ = std::max<size_t>(copyEvery, 1);
   if (!keep) clearHistory();
 }
 
@@ -145,11 +153,11 @@ void InnState::rollNextOfRun() {
 
 void InnState::keepCopyIfDue() {
   const size_t step = steps_.size();
-  const size_t version = dataVersions_.current();
-  if (!copies_.empty() && copies_.back().dataVersion == version && step - copies_.back().step < kUndoCopySteps)
+  DataVersions::Version version = dataVersions_.current();
+  if (!copies_.empty() && copies_.back().dataVersion == version && step - copies_.back().step < copyEvery_)
     return;
   copies_.push_back(
-      Copy{step, version, inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});
+      Copy{step, std::move(version), inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});
 }
 
 std::optional<int16_t> InnState::undo() {

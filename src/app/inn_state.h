@@ -75,8 +75,9 @@ class InnState {
   // none, changing nothing, when there is none.
   std::optional<int16_t> undo();
   bool canUndo() const { return !steps_.empty(); }
-  // Whether choices keep what undo needs (print mode needs none).
-  void keepUndoHistory(bool keep);
+  // Whether choices keep what undo needs (print mode needs none), and how
+  // many choices lie between two full copies of the inn.
+  void keepUndoHistory(bool keep, size_t copyEvery = kUndoCopySteps);
 
   // Rolls every section of a new inn, as New Inn does, leaving the recipe
   // and the undo history as they are (for measuring a whole inn).
@@ -101,7 +102,7 @@ class InnState {
   // stood: its start (draws, settings) and its first choice's step.
   struct Copy {
     size_t step;
-    size_t dataVersion;  // of the files the choices after it were made on
+    DataVersions::Version dataVersion;  // of the files the choices after it were made on
     Inn inn;
     InnSettings settings;
     RandomState random;
@@ -128,6 +129,7 @@ class InnState {
   Recipe recipe_;
 
   bool keepHistory_ = true;
+  size_t copyEvery_ = kUndoCopySteps;
   std::vector<Step> steps_;
   std::vector<Copy> copies_;
   size_t recipeFrom_ = 0;  // the step of the recipe's first choice

@@ -30,10 +30,14 @@ RecipeDataSources recipeDataSources(const DataFiles& files) {
   bool installed = false;
   std::string from[2];
   int i = 0;
+  bool ownData = false;
   for (const char* name : {kInnNameFileName, kMenuFileName}) {
     const FoundDataFile file = files.locate(name);
     std::string& source = from[i++];
     if (!file.found) continue;
+    if (file.origin != DataOrigin::SystemDataDirectory && file.origin != DataOrigin::BesideProgram &&
+        file.origin != DataOrigin::InstallPrefix)
+      ownData = true;
     if (isInstalledOrUserData(file.origin)) {
       installed = true;
       source = kInstalledData;
@@ -43,6 +47,7 @@ RecipeDataSources recipeDataSources(const DataFiles& files) {
     }
   }
   RecipeDataSources sources;
+  sources.ownData = ownData;
   if (named.size() == 1 && !installed) {
     sources.directory = *named.begin();
   } else if (!named.empty() && !from[0].empty() && !from[1].empty()) {

@@ -22,9 +22,12 @@ std::string recipeDataDirectory(const DataFiles& files);
 // What a recipe says of its data files: the directory its command names with
 // --data-dir, and, when the files came from two places that --data-dir
 // cannot name at once, where each came from (an absolute directory, or "the
-// installed data" for the user's and installed data directories).
+// installed data" for the user's and installed data directories); and
+// whether either file is the user's own (found anywhere but the installed
+// data), so that the command names the tables it was rolled on.
 struct RecipeDataSources {
   std::string directory;
+  bool ownData = false;
   std::string innNamesFrom;
   std::string menuFrom;
 };

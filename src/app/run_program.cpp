@@ -105,18 +105,6 @@ DataDigests dataDigests(const DataFiles& files) {
   return DataDigests{dataFileDigest(files.innNames()), dataFileDigest(files.menu())};
 }
 
-// Whether the files are the user's own rather than the installed ones, so
-// that a recipe from them rolls the same inn only on the same tables.
-bool usesOwnData(const DataFiles& files) {
-  for (const char* name : {kInnNameFileName, kMenuFileName}) {
-    const FoundDataFile found = files.locate(name);
-    if (found.found && found.origin != DataOrigin::SystemDataDirectory && found.origin != DataOrigin::BesideProgram &&
-        found.origin != DataOrigin::InstallPrefix)
-      return true;
-  }
-  return false;
-}
-
 // What --expect-data and --expect-version say, on standard error before
 // anything else: the inn may differ from the one the recipe was made from.
 void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
@@ -159,8 +147,9 @@ std::string floorWords(const BuildingFloors& floors) {
 
 // Writes one inn to a new file in the --out directory and lists its path;
 // a map, one file per floor (the one --floor names, else every floor), each
-// floor above named after the ground floor's file.
-Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDocument& document, int width) {
+// floor above named as the ground floor's file with " (floor N)" after it.
+Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat format, const InnDocument& document,
+                    int width) {
   const ExportFormatRow& row = exportFormatRow(format);
   std::string extension(row.extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
@@ -172,8 +161,9 @@ Status writeOutFile(const CommandLine& options, ExportFormat format, const InnDo
     if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
     // Each file stands alone: written as the first inn of a run.
     content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1, level}) + exportEnd(format);
-    const std::string stem = level == 0 ? noteStem(document) : noteStem(document) + " (" + floorName(level) + ")";
-    const Result<std::string> written = writeNewNote(options.outDirectory, stem, extension, content);
+    const std::string floor = level == 0 ? "" : " (" + floorName(level) + ")";
+    const Result<std::string> written =
+        folder.write(noteStem(document), noteAudience(format) + floor, extension, content);
     if (!written.ok()) return written.status();
     writeOutput(terminalSafe(*written) + "\n");
   }
@@ -220,10 +210,15 @@ int printFoundryModule(const CommandLine& options, InnState& program) {
 
 int runPrint(const CommandLine& options) {
   const char* noColor = std::getenv("NO_COLOR");
+  // With --out the files are the output: an .ans file is made to hold
+  // colours whatever standard output is (--color=never and NO_COLOR still
+  // give plain text files), and prose is wrapped at the default width, not
+  // this terminal's.
+  const bool toFiles = !options.outDirectory.empty();
   const ExportFormat format = effectiveFormat(options.format, options.colour, noColor != nullptr && *noColor != '\0',
-                                              isatty(STDOUT_FILENO) != 0);
+                                              toFiles || isatty(STDOUT_FILENO) != 0);
   const ExportFormatRow& row = exportFormatRow(format);
-  const int width = proseWidth(row, options.wrap, terminalWidth());
+  const int width = proseWidth(row, options.wrap, toFiles ? kDefaultOutputWidth : terminalWidth());
   if (row.binary && options.outDirectory.empty() && isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "hostelry: --format %s writes an image, which a terminal cannot show; redirect it to a file "
@@ -239,7 +234,7 @@ int runPrint(const CommandLine& options) {
   try {
     program.open(options.then, true);
     if (row.wholeFolder) return printFoundryModule(options, program);
-    const bool toFiles = !options.outDirectory.empty();
+    NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
       // Each later inn is rolled as New Inn does, with a recipe of its own.
       if (i > 1) program.rollNextOfRun();
@@ -252,7 +247,7 @@ int runPrint(const CommandLine& options) {
         return kExitUsage;
       }
       if (toFiles) {
-        const Status status = writeOutFile(options, format, document, width);
+        const Status status = writeOutFile(options, folder, format, document, width);
         if (!status.ok()) {
           std::fflush(stdout);
           std::fprintf(stderr, "hostelry: %s\n", status.message().c_str());
@@ -335,14 +330,9 @@ int runInteractive(const CommandLine& options, const std::string& invokedAs, con
   const char* path = std::getenv("PATH");
   const std::string name = programCommandName(invokedAs, path ? path : "",
                                               std::filesystem::current_path(noDirectory).string());
-  std::string command = recipeCommand(session.state().recipe());
-  // On the user's own tables the recipe says which: rolled on others, it
-  // warns that the inn may differ.
-  if (usesOwnData(files)) {
-    const Recipe& recipe = session.state().recipe();
-    if (!recipe.innNamesFile.digest.empty() && !recipe.menuFile.digest.empty())
-      command += " --expect-data " + shortDigest(recipe.innNamesFile.digest) + "," + shortDigest(recipe.menuFile.digest);
-  }
+  // On the user's own tables the recipe names them (--expect-data): rolled
+  // on others, it warns that the inn may differ.
+  const std::string command = recipeCommand(session.state().recipe());
   writeOutput(rollAgainLines(command, name, terminalWidth()));
   // Files from two places that --data-dir cannot name at once: said beneath.
   const Recipe& recipe = session.state().recipe();

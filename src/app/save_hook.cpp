@@ -19,7 +19,7 @@ Text SaveHook::save(const InnState& p) {
   const std::string digest = sha256Hex(content);
   if (const auto note = notes_.find(digest); note != notes_.end() && readBack(note->second) == content)
     return utf8ToCp437WithFolds("Already saved as " + terminalSafe(note->second));
-  const Result<std::string> written = writeNewNote(saveDirectory_, noteStem(document), "md", content);
+  const Result<std::string> written = writeNewNote(saveDirectory_, noteStem(document), "", "md", content);
   if (!written.ok()) return utf8ToCp437WithFolds(written.status().message());
   notes_[digest] = *written;
   return utf8ToCp437WithFolds("Saved inn to " + terminalSafe(*written));

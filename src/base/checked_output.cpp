@@ -2,6 +2,7 @@
 #include "base/checked_output.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,11 +37,6 @@ std::string directoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string baseNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 WriteFailure::WriteFailure(std::string path, int error)
@@ -58,35 +54,89 @@ void finishOutput() {
 
 namespace {
 
-// A new temporary file beside path holding the contents, complete and on
-// disk; its name. It is created exclusively with the mode a new file gets
-// (0666 less the umask), so the finished file has the permissions any file
-// of the user's would. Throws WriteFailure naming path, leaving nothing.
-std::string writeTemporary(const std::string& path, std::string_view contents) {
-  const std::string stem = directoryOf(path) + "/." + baseNameOf(path) + ".";
+// SIGINT, SIGTERM and SIGHUP held back for the life of the object: a file
+// being made is finished or removed before one of them can end the program.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// The contents written to fd, synced: errno of the failure, or 0. A file
+// system that cannot sync (EINVAL, EROFS) has nothing more to give.
+int writeSynced(int fd, std::string_view contents) {
+  int error = writeAll(fd, contents);
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// A new temporary file in the directory holding the contents, complete and
+// on disk; its path. Its name is short and of its own (".hostelry-PID-N.tmp"),
+// so it fits wherever the final name does. It is created exclusively with
+// the mode a new file gets (0666 less the umask), so the finished file has
+// the permissions any file of the user's would. Throws WriteFailure naming
+// what (the file it is for), leaving nothing.
+std::string writeTemporary(const std::string& directory, const std::string& what, std::string_view contents) {
+  const std::string stem = (directory.empty() ? std::string(".") : directory) + "/.hostelry-" +
+                           std::to_string(::getpid()) + "-";
   std::string temporary;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
-    temporary = stem + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    temporary = stem + std::to_string(attempt) + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt >= 100)) fail(path, errno);
+    if (fd < 0 && (errno != EEXIST || attempt >= 100)) fail(what, errno);
   }
-  int error = writeAll(fd, contents);
-  // fsync: the data is on disk before the name points at it. A file system
-  // that cannot sync (EINVAL) has nothing more to give.
-  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+  const int error = writeSynced(fd, contents);
   if (error != 0) {
     ::unlink(temporary.c_str());
-    fail(path, error);
+    fail(what, error);
   }
   return temporary;
+}
+
+// Whether a failure of link or rename means the file system lacks the
+// call, not that the name is refused.
+bool lacksLinks(int error) { return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS; }
+bool lacksNoReplace(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP; }
+
+// The temporary file renamed to path unless something stands there: 0,
+// or the errno of the failure.
+int renameNoReplace(const std::string& temporary, const std::string& path) {
+#if defined(RENAME_NOREPLACE)
+  return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+#else
+  (void)temporary;
+  (void)path;
+  return ENOSYS;
+#endif
+}
+
+// The contents written under path, created exclusively: 0, EEXIST when the
+// name is taken, or the errno of a failure (the part written removed).
+int createExclusive(const std::string& path, std::string_view contents) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  const int error = writeSynced(fd, contents);
+  if (error != 0) ::unlink(path.c_str());
+  return error;
 }
 
 }  // namespace
 
 void writeFileReplacing(const std::string& path, std::string_view contents) {
-  const std::string temporary = writeTemporary(path, contents);
+  const HeldSignals held;
+  const std::string temporary = writeTemporary(directoryOf(path), path, contents);
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
@@ -94,26 +144,53 @@ void writeFileReplacing(const std::string& path, std::string_view contents) {
   }
 }
 
-bool writeNewFile(const std::string& path, std::string_view contents) {
-  const std::string temporary = writeTemporary(path, contents);
-  // A hard link gives the finished file its name only if the name is free.
-  const int linked = ::link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
-  ::unlink(temporary.c_str());
-  if (linked == 0) return true;
-  if (linked == EEXIST) return false;
-  if (linked != EPERM && linked != ENOTSUP && linked != EOPNOTSUPP && linked != ENOSYS) fail(path, linked);
-  // A file system without hard links: the name is taken exclusively and the
-  // contents written under it; a failure removes it again.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) return false;
-  if (fd < 0) fail(path, errno);
-  int error = writeAll(fd, contents);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    ::unlink(path.c_str());
-    fail(path, error);
+std::optional<size_t> writeNewFileNamed(const std::string& directory, const CandidateNames& names,
+                                        std::string_view contents, NewNameMethod method) {
+  const HeldSignals held;
+  std::string temporary;
+  if (method != NewNameMethod::CreateExclusive) temporary = writeTemporary(directory, names(0), contents);
+  auto dropTemporary = [&temporary] {
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    temporary.clear();
+  };
+  for (size_t k = 0;; ++k) {
+    const std::string path = names(k);
+    if (path.empty()) break;
+    for (;;) {
+      int error = 0;
+      if (method == NewNameMethod::Link) {
+        error = ::link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+        if (error != 0 && lacksLinks(error)) {
+          method = NewNameMethod::RenameNoReplace;
+          continue;
+        }
+      } else if (method == NewNameMethod::RenameNoReplace) {
+        error = renameNoReplace(temporary, path);
+        if (error == 0) temporary.clear();  // it is the file now
+        if (error != 0 && lacksNoReplace(error)) {
+          dropTemporary();
+          method = NewNameMethod::CreateExclusive;
+          continue;
+        }
+      } else {
+        error = createExclusive(path, contents);
+      }
+      if (error == 0) {
+        dropTemporary();
+        return k;
+      }
+      if (error == EEXIST) break;
+      dropTemporary();
+      fail(path, error);
+    }
   }
-  return true;
+  dropTemporary();
+  return std::nullopt;
+}
+
+bool writeNewFile(const std::string& path, std::string_view contents) {
+  return writeNewFileNamed(directoryOf(path), [&path](size_t k) { return k == 0 ? path : std::string(); }, contents)
+      .has_value();
 }
 
 }  // namespace hostelry

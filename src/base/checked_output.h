@@ -17,6 +17,9 @@
 // started the program, the write's EPIPE is a failure like any other.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,10 +56,36 @@ void finishOutput();
 // path (or nothing) as it was. Throws WriteFailure naming path.
 void writeFileReplacing(const std::string& path, std::string_view contents);
 
-// Writes a whole file that must be new, in one piece as above, but never
-// over anything already at path: returns false, leaving both as they were,
-// when path exists (so that the caller can number a name that is taken).
-// Throws WriteFailure naming path on any other failure.
+// How a finished file is given a name that must be free, best first: a hard
+// link to it (the name is taken only if nothing stands there), a rename
+// that refuses to replace (renameat2 with RENAME_NOREPLACE), or, where the
+// file system has neither, the name created exclusively and the contents
+// written under it (removed again if the write fails). Each method falls
+// back to the next where the file system lacks it.
+enum class NewNameMethod { Link, RenameNoReplace, CreateExclusive };
+
+// The names a new file may take, best first: the path of name k (0, 1,
+// ...), or an empty string when there are no more.
+using CandidateNames = std::function<std::string(size_t k)>;
+
+// Writes a whole file that must be new under the first of the candidate
+// names where nothing stands (not even a dangling link), never over
+// anything: the contents are written once, to a temporary file in
+// directory (synced), which is then given each name in turn until one is
+// free, so trying many names costs a link each, not a write. The index of
+// the name given, or nothing (and nothing written) when every name is
+// taken. Throws WriteFailure naming the name tried on any other failure,
+// leaving nothing behind.
+//
+// SIGINT, SIGTERM and SIGHUP wait while a file is written (they are
+// delivered once it is whole under its name, or gone), so a kill never
+// leaves a temporary file, nor a part-written file under its final name.
+std::optional<size_t> writeNewFileNamed(const std::string& directory, const CandidateNames& names,
+                                        std::string_view contents, NewNameMethod first = NewNameMethod::Link);
+
+// writeNewFileNamed with the one name path: false, leaving both as they
+// were, when path exists (so that the caller can number a name that is
+// taken).
 bool writeNewFile(const std::string& path, std::string_view contents);
 
 }  // namespace hostelry

@@ -1,12 +1,14 @@
-// The check of a data file: its byte scan, its layout check and the
-// exploration of its reads, run in that order over one reading of the file,
-// and the report of all the files' checks.
+// The check of a data file: its byte scan, its table of fields, the check of
+// the fields' contents, its layout check and the exploration of its reads,
+// run in that order over one reading of the file; and the report of all the
+// files' checks.
 #include "data/data_check.h"
 
 #include <algorithm>
 #include <new>
 
 #include "data/data_check_bytes.h"
+#include "data/data_check_contents.h"
 #include "data/data_check_fields.h"
 #include "data/data_check_layout.h"
 #include "data/data_check_problems.h"
@@ -56,6 +58,7 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   if (!fields.read(problems)) return finish(std::move(check), problems);
   check.read = true;
 
+  checkFieldContents(fields, problems);
   LayoutCheck layout(fields, reads, keyNoun, problems);
   layout.check();
   checkTerminator(fields, layout.missingSection(), problems);
@@ -63,6 +66,19 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   reconcile(failures, problems);
   for (const ReadFailure& f : failures) check.failingReads.push_back(f.read);
   return finish(std::move(check), problems);
+}
+
+// A check that ran out of memory ends with one error, never an abort.
+template <typename Check>
+FileCheck withinMemory(const std::string& path, Check check) {
+  try {
+    return check();
+  } catch (const std::bad_alloc&) {
+    FileCheck failed;
+    failed.path = path;
+    failed.problems.push_back({path, 0, "is too large to check in memory", Severity::Error});
+    return failed;
+  }
 }
 
 }  // namespace
@@ -92,23 +108,6 @@ std::string FileCheck::summary() const {
   if (read) text += " (" + encodingName(encoding) + ", " + lineEnds + ")";
   return text;
 }
-
-namespace {
-
-// A check that ran out of memory ends with one error, never an abort.
-template <typename Check>
-FileCheck withinMemory(const std::string& path, Check check) {
-  try {
-    return check();
-  } catch (const std::bad_alloc&) {
-    FileCheck failed;
-    failed.path = path;
-    failed.problems.push_back({path, 0, "is too large to check in memory", Severity::Error});
-    return failed;
-  }
-}
-
-}  // namespace
 
 FileCheck inspectInnNameFile(const std::string& path) {
   return withinMemory(path, [&] { return checkFile(path, kNameReads, "locality"); });

@@ -7,7 +7,8 @@
 // program would do with it.
 //
 // Which problems are errors is decided by running the program's own searches
-// and draws (data_file.h) over the file: every key a search can look for,
+// and draws (data_file.h) over the file, by the steps the name and food steps
+// read it in (read_steps.h): every key a search can look for,
 // from every place a search can start (the top of the file, or after any
 // entry a draw can take), and every entry a draw can reach. A place where one
 // of them stops the program is an error, and an error is nothing else: a
@@ -22,6 +23,12 @@
 // file over 128 MB, or one of more fields than four times its size would
 // hold, is refused with one error, and past 5000 warnings a file's further
 // warnings are counted, not listed.
+//
+// The parts of the check are files of their own, run in turn by
+// data_check.cpp: the byte scan (data_check_bytes.h), the table of fields
+// (data_check_fields.h), the checks of single fields' contents
+// (data_check_contents.h), the layout check (data_check_layout.h) and the
+// exploration of the reads (data_check_reads.h).
 //
 // The program runs the same check before it opens its screen, and stops on
 // an error there, so that a session is never lost to a fault it could see.

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/markup_codes.h"
-#include "base/part_colours.h"
 #include "data/data_format.h"
 
 namespace hostelry {
@@ -13,13 +11,6 @@ namespace hostelry {
 namespace {
 
 const std::string kTerminator(kTerminatorField);
-
-constexpr const char* kColourAdvice =
-    "after \"#\" the program expects a colour letter: @, A to Z (Z restores the colour) or one of [ \\ ] ^ _";
-
-// The colours that make text black on the pane's black: black, and black
-// blinking.
-bool isInvisibleColour(int colour) { return colour == 0 || colour == 16; }
 
 bool contains(const std::vector<Text>& keys, std::string_view t) {
   return std::find(keys.begin(), keys.end(), t) != keys.end();
@@ -36,7 +27,6 @@ LayoutCheck::LayoutCheck(const FieldTable& fields, const DataFileReads& reads, s
       problems_(problems) {}
 
 void LayoutCheck::check() {
-  checkFieldContents();
   checkSections();
   if (plainKeys_.empty())
     checkEverySectionPresent();
@@ -65,45 +55,6 @@ std::string LayoutCheck::keyHint(std::string_view t) const {
     for (const Text& k : *keys)
       if (lowerCase(k) == lower) return " (did you mean " + quoted(k) + "? keys must be written exactly so)";
   return "";
-}
-
-// Problems of single lines, wherever they stand: a line read as several
-// fields, colour codes the screen cannot show and colours that hide text.
-void LayoutCheck::checkFieldContents() {
-  for (size_t i = 0; i < fields_.end(); ++i) {
-    checkLineSplit(i);
-    checkColourCodes(fields_[i]);
-  }
-}
-
-// At the second field of a line, the warning for the whole line.
-void LayoutCheck::checkLineSplit(size_t i) {
-  const Field& f = fields_[i];
-  if (i == 0 || fields_[i - 1].line != f.line || (i >= 2 && fields_[i - 2].line == f.line)) return;
-  size_t n = i + 1;
-  while (n < fields_.end() && fields_[n].line == f.line) ++n;
-  std::string parts;
-  for (size_t k = i - 1; k < n; ++k) parts += (k > i - 1 ? " and " : "") + quoted(fields_[k].text);
-  problems_.warn(f.line, "this line is read as " + std::to_string(n - i + 1) + " separate fields, " + parts +
-                             ", because a comma outside double quotes ends a field; put the whole line between "
-                             "double quotes to keep it one entry");
-}
-
-void LayoutCheck::checkColourCodes(const Field& f) {
-  for (size_t k = 0; k < f.text.size(); ++k) {
-    if (f.text[k] != kColourCode) continue;
-    const int colour = colourOfCode(Text(f.text), k, kPaneColour);
-    if (isInvisibleColour(colour)) {
-      problems_.warn(f.line, quoted(f.text.substr(k, 2)) + " makes the text after it black on the black screen, "
-                             "so it cannot be read; use another colour letter (A to O for the plain colours)");
-    } else if (colour < 0) {
-      const std::string code = k + 1 < f.text.size() ? std::string(f.text.substr(k, 2)) : "#";
-      problems_.warn(f.line, quoted(code) + " is not a colour code" +
-                                 (k + 1 < f.text.size() ? "" : " (a \"#\" at the end of the line)") + ": " +
-                                 kColourAdvice + "; the screen drops the \"#\" and the character after it");
-    }
-    ++k;  // the code's letter goes with it
-  }
 }
 
 void LayoutCheck::checkSections() {

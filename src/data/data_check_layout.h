@@ -3,10 +3,9 @@
 //
 // The fields are walked from the top as sections: a key the reads seek, then
 // for a list key its counted list. Counts that do not match their entries or
-// are 0, empty entries, entries that equal a key, fields that stand where a
-// key should (an unknown key, a key in the wrong case) and lines read as
-// several fields are named on their lines, and so are colour codes the
-// screen cannot show or that make text invisible. The keys come from the
+// are 0, empty entries, entries that equal a key and fields that stand where
+// a key should (an unknown key, a key in the wrong case) are named on their
+// lines. The keys come from the
 // file's read steps: a file whose reads seek one section from the top (the
 // names) must hold each of its sections once, in any order; a file whose
 // reads go on from section to section (the menu's courses, each with a list
@@ -55,9 +54,6 @@ class LayoutCheck {
     size_t standing() const { return last - first; }
   };
 
-  void checkFieldContents();
-  void checkLineSplit(size_t i);
-  void checkColourCodes(const Field& f);
   void checkSections();
   void passOverNonKey(size_t i);
   size_t checkList(size_t keyIndex);

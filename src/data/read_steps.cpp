@@ -37,6 +37,10 @@ constexpr std::array<ReadStep, 5> kMenuSteps = {
     choose(Kind::StopClasses, kEveryCourse, /*yes*/ {kSeekCourse, true, CounterMove::Keep},
            /*no*/ {kSeekClass, false, CounterMove::Down}),
 };
+static_assert(kMenuSteps[kSeekCourse].key == ReadKey::Course && kMenuSteps[kSeekClass].key == ReadKey::Class &&
+              kMenuSteps[kPickItem].action == ReadAction::Pick &&
+              kMenuSteps[kLeaveOut].choice == Kind::SkipCourse && kMenuSteps[kStopClasses].choice == Kind::StopClasses,
+              "the step numbers name the menu's steps");
 
 }  // namespace
 

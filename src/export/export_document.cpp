@@ -363,7 +363,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     else
       paragraphs = proseParagraphs(text);
     d.sections[i] = {section.heading, section.name.data(), section.isPicture, section.forPlayers,
-                     std::move(paragraphs)};
+                     std::move(paragraphs), section.readAloud};
   }
 
   d.menuGrade = inn.menuGrade;

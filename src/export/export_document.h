@@ -98,6 +98,7 @@ struct DocumentSection {
   bool isPicture;       // the floor plan: shown line for line, never wrapped
   bool forPlayers;      // what the party sees on arriving; the gossip is the game master's
   std::vector<DocumentParagraph> paragraphs;  // a picture's lines all kept, empty ones too
+  bool readAloud = false;  // read to the table as the party arrives: boxed in a handout, a quote in a note
 };
 
 // A dish or drink of the offer, as the food step drew it, decoded; colour is

@@ -6,6 +6,7 @@
 
 #include "base/cp437.h"
 #include "inn/menu_courses.h"
+#include "inn/settings_table.h"
 
 namespace hostelry {
 
@@ -17,6 +18,7 @@ constexpr std::string_view kInlineMarkup = "\\`*_[]<>|$";
 constexpr std::string_view kLineStartMarkup = "#+-=>";
 constexpr const char* kFence = "```";
 constexpr int kListIndent = 2;
+constexpr int kQuoteIndent = 2;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -86,6 +88,17 @@ std::string innAsMarkdown(const InnDocument& d, int width) {
       out += std::string("\n") + kFence + "\n";
       for (const StyledLine& line : lines) out += lineText(line) + "\n";
       out += std::string(kFence) + "\n";
+      continue;
+    }
+    // What is read to the table stands in a quote callout, each line of it
+    // behind "> ", its paragraphs parted by a ">" line.
+    if (section.readAloud) {
+      out += "\n> [!quote] Read aloud\n";
+      for (const DocumentParagraph& paragraph : section.paragraphs) {
+        out += ">\n";
+        for (const StyledLine& part : wrapLine(trimLineLeft(styledLine(paragraph)), width - kQuoteIndent))
+          out += "> " + escapedLine(part) + "\n";
+      }
       continue;
     }
     // Each paragraph is wrapped on its own; the lines of a listed menu are
@@ -168,10 +181,15 @@ std::string markdownFrontMatter(const InnDocument& d) {
   out += "recipe: " + yamlString(d.rollCommand) + "\n";
   if (!d.version.empty()) out += "version: " + yamlString(d.version) + "\n";
   if (!d.innNamesFile.digest.empty() || !d.menuFile.digest.empty())
-    out += "data:\n  innname: " + yamlString(d.innNamesFile.digest) + "\n  menu: " + yamlString(d.menuFile.digest) + "\n";
+    out += "innname_digest: " + yamlString(d.innNamesFile.digest) + "\nmenu_digest: " + yamlString(d.menuFile.digest) +
+           "\n";
   if (!d.innNamesFile.from.empty() && !d.menuFile.from.empty())
-    out += "data_from:\n  innname: " + yamlString(d.innNamesFile.from) + "\n  menu: " + yamlString(d.menuFile.from) + "\n";
-  out += "tags:" + list({"inn", w.innClassOption, w.innSizeOption, w.localityOption});
+    out += "innname_from: " + yamlString(d.innNamesFile.from) + "\nmenu_from: " + yamlString(d.menuFile.from) + "\n";
+  // Tags in namespaces, as a vault nests them; an inn of no locale has no
+  // place to tag.
+  std::vector<std::string> tags = {"inn", "inn/class/" + w.innClassOption, "inn/size/" + w.innSizeOption};
+  if (w.localityOption != setting_values::kLocalityWords[0]) tags.push_back("place/" + w.localityOption);
+  out += "tags:" + list(tags);
   out += "aliases:" + list(d.name ? std::vector<std::string>{*d.name} : std::vector<std::string>{});
   return out + "---\n\n";
 }

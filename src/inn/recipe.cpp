@@ -186,6 +186,7 @@ Recipe freshRecipe(const Recipe& before, uint64_t draws, const InnSettings& sett
   fresh.version = before.version;
   fresh.innNamesFile = before.innNamesFile;
   fresh.menuFile = before.menuFile;
+  fresh.expectData = before.expectData;
   fresh.draws = draws;
   fresh.settings = settings;
   return fresh;
@@ -214,6 +215,7 @@ std::string recipeCommand(const Recipe& r) {
   if (!then.empty()) command += " --then " + shellQuoted(choiceListText(then));
   if (!fits) command += " --count " + std::to_string(r.countIndex);
   if (!r.dataDirectory.empty()) command += " --data-dir " + shellQuoted(r.dataDirectory);
+  if (!r.expectData.empty()) command += " --expect-data " + shellQuoted(r.expectData);
   return command;
 }
 

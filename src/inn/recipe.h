@@ -86,6 +86,11 @@ struct Recipe {
   std::string version;
   DataProvenance innNamesFile;
   DataProvenance menuFile;
+  // Named in the command as --expect-data when not empty: the digests (in
+  // their short form) of the user's own data files the inn was rolled on,
+  // so that the command, rolled on other tables, warns that the inn may
+  // differ.
+  std::string expectData;
 };
 
 // The recipe of a whole new inn rolled with these settings after `draws`
@@ -104,7 +109,8 @@ bool fitsChoiceList(const Recipe& recipe);
 // The command that rolls the recipe's inn alone, quoted for a POSIX shell:
 // "hostelry --seed 42 --draws 1297 --class middle --size large --locality
 // kaledia --time vespers --then layout,food --data-dir /srv/inns" (--draws
-// only after a new inn: a first inn begins at kStartUpDraws); a list with a
+// only after a new inn: a first inn begins at kStartUpDraws), then
+// --expect-data with the digests of own data files; a list with a
 // repeat is quoted ('food*2,layout'). The settings are named whole, so the
 // start-up draws do not matter.
 //

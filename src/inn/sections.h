@@ -47,6 +47,7 @@ struct SectionRow {
   bool forPlayers;        // on the players' handout: what the party sees on arriving
   std::string_view help;  // what choosing it does, as the completions say it
   std::array<InnStep, 2> steps;  // the generator steps that roll it again, in order
+  bool readAloud = false;  // what a game master reads to the table as the party arrives: boxed in a handout
 };
 
 inline constexpr std::array kSections = {
@@ -55,7 +56,7 @@ inline constexpr std::array kSections = {
                  {&InnText::patronsText, "patronsText"},
                  {&InnText::greetingText, "greetingText"}}},
                false, true, "roll a new name, entrance, patrons, host and gossip",
-               {InnStep::NameAndEstablishment, InnStep::PatronsAndGossip}},
+               {InnStep::NameAndEstablishment, InnStep::PatronsAndGossip}, true},
     SectionRow{"layout", kLayoutChoice, "Layout", {{{&InnText::layoutText, "layoutText"}}}, true, true,
                "roll a new floor plan", {InnStep::Establishment}},
     SectionRow{"food", kFoodChoice, "Food", {{{&InnText::foodText, "foodText"}}}, false, true,

@@ -4,13 +4,17 @@
 // tables name their values and serve as data-file keys. The tables are
 // constant for the whole run, so they are plain constant arrays indexed as
 // the settings are (localityNames from 0, the others from 1; index 0 of a
-// 1-based table is unused).
+// 1-based table is unused). A locality's and a time's words come from their
+// rows (inn/localities.h, inn/times_of_day.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "inn/localities.h"
+#include "inn/times_of_day.h"
 
 namespace hostelry {
 
@@ -30,15 +34,14 @@ struct SettingOverrides {
   std::optional<int16_t> timeOfDay;
 };
 
-inline constexpr std::array<std::string_view, 9> localityNames = {
-    "No Locale", "Volokon", "Kaledia", "Greycloak", "Allacia",
-    "Vallachai", "Tarkhe", "Farhaven", "Drekmir"};
+// By locality, from the localities' rows: the names exports write and
+// innname.txt's section keys.
+inline constexpr const auto& localityNames = kColumn<kLocalities, &LocalityRow::name>;
 
 inline constexpr std::array<std::string_view, 10> hairColourNames = {
     "", "platinum", "blonde", "sandy", "brown", "dark", "redgold", "auburn", "red", "grey"};
 
-inline constexpr std::array<std::string_view, 8> timeOfDayNames = {
-    "", "Prime", "Tierce", "Sext", "Nones", "Vespers", "Compline", "Matins"};
+inline constexpr const auto& timeOfDayNames = kColumn<kTimesOfDay, &TimeOfDayRow::name>;
 
 inline constexpr std::array<std::string_view, 4> innClassNames = {
     "", "Low class", "Middle class", "High class"};

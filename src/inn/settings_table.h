@@ -53,14 +53,9 @@ namespace setting_values {
 
 inline constexpr std::array<std::string_view, 4> kClassWords = {"", "low", "middle", "high"};
 inline constexpr std::array<std::string_view, 5> kSizeWords = {"", "small", "medium", "large", "very-large"};
-inline constexpr std::array<std::string_view, 9> kLocalityWords = {
-    "no-locale", "volokon", "kaledia", "greycloak", "allacia", "vallachai", "tarkhe", "farhaven", "drekmir"};
-inline constexpr std::array<std::string_view, 8> kTimeWords = {"",      "prime",   "tierce",   "sext",
-                                                               "nones", "vespers", "compline", "matins"};
-
-// Locality 0 is shown in light red on the menu.
-inline constexpr std::array<std::string_view, 9> kLocalityLabels = {
-    "#LNo Locale#Z", "Volokon", "Kaledia", "Greycloak", "Allacia", "Vallachai", "Tarkhe", "Farhaven", "Drekmir"};
+inline constexpr const auto& kLocalityWords = kColumn<kLocalities, &LocalityRow::word>;
+inline constexpr const auto& kTimeWords = kColumn<kTimesOfDay, &TimeOfDayRow::word>;
+inline constexpr const auto& kLocalityLabels = kColumn<kLocalities, &LocalityRow::label>;
 
 inline constexpr std::string_view kClassHelp =
     "^Low Class --> Middle Class --> High Class"
@@ -71,30 +66,27 @@ inline constexpr std::string_view kSizeHelp =
     "^^#FSmall Inns are generally merely taverns and eateries without sleeping accomodations;"
     " the larger inns are more likely to have other patrons and rooms for rent.#Z";
 
-inline constexpr std::string_view kLocalityHelp =
-    "No locality #F('D&D' setting)#Z^Volokon     #F(Teutonic)#Z^"
-    "Kaledia     #F(Anglic)#Z^Greycloak   #F(Anglic)#Z^Allacia     #F(Gothic)#Z^"
-    "Vallachai   #F(Frankish)#Z^Tarkhe      #F(Gaelic)#Z^"
-    "Farhaven    #F(Saxon)#Z^Drekmir     #F(Saxon)#Z";
+inline constexpr std::string_view kLocalityHelp = madeText<LocalityHelp>();
 
-inline constexpr std::string_view kTimeHelp =
-    "Prime    #F(Dawn)#Z^Tierce   #F(Midmorning, a slow period)#Z"
-    "^Nones    #F(Noon)#Z^Sext     #F(Afternoon)#Z"
-    "^Vespers  #F(Sunset, the busiest time)#Z^Compline #F(Evening)#Z^Matins   #F(Late Night, good luck getting a room)#Z";
+inline constexpr std::string_view kTimeHelp = madeText<TimeOfDayHelp>();
 
 }  // namespace setting_values
 
 // In menu order, which is also the order of the command line's options, the
 // recipe's command and the page's address.
 inline constexpr std::array<SettingRow, 4> kSettingsTable = {{
-    {"class", "C", "inn class", "innClass", kInnClassChoice, &InnSettings::innClass, &SettingOverrides::innClass, 1, 3, 0,
+    {"class", "C", "inn class", "innClass", kInnClassChoice, &InnSettings::innClass, &SettingOverrides::innClass, 1,
+     static_cast<int16_t>(innClassNames.size() - 1), 0,
      setting_values::kClassWords, innClassNames, innClassNames, setting_values::kClassHelp, false},
-    {"size", "S", "inn size", "innSize", kInnSizeChoice, &InnSettings::innSize, &SettingOverrides::innSize, 1, 4, 0,
+    {"size", "S", "inn size", "innSize", kInnSizeChoice, &InnSettings::innSize, &SettingOverrides::innSize, 1,
+     static_cast<int16_t>(innSizeNames.size() - 1), 0,
      setting_values::kSizeWords, innSizeNames, innSizeNames, setting_values::kSizeHelp, false},
-    {"locality", "L", "locality", "locality", kLocalityChoice, &InnSettings::locality, &SettingOverrides::locality, 0, 8, 2,
+    {"locality", "L", "locality", "locality", kLocalityChoice, &InnSettings::locality, &SettingOverrides::locality, 0,
+     static_cast<int16_t>(kLocalities.size() - 1), 2,
      setting_values::kLocalityWords, localityNames, setting_values::kLocalityLabels,
      setting_values::kLocalityHelp, true},
-    {"time", "T", "time of day", "timeOfDay", kTimeOfDayChoice, &InnSettings::timeOfDay, &SettingOverrides::timeOfDay, 1, 7, 5,
+    {"time", "T", "time of day", "timeOfDay", kTimeOfDayChoice, &InnSettings::timeOfDay, &SettingOverrides::timeOfDay, 1,
+     static_cast<int16_t>(kTimesOfDay.size() - 1), 5,
      setting_values::kTimeWords, timeOfDayNames, timeOfDayNames, setting_values::kTimeHelp, false},
 }};
 

@@ -116,7 +116,8 @@ TEST(Undo, GoesBackStepByStepToStartUp) {
 TEST(Undo, GivesBackEveryStateAcrossManyKeptCopies) {
   std::mt19937 pick(2024);
   std::vector<int16_t> choices;
-  for (size_t i = 0; i < 2 * InnState::kUndoCopySteps + 40; ++i) {
+  constexpr size_t kCopyEvery = 16;
+  for (size_t i = 0; i < 12 * kCopyEvery + 5; ++i) {
     const int kinds[] = {1, 2, 3, 4, 5, 3, 5, 2, 6, 7, 8, 9, 11};
     int16_t choice = static_cast<int16_t>(kinds[pick() % std::size(kinds)]);
     if (pick() % 16 == 0) choice = directSettingChoice(kInnSizeChoice, 1 + static_cast<int>(pick() % 4));
@@ -124,6 +125,7 @@ TEST(Undo, GivesBackEveryStateAcrossManyKeptCopies) {
   }
   SeededRandom random(99);
   InnState state(random, shippedData());
+  state.keepUndoHistory(true, kCopyEvery);
   state.startUp();
   chooseThenUndoAll(state, choices);
 }

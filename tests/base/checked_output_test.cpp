@@ -94,6 +94,30 @@ TEST(WriteNewFile, WritesOnlyANameThatIsFree) {
   }
 }
 
+// Each way of giving a finished file its name: the first free name is
+// given, nothing is overwritten, and nothing else is left in the directory.
+TEST(WriteNewFileNamed, GivesTheFirstFreeNameByEveryMethod) {
+  for (NewNameMethod method : {NewNameMethod::Link, NewNameMethod::RenameNoReplace, NewNameMethod::CreateExclusive}) {
+    TempDir dir;
+    dir.write("inn.md", "taken\n");
+    std::filesystem::create_symlink(dir.file("elsewhere.md"), dir.file("inn-2.md"));
+    const std::vector<std::string> candidates = {dir.file("inn.md"), dir.file("inn-2.md"), dir.file("inn-3.md")};
+    int asked = 0;
+    auto nameAt = [&](size_t k) {
+      ++asked;
+      return k < candidates.size() ? candidates[k] : std::string();
+    };
+    EXPECT_EQ(writeNewFileNamed(dir.path(), nameAt, "new\n", method), std::optional<size_t>(2));
+    EXPECT_EQ(fileContents(dir.file("inn.md")), "taken\n");
+    EXPECT_EQ(fileContents(dir.file("inn-3.md")), "new\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.md")));
+    // Every name taken: nothing written, nothing left.
+    EXPECT_EQ(writeNewFileNamed(dir.path(), nameAt, "more\n", method), std::nullopt);
+    EXPECT_EQ(names(dir), (std::vector<std::string>{"inn-2.md", "inn-3.md", "inn.md"}));
+    EXPECT_GT(asked, 4);
+  }
+}
+
 // A file-size limit makes the write fail part-way, as a full disk does: in a
 // child process, so the limit and the ignored SIGXFSZ stay there.
 TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoNewOne) {
@@ -106,11 +130,16 @@ TEST(WriteFileReplacing, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoNewOne)
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string replacing = failureOf([&] { writeFileReplacing(path, std::string(100000, 'x')); });
-    const std::string fresh = failureOf([&] { writeNewFile(path + ".new", std::string(100000, 'x')); });
-    _exit(replacing == "cannot write " + path + ": File too large" &&
-                  fresh == "cannot write " + path + ".new: File too large"
-              ? 0
-              : 1);
+    bool fresh = true;
+    for (NewNameMethod method :
+         {NewNameMethod::Link, NewNameMethod::RenameNoReplace, NewNameMethod::CreateExclusive}) {
+      const std::string message = failureOf([&] {
+        writeNewFileNamed(dir.path(), [&](size_t k) { return k == 0 ? path + ".new" : std::string(); },
+                          std::string(100000, 'x'), method);
+      });
+      fresh = fresh && message == "cannot write " + path + ".new: File too large";
+    }
+    _exit(replacing == "cannot write " + path + ": File too large" && fresh ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

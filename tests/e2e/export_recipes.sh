@@ -40,7 +40,7 @@ print(" ".join(r.inside) or "-")
 print(r.text)' "$work/handout.html") || fail "the handout does not parse"
 [[ "$(head -n1 <<<"$read_back")" == "-" ]] || fail "elements inside the handout's recipe: $(head -n1 <<<"$read_back")"
 recipe=$(sed -n 2p <<<"$read_back")
-[[ "$recipe" == "hostelry --seed 12 "*" --then food --data-dir '$html_dir'" ]] || fail "the handout's recipe: $recipe"
+[[ "$recipe" == "hostelry --seed 12 "*" --then food --data-dir '$html_dir' --expect-data sha256:"* ]] || fail "the handout's recipe: $recipe"
 [[ "$(cd "$work" && bash -c "$recipe --print --format html")" == "$(cat "$work/handout.html")" ]] ||
   fail "the handout's recipe does not roll the handout's inn"
 

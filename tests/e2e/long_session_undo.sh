@@ -8,15 +8,16 @@ data="$2/data"
 options=(--seed 42 --class high --size large --data-dir "$data")
 
 # The inn one Food shorter, as its own recipe opens it.
+# The long replays take seconds under the sanitizers and on a busy machine.
 tmux_start "$bin" "${options[@]}" --then 'food*99999'
-tmux_wait_for " 12. Quit"
+tmux_wait_for " 12. Quit" 120
 tmux_wait_settled
 shorter=$(tmux_capture_colours | head -n 24)
 tmux_send F12
 tmux_wait_exit >/dev/null
 
 tmux_start "$bin" "${options[@]}" --then 'food*100000'
-tmux_wait_for " 12. Quit"
+tmux_wait_for " 12. Quit" 120
 tmux_wait_settled
 pid=$(tmux_program_pid)
 [[ -n "$pid" ]] || fail "no program in the pane"

@@ -32,19 +32,23 @@ for path in open(sys.argv[1], encoding="utf-8").read().split("\n"):
     head, _, body = text[4:].partition("\n---\n")
     fm = yaml.safe_load(head)
     want = {"type", "tags", "aliases", "seed", "recipe", "title", "class", "size", "locality", "time_of_day",
-            "version", "data"}
+            "version", "innname_digest", "menu_digest"}
     if not want <= set(fm):
         print(path, "lacks", want - set(fm), file=sys.stderr); bad += 1
-    if fm["type"] != "location" or fm["tags"][0] != "inn" or len(fm["tags"]) != 4:
+    # Every property a plain value, as a vault's properties panel shows them;
+    # tags in namespaces.
+    nested = [k for k, v in fm.items() if isinstance(v, dict) or (isinstance(v, list) and k not in ("tags", "aliases"))]
+    tags = ["inn", "inn/class/" + fm["recipe"].split("--class ")[1].split()[0],
+            "inn/size/" + fm["recipe"].split("--size ")[1].split()[0], "place/kaledia"]
+    if fm["type"] != "location" or fm["tags"] != tags or nested:
         print(path, "type or tags:", fm["type"], fm["tags"], file=sys.stderr); bad += 1
-    if fm["seed"] != 5 or not re.fullmatch(r"sha256:[0-9a-f]{64}", fm["data"]["menu"]):
+    if fm["seed"] != 5 or not re.fullmatch(r"sha256:[0-9a-f]{64}", fm["menu_digest"]):
         print(path, "seed or digest", file=sys.stderr); bad += 1
-    name = body.lstrip("\n").split("\n", 1)[0][2:]
     stem = path.rsplit("/", 1)[1][:-3]
     if fm["aliases"]:
-        if fm["aliases"] != [fm["title"]] or not stem.startswith(re.sub(r"[^0-9a-z]+", "-", fm["title"].lower()).strip("-")):
+        if fm["aliases"] != [fm["title"]] or re.sub(r"-[0-9]+$", "", stem) != fm["title"]:
             print(path, "alias or name:", fm["aliases"], stem, file=sys.stderr); bad += 1
-    elif not re.fullmatch(r"inn-5-[0-9]+(-[0-9]+)?", stem):
+    elif not re.fullmatch(r"Nameless inn of [A-Za-z]+, seed 5(, inn [0-9]+)?(-[0-9]+)?", stem):
         print(path, "a nameless inn's note is", stem, file=sys.stderr); bad += 1
 sys.exit(1 if bad else 0)
 PY
@@ -53,21 +57,27 @@ PY
 run --print --seed 1 --out "$work/new/notes" >/dev/null
 check "--out makes its directory" test -f "$work/new/notes/$(ls "$work/new/notes")"
 
-# Names: the words of the name, lower case, accents kept; the nameless by recipe.
+# Names: the inn's name as a title, accents kept; the nameless by locality and seed.
 named=$(run --print --format markdown --seed 42 --class high --size large --out "$work/one")
-check "a note is named from its inn" test "$named" = "$work/one/the-bell-and-barrow.md"
+check "a note is named from its inn" test "$named" = "$work/one/The Bell and Barrow.md"
 mkdir -p "$work/umlaut"
 printf 'Kaledia\r\n1\r\nZum Gr\x81nen Baum\r\nEND!\r\n' >"$work/umlaut/innname.txt"
 cp "$data/Menu.txt" "$work/umlaut/"
 umlaut=$("$binary" --print --format text --seed 3 --class high --size very-large --data-dir "$work/umlaut" \
   --out "$work/one")
-check "accented letters stay in the name" test "$umlaut" = "$work/one/zum-grünen-baum.txt"
+check "accented letters stay in the name" test "$umlaut" = "$work/one/Zum Grünen Baum.txt"
 nameless=$(run --print --format json --seed 3 --class low --size small --count 2 --out "$work/one" | tail -1)
-check "a nameless inn is named by its recipe" test "$nameless" = "$work/one/inn-3-2.json"
+check "a nameless inn is named by its locality and seed" \
+  test "$nameless" = "$work/one/Nameless inn of Kaledia, seed 3, inn 2.json"
 # A link where a note would go is left alone.
-ln -s "$work/elsewhere" "$work/one/the-bell-and-barrow-2.md"
+ln -s "$work/elsewhere" "$work/one/The Bell and Barrow-2.md"
 again=$(run --print --format markdown --seed 42 --class high --size large --out "$work/one")
-check "a name taken by a link is passed over" test "$again" = "$work/one/the-bell-and-barrow-3.md"
+check "a name taken by a link is passed over" test "$again" = "$work/one/The Bell and Barrow-3.md"
+# Handouts say whom they are for.
+handouts=$(run --print --seed 42 --class high --size large --count 2 --handout players --out "$work/hand";
+  run --print --seed 42 --class high --size large --format html --out "$work/hand")
+check "the players' handout is named for them, the game master's page plainly" \
+  test "$handouts" = "$work/hand/The Bell and Barrow (players).html"$'\n'"$work/hand/$(run --print --seed 42 --class high --size large --count 2 --format json | tail -1 | jq -r .document.name) (players).html"$'\n'"$work/hand/The Bell and Barrow.html"
 check "nothing was written through the link" test ! -e "$work/elsewhere"
 chmod 555 "$work/one"
 if [[ $(id -u) -ne 0 ]]; then

@@ -40,7 +40,8 @@ for i in "${!lines[@]}"; do
   line=${lines[$i]}
   [[ "$line" == "hostelry --seed 31337 --draws "*" --class high --size "*" --locality "*" --time matins --data-dir "* ]] ||
     fail "inn $((i + 1)) is not named by its draws and settings alone: $line"
-  [[ "$line" == *"--data-dir '$work/inn'\''s data \$HOME'" ]] || fail "inn $((i + 1)) data directory: $line"
+  [[ "$line" == *"--data-dir '$work/inn'\''s data \$HOME' --expect-data sha256:"*",sha256:"* ]] ||
+    fail "inn $((i + 1)) data directory and digests: $line"
   (cd "$work/elsewhere" && sh -c "$line --print") >"$work/again" || fail "inn $((i + 1)): '$line' failed"
   cmp -s "$work/again" "$work/run/inn-$((i + 1))" || fail "inn $((i + 1)): '$line' rolls another inn"
 done
@@ -93,7 +94,7 @@ err=$(hostelry --print --draws 50 --data-dir "$data" 2>&1 >/dev/null)
 # Data from the current directory is named by its absolute path; data the
 # search path finds by itself (beside the program) is not named at all.
 from_cwd=$(cd "$odd" && hostelry --print --seed 5 | commands)
-[[ "$from_cwd" == *"--data-dir '$work/inn'\\''s data \$HOME'" ]] || fail "data from the current directory: $from_cwd"
+[[ "$from_cwd" == *"--data-dir '$work/inn'\\''s data \$HOME' --expect-data sha256:"* ]] || fail "data from the current directory: $from_cwd"
 if [[ -f "$(dirname "$binary")/../share/hostelry/innname.txt" ]]; then
   found=$(cd "$work/elsewhere" && hostelry --print --seed 5 | commands)
   [[ "$found" == "hostelry --seed 5 --class "*" --time vespers" ]] || fail "installed data named: $found"
@@ -123,7 +124,7 @@ print(d["title"], d["class"], d["size"], d["locality"], d["time_of_day"], d["see
 print(d["recipe"])' <<<"$yaml") || fail "the front matter is no YAML: $yaml"
 name=$(head -n1 <<<"$plain")
 size=$(sed -n 3p <<<"$plain" | awk -F ' · ' '{print $2}')
-[[ "$(head -n1 <<<"$facts")" == "${name#\# }|"*"|$size|No Locale|Vespers|77|['inn', '"*"', '"*"', 'no-locale']" ]] ||
+[[ "$(head -n1 <<<"$facts")" == "${name#\# }|"*"|$size|No Locale|Vespers|77|['inn', 'inn/class/"*"', 'inn/size/"*"']" ]] ||
   fail "front matter facts: $(head -n1 <<<"$facts")"
 [[ "$(sed -n 2p <<<"$facts")" == "hostelry --seed 77 "*"--locality no-locale --time vespers --data-dir "* ]] ||
   fail "front matter recipe: $(sed -n 2p <<<"$facts")"

@@ -119,7 +119,7 @@ entries=$(grep -c '^# ' hostelry-inns.md)
 expect_eq "$entries" 1 "inns in the save file"
 [[ $(grep -c -x -- '---' hostelry-inns.md) -eq 0 ]] || fail "one saved inn with a rule after it"
 saved_recipe=$(grep -m1 -o 'roll again: `[^`]*`' hostelry-inns.md | sed 's/^roll again: `//; s/`$//')
-expect_eq "$saved_recipe" "${expected% --expect-data *}" "the saved recipe (its page holds the digests)"
+expect_eq "$saved_recipe" "$expected" "the saved recipe, with the digests of the data it was rolled on"
 read -r -a words <<<"$saved_recipe"
 again=$("$bin" --print --format markdown "${words[@]:1}") || fail "the saved recipe does not run"
 first=$(awk '/^---$/{exit} {print}' hostelry-inns.md)

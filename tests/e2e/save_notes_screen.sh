@@ -1,5 +1,5 @@
-# S with --save-dir on the real screen: a save writes a new note named from
-# the inn, with the front matter a vault reads, and the bottom row names it;
+# S with --save-dir on the real screen: a save writes a new note named by
+# the inn's name, with the front matter a vault reads, and the bottom row names it;
 # a second save of the same inn writes nothing and names the note it has.
 # U with nothing to undo says so on the bottom row.
 source "$(dirname "$0")/lib/tmux.bash"
@@ -10,7 +10,7 @@ mkdir -p "$work"
 cd "$work" || fail "no work directory"
 
 name=$("$bin" --print --format json --seed 42 --class high --size large --data-dir "$data" | jq -r .document.name)
-stem=$(tr 'A-Z' 'a-z' <<<"$name" | sed 's/[^a-z0-9]\{1,\}/-/g; s/^-//; s/-$//')
+stem=$name
 tmux_start "$bin" --seed 42 --class high --size large --data-dir "$data" --save-dir "$work/Inns"
 tmux_wait_for " 12. Quit"
 tmux_send u

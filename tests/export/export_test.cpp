@@ -205,7 +205,10 @@ TEST(MarkdownExport, HeadingsFencedPlanAndTheMenuAsAList) {
             std::string::npos)
       << md;
   // Each line of the prose is a paragraph; Markdown characters are escaped.
-  EXPECT_NE(md.find("the room.\n\nA few farmers"), std::string::npos) << md;
+  // What the game master reads out is a quote callout, each paragraph in it.
+  EXPECT_NE(md.find("## Entrance\n\n> [!quote] Read aloud\n>\n> You enter a large"), std::string::npos) << md;
+  EXPECT_NE(md.find("the room.\n>\n> A few farmers"), std::string::npos) << md;
+  EXPECT_EQ(md.find("\n>", md.find("## Layout")), std::string::npos) << md;
   EXPECT_NE(md.find("Rumor has it that \\*the\\* miller\\_s son ran off."), std::string::npos) << md;
 }
 
@@ -370,10 +373,16 @@ TEST(MarkdownFrontMatter, QuotesEveryStringAndNamesTheFactsAsVaultsKeepThem) {
             "seed: 123\n"
             "recipe: \"hostelry --seed 123 --class middle --size large --locality kaledia --time vespers\"\n"
             "version: \"1.2.3\"\n"
-            "data:\n  innname: \"sha256:" + std::string(64, 'a') + "\"\n  menu: \"sha256:" + std::string(64, 'b') + "\"\n"
-            "tags:\n  - \"inn\"\n  - \"middle\"\n  - \"large\"\n  - \"kaledia\"\n"
+            "innname_digest: \"sha256:" + std::string(64, 'a') + "\"\nmenu_digest: \"sha256:" + std::string(64, 'b') + "\"\n"
+            "tags:\n  - \"inn\"\n  - \"inn/class/middle\"\n  - \"inn/size/large\"\n  - \"place/kaledia\"\n"
             "aliases:\n  - \"The \\\"Goat\\\" \\\\ Co\"\n"
             "---\n\n");
+  // An inn of no locale has no place to tag.
+  InnSettings nowhere = sampleSettings();
+  nowhere.locality = 0;
+  EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, nowhere, inn))
+                .find("tags:\n  - \"inn\"\n  - \"inn/class/middle\"\n  - \"inn/size/large\"\naliases:"),
+            std::string::npos);
   EXPECT_EQ(yamlString("a\tb"), "\"a\\x09b\"");
   // A path's byte that is no UTF-8, and a C1 control: YAML lets neither stand raw.
   EXPECT_EQ(yamlString("/x\xFFy/\xC2\x85"), "\"/x\\uFFFDy/\\x85\"");
@@ -396,7 +405,7 @@ TEST(DataSources, FilesFromTwoPlacesAreNamedInTheJsonAndTheFrontMatter) {
             std::string::npos)
       << json;
   EXPECT_NE(markdownFrontMatter(innDocument(recipe, 1, sampleSettings(), sampleInn()))
-                .find("data_from:\n  innname: \"/home/gm/caf\xc3\xa9 \\\"inns\\\"\"\n  menu: \"the installed data\"\n"),
+                .find("innname_from: \"/home/gm/caf\xc3\xa9 \\\"inns\\\"\"\nmenu_from: \"the installed data\"\n"),
             std::string::npos);
 }
 
@@ -423,7 +432,7 @@ TEST(MarkdownExport, NoteSyntaxIsEscapedInTextAndCodeSpansCannotBeClosedFromInsi
 TEST(MarkdownExport, EachParagraphOneLineUnlessWrapped) {
   const InnDocument d = innDocument(recipeOf(1, 1), 1, sampleSettings(), sampleInn());
   const std::string whole = innAsMarkdown(d, kNoWrap);
-  EXPECT_NE(whole.find("\nYou enter a large, tidy establishment by the name of The Prancing Goat with walls of plain "
+  EXPECT_NE(whole.find("\n> You enter a large, tidy establishment by the name of The Prancing Goat with walls of plain "
                        "wood and a hound sleeping beneath a long table at the middle of the room.\n"),
             std::string::npos);
   const std::string wrapped = innAsMarkdown(d, 40);
@@ -437,18 +446,31 @@ TEST(MarkdownExport, EachParagraphOneLineUnlessWrapped) {
   }
 }
 
-TEST(NoteNames, WordsOfTheNameInLowerCase) {
+TEST(NoteNames, TheTitleMadeSafeForEveryFileSystem) {
   struct Case { const char* name; const char* stem; };
-  for (const Case& c : {Case{"The Bell and Barrow", "the-bell-and-barrow"},
-                        Case{"Zum Gr\u00fcnen Baum", "zum-gr\u00fcnen-baum"},
-                        Case{"\u00c9TOILE D'OR", "\u00e9toile-d-or"},
-                        Case{"  The King's  Arms! ", "the-king-s-arms"},
-                        Case{"No. 7 -- Inn", "no-7-inn"},
-                        Case{"<>!?", ""}})
-    EXPECT_EQ(noteWords(c.name), c.stem) << c.name;
+  for (const Case& c : {Case{"The Rook's Nest", "The Rook's Nest"},
+                        Case{"Zum Gr\u00fcnen Baum", "Zum Gr\u00fcnen Baum"},
+                        Case{"  The King's   Arms! ", "The King's Arms!"},
+                        Case{"Cat/Dog: the \"Inn\"", "Cat-Dog the 'Inn'"},
+                        Case{"A<b>c|d?e*f\\g", "A-b-c-d-e-f-g"},
+                        Case{"The [[Link]] #tag ^block", "The Link tag block"},
+                        Case{"..hidden.", "hidden"},
+                        Case{"Bell\u202e\u200bgnir\x01", "Bell-gnir"},
+                        Case{"con", "con_"},
+                        Case{"NUL.txt", "NUL_.txt"},
+                        Case{"Com3 ", "Com3_"},
+                        Case{"Console", "Console"},
+                        Case{"<>?", ""}})
+    EXPECT_EQ(safeFileName(c.name), c.stem) << c.name;
   Inn nameless = sampleInn();
   nameless.namePhrase.clear();
-  EXPECT_EQ(noteStem(innDocument(recipeOf(42, 3), 3, sampleSettings(), nameless)), "inn-42-3");
+  const InnDocument third = innDocument(recipeOf(42, 3), 3, sampleSettings(), nameless);
+  EXPECT_EQ(noteStem(third), "Nameless inn of " + third.settings.locality + ", seed 42, inn 3");
+  InnSettings nowhere = sampleSettings();
+  nowhere.locality = 0;
+  EXPECT_EQ(noteStem(innDocument(recipeOf(42, 1), 1, nowhere, nameless)), "Nameless inn, seed 42");
+  EXPECT_EQ(noteAudience(ExportFormat::PlayersHandout), " (players)");
+  EXPECT_EQ(noteAudience(ExportFormat::Html), "");
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 //   for every class, size and crowd, each on the first entries (every draw
 //   0), the last (every draw just below 1) and the input's draws; any
 //   failure is a finding.
+//
+// The checker walks the very steps the name and food steps run
+// (data/read_steps.h), with the reader's searches and draws over its own
+// table of fields; so this compares the walk of each file's read steps with
+// their run, not two copies of the order.
 #include <unistd.h>
 
 #include <algorithm>

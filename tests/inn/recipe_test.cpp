@@ -122,6 +122,12 @@ TEST(RecipeCommand, NamesTheSettingsWholeThenTheChoicesAndTheData) {
             "hostelry --seed 42 --draws 1297 --class high --size very-large --locality no-locale --time matins "
             "--then locality=tarkhe,food --data-dir /srv/inns");
   EXPECT_EQ(recipeSummary(r), "seed 42 \xFA draws 1297 \xFA locality=tarkhe, food");
+  // Rolled on own tables, the command names their digests last, and a new
+  // inn's recipe keeps them.
+  r.expectData = "sha256:0123456789abcdef,sha256:fedcba9876543210";
+  const std::string own = recipeCommand(freshRecipe(r, 1297, r.settings));
+  EXPECT_EQ(own.substr(own.find(" --data-dir")),
+            " --data-dir /srv/inns --expect-data sha256:0123456789abcdef,sha256:fedcba9876543210");
 }
 
 TEST(RecipeCommand, AFreshRecipeKeepsTheSeedAndDataAndDropsTheChoices) {

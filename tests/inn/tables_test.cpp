@@ -53,6 +53,22 @@ TEST(SettingsTable, ReadsTheWordsUsersTypeAndSaysWhatIsValid) {
             "no-locale, volokon, kaledia, greycloak, allacia, vallachai, tarkhe, farhaven, drekmir or 0..8");
 }
 
+// The option's help made from the localities' and the times' rows: names
+// padded to one column, the cultures and the hours in the help colour, the
+// times in the help's own order.
+TEST(SettingsTable, HelpMadeFromTheRowsIsTheOptionsText) {
+  EXPECT_EQ(kLocalitySetting.help,
+            "No locality #F('D&D' setting)#Z^Volokon     #F(Teutonic)#Z^"
+            "Kaledia     #F(Anglic)#Z^Greycloak   #F(Anglic)#Z^Allacia     #F(Gothic)#Z^"
+            "Vallachai   #F(Frankish)#Z^Tarkhe      #F(Gaelic)#Z^"
+            "Farhaven    #F(Saxon)#Z^Drekmir     #F(Saxon)#Z");
+  EXPECT_EQ(kTimeSetting.help,
+            "Prime    #F(Dawn)#Z^Tierce   #F(Midmorning, a slow period)#Z"
+            "^Nones    #F(Noon)#Z^Sext     #F(Afternoon)#Z"
+            "^Vespers  #F(Sunset, the busiest time)#Z^Compline #F(Evening)#Z"
+            "^Matins   #F(Late Night, good luck getting a room)#Z");
+}
+
 TEST(SettingsTable, SteppingVisitsEveryValueAndWrapsToTheFirst) {
   for (const SettingRow& row : kSettingsTable) {
     InnSettings settings;
@@ -143,6 +159,23 @@ TEST(SectionsTable, ShowsEachTextOfTheInnOnceInMenuOrder) {
     all += sectionText(section, text);
   }
   EXPECT_EQ(all, "EPGLFRS");
+}
+
+TEST(SectionsTable, EachSectionIsRolledAgainByItsStepsAndNamesItsTextsForJson) {
+  std::set<std::string_view> keys;
+  for (const SectionRow& section : kSections) {
+    EXPECT_EQ(findSection(section.item), &section);
+    EXPECT_EQ(findSectionNamed(section.name), &section);
+    EXPECT_NE(section.steps[0], InnStep::None) << section.name;
+    EXPECT_FALSE(section.help.empty()) << section.name;
+    EXPECT_EQ(findChoice(section.item)->help, section.help);
+    for (const SectionField& field : section.fields)
+      if (field.text) {
+        EXPECT_TRUE(keys.insert(field.jsonKey).second) << field.jsonKey;
+      }
+  }
+  EXPECT_EQ(keys.size(), 7u);  // every text of the inn but its name
+  EXPECT_EQ(findSection(kInnClassChoice), nullptr);
 }
 
 }  // namespace

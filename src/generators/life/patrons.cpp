@@ -14,6 +14,7 @@
 
 #include "generators/inn_steps.h"
 #include "generators/phrases.h"
+#include "inn/localities.h"
 
 namespace hostelry {
 namespace {
@@ -64,38 +65,10 @@ constexpr std::array<std::string_view, 13> kGroupPhrases = {
 constexpr int kMusiciansGroup = 8;
 constexpr std::string_view kJugglerPhrase = "a {front}juggler, performing for coins";
 
-// Notable patrons by row (the locality, or the override), two candidates each.
-struct SpecialPatrons {
-  std::string_view first;
-  std::string_view second;
-};
-constexpr std::array<SpecialPatrons, 9> kSpecialPatronsByRow = {{
-    {", a pair of dwarves arguing loudly about the relative merits of various weapons",
-     ", an elven minstrel playing a wistful tune on his lute"},
-    {", a huge man in shining plate armor carrying a greatsword",
-     ", a poor woodcutter with fingerless gloves and muddied boots"},
-    {", a pair of young twin girls dressed in white gowns singing the Hero's Ballad",
-     ", a trio of fox-faced prostitutes in ostentatious regali"},
-    {", a grey-cloaked ranger sitting with her back to the wall, watching the door",
-     ", a shepherd boy asleep beside his dog under the window"},
-    {", a talented minstrel singing Whitesword's Battle Hymn while playing intricate "
-     "melodies on a mandolin",
-     ", a one-eyed criminal chained to an iron spike in the floor and being tormented "
-     "by two young boys"},
-    {", a bearded man spooning soup into the mouth of a svelte prostitute in a red regalus",
-     ", a fat man devouring a plateful of soft cheese"},
-    {", a fork-bearded man who mutters to himself as he pores over an ancient grimore",
-     ", a drunken - and not at all unattractive - woman dancing on a table wearing "
-     "nothing but a long skirt"},
-    {", a group of sailors aggressively courting the affections of a blushing serving maid",
-     ", a pair of uniformed guildmembers carrying on an icy conversation"},
-    {", two men absorbed in a game of Kesch",
-     ", a blank-faced robe standing in the corner, reciting Corvane's poetry to a small "
-     "crowd"},
-}};
-
-// Rows 9 and 10, reached only through the override, bring one exotic patron.
-// {creature} depends on the locality setting, not on the row.
+// The notable patrons come by row: the locality's own (its row in
+// inn/localities.h), or another drawn by the override. Rows 9 and 10, past
+// the localities and reached only through the override, bring one exotic
+// patron; {creature} is the locality setting's, not the row's.
 constexpr std::array<std::string_view, 6> kExoticPatrons = {
     ", a woman of unnatural and frightening beauty sitting quietly by herself",
     ", a man in a blue alchemist's robe sorting through a chest of reagents",
@@ -106,9 +79,6 @@ constexpr std::array<std::string_view, 6> kExoticPatrons = {
     ", a pair of armed men laughing at an old man pleading them to locate a relic from a "
     "ruin",
 };
-constexpr std::string_view kEasternCreature = "Gnommen-get";  // locality above 4
-constexpr std::string_view kWesternCreature = "Kobold";
-constexpr int kLastWesternLocality = 4;
 
 // Builds one group: its two descriptors are drawn whatever the phrase uses.
 Text buildGroup(GeneratorContext& g, int groupNumber) {
@@ -138,17 +108,16 @@ Text specialPatrons(GeneratorContext& g) {
   int row = g.settings.locality;
   if (random.randomUnit() < 0.3) row = floorValue(random.randomUnit() * 10) + 1;
 
-  if (row >= static_cast<int>(kSpecialPatronsByRow.size())) {
-    const std::string_view creature =
-        g.settings.locality > kLastWesternLocality ? kEasternCreature : kWesternCreature;
+  if (row >= static_cast<int>(kLocalities.size())) {
+    const std::string_view creature = kLocalities[static_cast<size_t>(g.settings.locality)].creature;
     return fillInEvery(kExoticPatrons[floorValue(random.randomUnit() * 6)], "creature",
                   Text(creature));
   }
 
+  const LocalityRow& notables = kLocalities[static_cast<size_t>(row)];
   Text added;
-  if (random.randomUnit() * 40 < 2 * innClass + innSize) added += kSpecialPatronsByRow[row].first;
-  if (random.randomUnit() * 40 < 2 * innSize - innClass + 1)
-    added += kSpecialPatronsByRow[row].second;
+  if (random.randomUnit() * 40 < 2 * innClass + innSize) added += notables.firstNotable;
+  if (random.randomUnit() * 40 < 2 * innSize - innClass + 1) added += notables.secondNotable;
   return added;
 }
 
