@@ -42,6 +42,29 @@ const std::vector<PlanCells>& plans() {
   return all;
 }
 
+// The plan whose map is the largest of many very large inns: the most
+// squares, and so the most pixels, any inn's map has.
+const PlanCells& largestPlan() {
+  static const PlanCells largest = [] {
+    PlanCells best;
+    int most = 0;
+    for (uint32_t seed = 0; seed < 200; ++seed)
+      for (int style : {3, 6}) {
+        InnSettings settings{static_cast<int16_t>(style == 3 ? 2 : 3), 4, 2, 5};
+        Inn inn;
+        inn.establishmentStyle = static_cast<int16_t>(style);
+        SeededRandom random(seed);
+        DataFiles files;
+        GeneratorContext g{settings, inn, random, files};
+        drawFloorPlan(g);
+        const FloorMap map = floorMap(inn.plan);
+        if (map.width * map.height > most) most = map.width * map.height, best = inn.plan;
+      }
+    return best;
+  }();
+  return largest;
+}
+
 template <typename Write>
 void run(benchmark::State& state, Write write) {
   size_t i = 0, largest = 0, total = 0, made = 0;
@@ -61,6 +84,21 @@ void BM_BattleMapPng(benchmark::State& state) {
   run(state, [pixels](const FloorMap& map) { return mapPng(map, MapLook{pixels}); });
 }
 BENCHMARK(BM_BattleMapPng)->Arg(kDefaultGridPixels)->Arg(kMaxGridPixels)->Unit(benchmark::kMillisecond);
+
+// The largest inn's map at 100 pixels to the square, the whole of what
+// --print --format png does after the plan is drawn.
+void BM_LargestInnPng(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string out = mapPng(floorMap(largestPlan()), MapLook{kDefaultGridPixels});
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  const FloorMap map = floorMap(largestPlan());
+  state.counters["largest_bytes"] = static_cast<double>(bytes);
+  state.counters["squares"] = map.width * map.height;
+}
+BENCHMARK(BM_LargestInnPng)->Unit(benchmark::kMillisecond);
 
 void BM_BattleMapUvtt(benchmark::State& state) {
   run(state, [](const FloorMap& map) { return mapUvtt(map, MapLook{}); });

@@ -3,7 +3,8 @@
 // fresh tab, the time taken from the start of its load to the moment the
 // program first waits for a key (the first screen drawn), once as the
 // machine runs it and once with the CPU throttled 4 times, as a slow phone
-// would. Then the memory over 1,000 keys: the JavaScript heap and the
+// would, and the slowest link within the page's bounds so throttled. Then
+// the memory over 1,000 keys: the JavaScript heap and the
 // WebAssembly memory after 1,000 keys against after the first 100, the
 // difference to set beside what the undo history holds. Prints key=value
 // lines.
@@ -21,13 +22,18 @@ const html = fs.readFileSync(pagePath, 'utf8');
 const wasmBase64 = /<script type="application\/octet-stream" id="program-wasm">([A-Za-z0-9+/=]+)</.exec(html)[1];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function firstScreens(browser, throttle) {
+// The slowest link the page opens: every choice it replays a whole new
+// inn, from near the last draw it starts after (the address reader's
+// bounds, kMostPageChoices and kMostPageDraws).
+const SLOWEST_LINK = 'draws=9900000&class=high&size=very-large&locality=tarkhe&time=vespers&then=new-inn*500';
+
+async function firstScreens(browser, throttle, recipe = '') {
   const times = [];
   const loads = [];
   for (let i = 0; i < runs; i++) {
     const page = await browser.newPage();
     if (throttle > 1) await page.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    await page.goto(`file://${path.resolve(pagePath)}#seed=${i + 1}`);
+    await page.goto(`file://${path.resolve(pagePath)}#seed=${i + 1}${recipe ? `&${recipe}` : ''}`);
     await page.waitFor('window.hostelryPage && hostelryPage.firstScreenMs !== null', 30000);
     times.push(await page.evaluate('hostelryPage.firstScreenMs'));
     loads.push(await page.evaluate('performance.getEntriesByType("navigation")[0].responseEnd'));
@@ -64,6 +70,7 @@ async function memoryOverKeys(browser) {
   const browser = Browser.launch();
   const plain = await firstScreens(browser, 1);
   const slow = await firstScreens(browser, 4);
+  const slowest = await firstScreens(browser, 4, SLOWEST_LINK);
   const memory = await memoryOverKeys(browser);
   await browser.close();
   console.log(`page_bytes=${fs.statSync(pagePath).size}`);
@@ -73,6 +80,7 @@ async function memoryOverKeys(browser) {
   console.log(`first_screen_ms=${median(plain.times).toFixed(1)}`);
   console.log(`first_screen_max_ms=${Math.max(...plain.times).toFixed(1)}`);
   console.log(`first_screen_throttled_ms=${median(slow.times).toFixed(1)}`);
+  console.log(`slowest_link_throttled_ms=${median(slowest.times).toFixed(1)}`);
   console.log(`page_read_ms=${median(plain.loads).toFixed(1)}`);
   console.log(`heap_100_keys=${memory.at100.heap}`);
   console.log(`heap_1000_keys=${memory.at1000.heap}`);

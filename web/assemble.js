@@ -2,8 +2,8 @@
 // compiled program's runtime script and its WebAssembly (in base64, in a
 // data block that is never run: page.js hands its bytes to the runtime)
 // inlined, and a content security policy that allows exactly these: the two
-// scripts and the style by their hashes, WebAssembly compilation, and
-// nothing from anywhere else.
+// scripts by their hashes, WebAssembly compilation, inline styles (which
+// the handouts opened from the page need), and nothing from anywhere else.
 //
 //   node web/assemble.js WEB_DIR PROGRAM_JS PROGRAM_WASM OUT_HTML
 'use strict';
@@ -28,7 +28,11 @@ const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8
 const csp = [
   "default-src 'none'",
   `script-src ${hash(pageScript)} ${hash(programScript)} 'wasm-unsafe-eval'`,
-  `style-src ${hash(style)}`,
+  // Inline styles: a handout the page opens (a document made from a blob of
+  // this page) lives under this policy as well as its own, and its styles
+  // and colours are inline. Nothing a style could fetch is allowed (no
+  // images, fonts or connections), and scripts keep their hashes.
+  "style-src 'unsafe-inline'",
   "img-src 'none'",
   "connect-src 'none'",
   "base-uri 'none'",

@@ -101,6 +101,25 @@ std::optional<int> parseFloor(const std::string& v) {
   return level;
 }
 
+std::vector<std::string> mapStyleWords() {
+  std::vector<std::string> words;
+  for (const MapStyleRow& row : mapStyleRows()) words.emplace_back(row.word);
+  return words;
+}
+
+std::optional<MapStyle> parseMapStyle(const std::string& v) {
+  for (const MapStyleRow& row : mapStyleRows())
+    if (v == row.word) return row.style;
+  return std::nullopt;
+}
+
+std::string mapStyleHelp() {
+  std::string help;
+  for (const MapStyleRow& row : mapStyleRows())
+    help += std::string(help.empty() ? "" : ",\n") + row.word + " (" + row.help + ")";
+  return help;
+}
+
 // The words of the formats that a row's flag picks out, "png or uvtt".
 std::string formatsWhere(bool ExportFormatRow::*flag) {
   std::vector<std::string> words;
@@ -270,6 +289,15 @@ const std::vector<OptionRule>& options() {
                      ": the floor to map, ground (the\ndefault), upper (the floor above it) or its number; with\n"
                      "--out and no --floor, a file for every floor",
                  "with --format svg, png or uvtt: the floor to map", OptionValue::Words, {"ground", "upper"}});
+    r.push_back({"--map-style", "", "S", true, parsed<&CommandLine::mapStyle, parseMapStyle>,
+                 listOfWords(mapStyleWords(), "or"),
+                 "with --format " + formatsWhere(&ExportFormatRow::takesMapStyle) + ": the map's look,\n" +
+                     mapStyleHelp(),
+                 "with --format png or uvtt: the map's look", OptionValue::Words, mapStyleWords()});
+    r.push_back({"--no-grid", "", "", false, flag<&CommandLine::noGrid>, "",
+                 "with --format " + formatsWhere(&ExportFormatRow::takesGridChoice) +
+                     ": the map without a grid\nline every square",
+                 "with --format svg, png or uvtt: no grid lines", OptionValue::None});
     r.push_back({"--check-data", "", "", false, flag<&CommandLine::checkData>, "",
                  "check innname.txt and Menu.txt where the program finds\nthem and list every problem as "
                  "FILE:LINE: error: ... or\nFILE:LINE: warning: ..., then an ok line for a good file",
@@ -417,6 +445,10 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
   if (o.floor && (!o.print || !format.mapsOneFloor))
     return fail("option --floor goes with --print --format " + formatsWhere(&ExportFormatRow::mapsOneFloor));
+  if (wasGiven("--map-style") && (!o.print || !format.takesMapStyle))
+    return fail("option --map-style goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapStyle));
+  if (wasGiven("--no-grid") && (!o.print || !format.takesGridChoice))
+    return fail("option --no-grid goes with --print --format " + formatsWhere(&ExportFormatRow::takesGridChoice));
   if (format.wholeFolder && o.outDirectory.empty())
     return fail("--format " + std::string(format.word) + " writes a folder; name the directory to put it in with --out DIR");
   if (o.count != 1 && format.oneInnPerFile && o.outDirectory.empty())

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/sha256.h"
 #include "data/regular_file.h"
 
 namespace hostelry {
@@ -60,21 +61,35 @@ DataVersions::Version DataVersions::current() {
   const std::array<Look, 2> now = look();
   if (last_ && lastLook_ == now) return last_;
   Contents contents;
-  for (size_t i = 0; i < kFileNames.size(); ++i) contents[i] = readBytes(now[i].path);
+  Sha256 hash;
+  size_t total = 0;
+  for (size_t i = 0; i < kFileNames.size(); ++i) {
+    std::optional<std::string>& bytes = contents.bytes[i];
+    bytes = readBytes(now[i].path);
+    // Each file as whether it was read, its length and its bytes, so that
+    // no two pairs of files hash alike.
+    hash.update(bytes ? "file " + std::to_string(bytes->size()) + "\n" : std::string("none\n"));
+    if (bytes) hash.update(*bytes);
+    total += bytes ? bytes->size() : 0;
+  }
+  contents.digest = hash.hexDigest();
   lastLook_ = now;
   // Touched but not changed (saved again as it was): the same version.
-  if (!last_ || *last_ != contents) last_ = std::make_shared<const Contents>(std::move(contents));
+  if (last_ && last_->digest == contents.digest) return last_;
+  contents.kept = total <= kMostKeptBytes;
+  if (!contents.kept) contents.bytes = {};
+  last_ = std::make_shared<const Contents>(std::move(contents));
   return last_;
 }
 
 DataVersions::Reading DataVersions::readingOf(const Version& version) {
-  if (!version || version == current()) return Reading(&files_, std::nullopt, "");
+  if (!version || !version->kept || version == current()) return Reading(&files_, std::nullopt, "");
   std::error_code error;
   std::string pattern = (std::filesystem::temp_directory_path(error) / "hostelry-undo-XXXXXX").string();
   if (error) pattern = "/tmp/hostelry-undo-XXXXXX";
   if (!::mkdtemp(pattern.data())) return Reading(&files_, std::nullopt, "");
   for (size_t i = 0; i < kFileNames.size(); ++i) {
-    const std::optional<std::string>& bytes = (*version)[i];
+    const std::optional<std::string>& bytes = version->bytes[i];
     if (!bytes) continue;
     std::ofstream out(pathInDirectory(pattern, kFileNames[i]), std::ios::binary);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));

@@ -6,10 +6,13 @@
 // those choices were made. DataVersions tells the versions of the two files
 // apart as they change: a cheap look at each file (its identity, size and
 // times) tells whether it may have changed, and only then are its bytes
-// read and compared. A version is its bytes, shared by whoever keeps it (a
-// copy of the inn that undo returns to), so a version that is gone from the
-// disk can be put back in a private directory for as long as a replay reads
-// it, and is dropped when nothing keeps it.
+// read and their digest compared. A version is shared by whoever keeps it
+// (a copy of the inn that undo returns to) and holds the files' bytes, so a
+// version that is gone from the disk can be put back in a private directory
+// for as long as a replay reads it; it is dropped when nothing keeps it.
+// Files too large to keep a copy of in memory are known by their digest
+// alone: no replay can read them once they change, so undo keeps the inn
+// itself at every choice made on them.
 #pragma once
 
 #include <sys/stat.h>
@@ -27,8 +30,16 @@ class DataVersions {
  public:
   explicit DataVersions(const DataFiles& files) : files_(files) {}
 
-  // One version: each file's bytes, or none when it could not be read.
-  using Contents = std::array<std::optional<std::string>, 2>;
+  // The most bytes of the two files a version keeps.
+  static constexpr size_t kMostKeptBytes = size_t{1} << 20;
+
+  // One version: a digest of both files, and each file's bytes (none when
+  // it could not be read) if they are kept.
+  struct Contents {
+    std::string digest;
+    bool kept = false;
+    std::array<std::optional<std::string>, 2> bytes;
+  };
   using Version = std::shared_ptr<const Contents>;
 
   // The data files' version as they are now: the last one while they hold
@@ -36,8 +47,9 @@ class DataVersions {
   Version current();
 
   // A search path that reads the files as they were in a version: the files
-  // themselves while they still hold it, otherwise a copy made in a private
-  // directory, which lives as long as the returned value.
+  // themselves while they still hold it (or when the version's bytes were
+  // not kept), otherwise a copy made in a private directory, which lives as
+  // long as the returned value.
   class Reading {
    public:
     const DataFiles& files() const { return copy_ ? *copy_ : *original_; }

@@ -58,10 +58,10 @@ void InnState::startUp() {
   clearHistory();
 }
 
-void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData) {
+void InnState::open(const std::vector<int16_t>& then, bool recipeNamesData, const Progress& progress) {
   startUp();
   if (recipeNamesData) setRecipeDataSources(recipeDataSources(files_));
-  replay(then);
+  replay(then, progress);
 }
 
 void InnState::setRecipeDataSources(const RecipeDataSources& sources) {
@@ -102,8 +102,11 @@ bool InnState::choose(int choice) {
   return true;
 }
 
-void InnState::replay(const std::vector<int16_t>& choices) {
-  for (int16_t choice : choices) choose(choice);
+void InnState::replay(const std::vector<int16_t>& choices, const Progress& progress) {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    choose(choices[i]);
+    if (progress) progress(i + 1, choices.size());
+  }
 }
 
 bool InnState::apply(int choice, std::optional<size_t> recordAt) {
@@ -154,7 +157,10 @@ void InnState::rollNextOfRun() {
 void InnState::keepCopyIfDue() {
   const size_t step = steps_.size();
   DataVersions::Version version = dataVersions_.current();
-  if (!copies_.empty() && copies_.back().dataVersion == version && step - copies_.back().step < copyEvery_)
+  // Files whose bytes are not kept cannot be read again once they change:
+  // every choice on them keeps the inn itself.
+  if (!copies_.empty() && copies_.back().dataVersion == version && version->kept &&
+      step - copies_.back().step < copyEvery_)
     return;
   copies_.push_back(
       Copy{step, std::move(version), inn_, settings_, random_.state(), recipe_.draws, recipe_.settings, recipeFrom_});

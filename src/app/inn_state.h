@@ -20,10 +20,12 @@
 // replay spans two versions of them; a replay of choices made on files that
 // have changed since reads them as they were (data_versions.h). A choice
 // thus costs its number in the list (and a copy's share), however long the
-// session.
+// session. On data files too large to keep a copy of, every choice keeps
+// the inn itself.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,14 +59,16 @@ class InnState {
   // The inn a recipe names: start-up, where the data files came from when
   // the recipe's command names them (recipe_directory.h; the page's recipes
   // never do), then the recipe's choices (--then).
-  void open(const std::vector<int16_t>& then, bool recipeNamesData);
+  // progress, when given, hears of each choice made (done, total).
+  using Progress = std::function<void(size_t done, size_t total)>;
+  void open(const std::vector<int16_t>& then, bool recipeNamesData, const Progress& progress = {});
 
   // Carries out an inn choice (isInnChoice) and writes it into the recipe;
   // when history is kept, it can be undone. False, changing nothing, for a
   // number that is no inn choice.
   bool choose(int choice);
   // Each choice in turn, as choose makes it (--then).
-  void replay(const std::vector<int16_t>& choices);
+  void replay(const std::vector<int16_t>& choices, const Progress& progress = {});
   // The next inn of a --count run, rolled as New Inn does; the recipe
   // becomes that inn's own (or, past the draws a recipe can name, counts it).
   // A run keeps no undo history.

@@ -119,7 +119,7 @@ std::string noticeText(std::string_view text) {
 }  // namespace
 
 std::string pageAddress(const Recipe& recipe, bool ownData) {
-  if (recipe.choices.size() > kMostPageChoices || recipe.countIndex != 1) return {};
+  if (recipe.choices.size() > kMostPageChoices || recipe.draws > kMostPageDraws || recipe.countIndex != 1) return {};
   const InnSettings& s = recipe.settings;
   std::string address = std::string(kSeedPart) + "=" + std::to_string(recipe.seed);
   if (recipe.draws != kStartUpDraws) address += "&" + std::string(kDrawsPart) + "=" + std::to_string(recipe.draws);
@@ -226,6 +226,11 @@ PageStart readPageAddress(std::string_view fragment) {
     if (alone->then.size() > kMostPageChoices) {
       parsed.leftOut.push_back({raw, std::to_string(alone->then.size()) + " choices; a link opens at most " +
                                          std::to_string(kMostPageChoices) + " on this page"});
+      continue;
+    }
+    if (alone->draws > kMostPageDraws) {
+      parsed.leftOut.push_back({raw, "a link on this page starts from draw " + std::to_string(kMostPageDraws) +
+                                         " at most"});
       continue;
     }
     hasSeed = hasSeed || parsed.arguments[i] == "--" + std::string(kSeedPart);

@@ -15,10 +15,12 @@
 //
 // Every link costs the page at most a bounded start: an address longer than
 // kMostAddressBytes is not read, and a list of more than kMostPageChoices
-// choices (each replayed before the first screen) is left out. Reading an
+// choices (each replayed before the first screen) or a draw count past
+// kMostPageDraws is left out. Reading an
 // address takes one pass over its parts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +30,21 @@
 
 namespace hostelry {
 
-// The most choices a link replays on the page before its first screen,
-// chosen so that the slowest such start (choices that each roll a whole new
-// inn, from the last draw a recipe can name) takes about a second on a slow
-// phone. The terminal's --then takes far more (kMostChoices).
-inline constexpr size_t kMostPageChoices = 1000;
+// The most choices a link replays on the page before its first screen, and
+// the most draws it starts after, chosen so that the slowest such start
+// (every choice a whole new inn, from the last draw) takes about a second on
+// a slow phone (the CPU throttled 4x). The terminal takes far more
+// (kMostChoices, kMostDraws); a session on the page reaches the draw bound
+// only after some 200 000 New Inns.
+inline constexpr size_t kMostPageChoices = 500;
+inline constexpr uint64_t kMostPageDraws = 10000000;
 // The longest address the page reads; longer ones roll a fresh inn.
 inline constexpr size_t kMostAddressBytes = 65536;
 
 // The address part after "#" for a recipe (its data directory is not part
 // of it: the page reads either its own files or the user's). Empty when the
 // recipe is one the page could not open again (more than kMostPageChoices
-// choices): the page then keeps the address it has.
+// choices or kMostPageDraws draws): the page then keeps the address it has.
 std::string pageAddress(const Recipe& recipe, bool ownData);
 
 struct ParsedPageAddress {

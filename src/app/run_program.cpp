@@ -22,6 +22,7 @@
 #include "app/module_folder.h"
 #include "app/note_files.h"
 #include "app/roll_again.h"
+#include "app/replay_progress.h"
 #include "app/stop_signals.h"
 #include "app/save_hook.h"
 #include "app/inn_state.h"
@@ -160,7 +161,9 @@ Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat
     std::string content;
     if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
     // Each file stands alone: written as the first inn of a run.
-    content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1, level}) + exportEnd(format);
+    ExportOptions asked{width, options.gridPixels, 1, options.mapStyle, !options.noGrid};
+    asked.floor = level;
+    content += exportInn(format, document, asked) + exportEnd(format);
     const std::string floor = level == 0 ? "" : " (" + floorName(level) + ")";
     const Result<std::string> written =
         folder.write(noteStem(document), noteAudience(format) + floor, extension, content);
@@ -232,7 +235,10 @@ int runPrint(const CommandLine& options) {
   InnState program(random, files, options.settings, options.draws);
   program.keepUndoHistory(false);
   try {
-    program.open(options.then, true);
+    // A long recipe says how far it has come, on a terminal.
+    ReplayProgress progress(isatty(STDERR_FILENO) ? stderr : nullptr);
+    program.open(options.then, true, std::ref(progress));
+    progress.finish();
     if (row.wholeFolder) return printFoundryModule(options, program);
     NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
@@ -256,7 +262,9 @@ int runPrint(const CommandLine& options) {
         continue;
       }
       if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
-      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i, options.floor.value_or(0)}));
+      ExportOptions asked{width, options.gridPixels, i, options.mapStyle, !options.noGrid};
+      asked.floor = options.floor.value_or(0);
+      writeOutput(exportInn(format, document, asked));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {

@@ -20,7 +20,12 @@ Text SaveHook::save(const InnState& p) {
   if (const auto note = notes_.find(digest); note != notes_.end() && readBack(note->second) == content)
     return utf8ToCp437WithFolds("Already saved as " + terminalSafe(note->second));
   const Result<std::string> written = writeNewNote(saveDirectory_, noteStem(document), "", "md", content);
-  if (!written.ok()) return utf8ToCp437WithFolds(written.status().message());
+  if (!written.ok()) {
+    // Row 25 starts a sentence, as the save file's "Cannot write" does.
+    std::string message = written.status().message();
+    if (!message.empty() && message[0] >= 'a' && message[0] <= 'z') message[0] = static_cast<char>(message[0] - 'a' + 'A');
+    return utf8ToCp437WithFolds(message);
+  }
   notes_[digest] = *written;
   return utf8ToCp437WithFolds("Saved inn to " + terminalSafe(*written));
 }

@@ -347,6 +347,9 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
     d.settingsWords += (d.settingsWords.empty() ? "" : separator) + settingName(row, s.*row.field);
 
   d.rollCommand = recipeCommand(recipe);
+  Recipe anywhere = recipe;
+  anywhere.dataDirectory.clear();
+  d.placeFreeRecipe = recipeCommand(anywhere);
   d.version = recipe.version;
   d.innNamesFile = recipe.innNamesFile;
   d.menuFile = recipe.menuFile;

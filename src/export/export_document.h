@@ -153,6 +153,9 @@ struct InnDocument {
   DocumentSettings settings;
   std::string settingsWords;        // "Middle class · Large · Kaledia · Vespers"
   std::string rollCommand;          // "hostelry --seed 123 --class middle ..." (UTF-8)
+  // The same command without --data-dir: the inn wherever its data files
+  // lie (with their digests, what names it for good, as in exported ids).
+  std::string placeFreeRecipe;
   std::string version;              // the program's version, when known
   // The data files' digests and, when one --data-dir cannot name both,
   // where each was read from (inn/recipe.h).

@@ -6,8 +6,8 @@
 
 #include "export/ansi_export.h"
 #include "export/building_map.h"
-#include "export/floor_map.h"
 #include "export/export_document.h"
+#include "export/floor_map.h"
 #include "export/foundry_export.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
@@ -21,81 +21,56 @@ namespace hostelry {
 
 namespace {
 
-std::string nothing() { return ""; }
-
-bool later(const ExportOptions& o) { return o.position > 1; }
-
-std::string textInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? textSeparator(o.width) : "") + innAsText(d, o.width);
-}
-
-std::string ansiInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? textSeparator(o.width) : "") + innAsAnsi(d, o.width);
-}
-
-std::string markdownInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? markdownSeparator() : "") + innAsMarkdown(d, o.width);
-}
-
-std::string jsonInn(const InnDocument& d, const ExportOptions& o) { return innAsJson(d, o.position) + "\n"; }
-
-std::string htmlInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, o.position);
-}
-
-std::string playersInn(const InnDocument& d, const ExportOptions& o) {
-  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, o.position);
-}
-
-std::string foundryInn(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
-
-// The maps: one floor of the building, the ground floor drawn from the
-// plan's features.
-FloorMap mapOf(const InnDocument& d, const ExportOptions& o) {
-  return buildingMap(floorMap(d.plan.cells), d.floors, o.floor);
-}
-
-std::string svgInn(const InnDocument& d, const ExportOptions& o) {
-  return mapSvg(mapOf(d, o), o.floor == 0 ? "Floor plan of " + d.title : "Floor plan of " + d.title + ", " + floorName(o.floor));
-}
-
-std::string pngInn(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), MapLook{o.mapPixels}); }
-
-std::string uvttInn(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), MapLook{o.mapPixels}); }
-
 constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
     {"auto", ColourChoice::Auto},
     {"always", ColourChoice::Always},
     {"never", ColourChoice::Never},
 }};
 
-constexpr ExportFormatRow kRows[] = {
-    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", textInn, nothing, true},
-    {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", markdownInn, nothing},
-    {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", ansiInn,
-     nothing, true},
-    {ExportFormat::Json, "json", ".json", "application/json", "one object per line", jsonInn, nothing},
-    {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", htmlInn,
-     htmlPageEnd},
-    {ExportFormat::PlayersHandout, "players-handout", ".html", "text/html; charset=utf-8",
-     "the players' page: html without settings, recipe or gossip", playersInn, htmlPageEnd},
-    {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
-     foundryInn, nothing},
-    {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", svgInn, nothing,
-     false, false, true, false, false, true},
-    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", pngInn, nothing, false,
-     true, true, true, false, true},
-    {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
-     "the battle map with its walls, door, windows and lights for virtual tabletops", uvttInn, nothing, false,
-     false, true, true, false, true},
-    {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
-     "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", foundryInn, nothing, false, false,
-     false, true, true},
-};
+bool later(const ExportOptions& o) { return o.position > 1; }
+
+// The map of the floor asked for, over the ground floor's model.
+FloorMap mapOf(const InnDocument& d, const ExportOptions& o) {
+  return buildingMap(floorMap(d.plan.cells), d.floors, o.floor);
+}
 
 }  // namespace
 
-const std::span<const ExportFormatRow> kExportFormats(kRows);
+std::string writeText(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsText(d, o.width);
+}
+
+std::string writeAnsi(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? textSeparator(o.width) : "") + innAsAnsi(d, o.width);
+}
+
+std::string writeMarkdown(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? markdownSeparator() : "") + innAsMarkdown(d, o.width);
+}
+
+std::string writeJson(const InnDocument& d, const ExportOptions& o) { return innAsJson(d, o.position) + "\n"; }
+
+std::string writeHtml(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, o.position);
+}
+
+std::string writePlayersHandout(const InnDocument& d, const ExportOptions& o) {
+  return (later(o) ? "" : htmlPageStart(d)) + innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, o.position);
+}
+
+std::string writeFoundry(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
+
+// The maps: one floor of the building, the ground floor by default.
+std::string writeSvg(const InnDocument& d, const ExportOptions& o) {
+  const std::string title = "Floor plan of " + d.title + (o.floor == 0 ? "" : ", " + floorName(o.floor));
+  return mapSvg(mapOf(d, o), title, true, "", o.mapGrid);
+}
+
+std::string writePng(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), o.mapLook()); }
+
+std::string writeUvtt(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), o.mapLook()); }
+
+std::string writeHtmlEnd() { return htmlPageEnd(); }
 
 const ExportFormatRow& exportFormatRow(ExportFormat format) {
   for (const ExportFormatRow& row : kExportFormats)
@@ -150,6 +125,9 @@ std::string exportInn(ExportFormat format, const InnDocument& document, const Ex
   return exportFormatRow(format).write(document, options);
 }
 
-std::string exportEnd(ExportFormat format) { return exportFormatRow(format).writeEnd(); }
+std::string exportEnd(ExportFormat format) {
+  const ExportFormatRow& row = exportFormatRow(format);
+  return row.writeEnd ? row.writeEnd() : "";
+}
 
 }  // namespace hostelry

@@ -12,17 +12,18 @@
 // writes an inn's document in it and whether its prose is wrapped. The
 // caller builds an inn's document once, for everything it writes of it. The
 // command line, --help, the completions and the page all read the table; a
-// new format is a new value of ExportFormat, its writer and its row.
+// new format is a new value of ExportFormat, its writer's declaration and
+// its row here, and its writer (README: Adding an export format).
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/export_document.h"
+#include "export/map_image.h"
 
 namespace hostelry {
 
@@ -40,6 +41,10 @@ struct ExportOptions {
   int width = kNoWrap;
   int mapPixels = kDefaultMapPixels;
   long position = 1;
+  // A map's look (--map-style) and whether it shows the grid (--no-grid).
+  MapStyle mapStyle = MapStyle::Color;
+  bool mapGrid = true;
+  MapLook mapLook() const { return MapLook{mapPixels, mapStyle, mapGrid}; }
   int floor = 0;  // which floor a map shows: 0 the ground floor, 1 the one above, ...
 };
 
@@ -52,7 +57,7 @@ struct ExportFormatRow {
   // One inn, ended by a line end; for the inns after the first of a run it
   // starts with the format's separator (html: the first starts the page).
   std::string (*write)(const InnDocument& document, const ExportOptions& options);
-  // What follows the last inn of a run.
+  // What follows the last inn of a run; null: nothing.
   std::string (*writeEnd)();
   // Its prose is wrapped to the terminal's width (the page's: its export
   // width) unless --wrap asks another; the other formats keep each
@@ -68,13 +73,55 @@ struct ExportFormatRow {
   // One folder for the whole run, written only with --out (a Foundry
   // module): write gives the game master's journal entry of an inn.
   bool wholeFolder = false;
+  // Its map's look can be chosen (--map-style), and its grid left out
+  // (--no-grid).
+  bool takesMapStyle = false;
+  bool takesGridChoice = false;
   // It maps one floor of the building, the ground floor unless --floor
   // names another.
   bool mapsOneFloor = false;
 };
 
+// The writers of the rows, one for each format: each writes one inn of a
+// document (export_format.cpp hands the document on to the writers of the
+// formats below; a new format's writer may stand in a file of its own).
+std::string writeText(const InnDocument& document, const ExportOptions& options);
+std::string writeMarkdown(const InnDocument& document, const ExportOptions& options);
+std::string writeAnsi(const InnDocument& document, const ExportOptions& options);
+std::string writeJson(const InnDocument& document, const ExportOptions& options);
+std::string writeHtml(const InnDocument& document, const ExportOptions& options);
+std::string writePlayersHandout(const InnDocument& document, const ExportOptions& options);
+std::string writeFoundry(const InnDocument& document, const ExportOptions& options);
+std::string writeSvg(const InnDocument& document, const ExportOptions& options);
+std::string writePng(const InnDocument& document, const ExportOptions& options);
+std::string writeUvtt(const InnDocument& document, const ExportOptions& options);
+// The end of an html page, after its last inn.
+std::string writeHtmlEnd();
+
 // Every format, in the order --help and the errors list them.
-extern const std::span<const ExportFormatRow> kExportFormats;
+inline constexpr ExportFormatRow kExportFormats[] = {
+    {ExportFormat::Text, "text", ".txt", "text/plain; charset=utf-8", "", writeText, nullptr, true},
+    {ExportFormat::Markdown, "markdown", ".md", "text/markdown; charset=utf-8", "", writeMarkdown, nullptr},
+    {ExportFormat::Ansi, "ansi", ".ans", "text/plain; charset=utf-8", "text in the screen's colours", writeAnsi,
+     nullptr, true},
+    {ExportFormat::Json, "json", ".json", "application/json", "one object per line", writeJson, nullptr},
+    {ExportFormat::Html, "html", ".html", "text/html; charset=utf-8", "one page to read and print", writeHtml,
+     writeHtmlEnd},
+    {ExportFormat::PlayersHandout, "players-handout", ".html", "text/html; charset=utf-8",
+     "the players' page: html without settings, recipe or gossip", writePlayersHandout, writeHtmlEnd},
+    {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
+     writeFoundry, nullptr},
+    {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", writeSvg, nullptr,
+     false, false, true, false, false, false, true, true},
+    {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", writePng, nullptr, false,
+     true, true, true, false, true, true, true},
+    {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
+     "the battle map with its walls, door, windows and lights for virtual tabletops", writeUvtt, nullptr, false,
+     false, true, true, false, true, true, true},
+    {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
+     "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", writeFoundry, nullptr, false, false,
+     false, true, true},
+};
 
 // The row of a format, and the row a word names (null for an unknown word).
 const ExportFormatRow& exportFormatRow(ExportFormat format);

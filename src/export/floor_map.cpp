@@ -263,18 +263,35 @@ std::vector<const MapObject*> FloorMap::objectsOf(PlanObject kind) const {
   return found;
 }
 
+MapFrame mapFrame(const PlanCells& plan) {
+  MapFrame frame;
+  const int W = plan.halfWidth, R = plan.halfHeight;
+  if (W <= 0 || R <= 0) return frame;  // a plan not drawn yet: bare ground
+  // In the plan's squares, then moved so that one square of ground lies
+  // round the building.
+  const GridRect building{gridLineOfColumn(kCentreColumn - W), gridLineOfRow(kCentreRow - R),
+                          gridLineOfColumn(kCentreColumn + W), gridLineOfRow(kCentreRow + R)};
+  frame.planOrigin = {1 - building.x0, 1 - building.y0};
+  frame.building = {1, 1, 1 + building.width(), 1 + building.height()};
+  frame.width = building.width() + 2;
+  frame.height = building.height() + 2;
+  return frame;
+}
+
 FloorMap floorMap(const PlanCells& plan) {
   FloorMap map;
-  const int W = plan.halfWidth, R = plan.halfHeight;
   map.floor = plan.style == 1 ? MapFloor::Earth : MapFloor::Boards;
   map.wallsOf = plan.innClass == 3 ? MapWalls::Stone : MapWalls::Timber;
   map.doorSide = plan.doorSide;
-  if (W <= 0 || R <= 0) {
-    map.width = map.height = 1;  // a plan not drawn yet: bare ground
-    return map;
-  }
-  const GridRect building{gridLineOfColumn(kCentreColumn - W), gridLineOfRow(kCentreRow - R),
-                          gridLineOfColumn(kCentreColumn + W), gridLineOfRow(kCentreRow + R)};
+  const MapFrame frame = mapFrame(plan);
+  map.width = frame.width;
+  map.height = frame.height;
+  map.planOrigin = frame.planOrigin;
+  map.building = frame.building;
+  if (frame.building.width() == 0) return map;
+  const GridPoint by = frame.planOrigin;
+  const GridRect building{frame.building.x0 - by.x, frame.building.y0 - by.y, frame.building.x1 - by.x,
+                          frame.building.y1 - by.y};
 
   LineReader(plan, PlanFeature::Wall).read(map.walls, &map.joints);
   LineReader(plan, PlanFeature::Partition).read(map.partitions, nullptr);
@@ -299,13 +316,7 @@ FloorMap floorMap(const PlanCells& plan) {
       }
     }
 
-  // From the plan's squares to the map's: one square of ground all round.
-  const GridPoint by{1 - building.x0, 1 - building.y0};
-  map.planOrigin = by;
-  map.building = building;
-  shift(map.building, by);
-  map.width = building.width() + 2;
-  map.height = building.height() + 2;
+  // From the plan's squares to the map's.
   for (GridSegment& s : map.walls) shift(s, by);
   for (GridSegment& s : map.partitions) shift(s, by);
   for (GridPoint& p : map.joints) shift(p, by);

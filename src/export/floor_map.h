@@ -86,8 +86,17 @@ struct FloorMap {
 };
 
 // The map of a drawn plan; a plan not drawn yet (no building) gives a map
-// of bare ground.
+// of bare ground, one square.
 FloorMap floorMap(const PlanCells& plan);
+
+// The map's extent alone, as floorMap gives it, without reading the plan's
+// cells: its size, where the plan's grid falls on it, the building.
+struct MapFrame {
+  int width = 1, height = 1;
+  GridPoint planOrigin;
+  GridRect building;
+};
+MapFrame mapFrame(const PlanCells& plan);
 
 // The rule that puts the plan on the grid, in squares from the plan's own
 // top-left corner (column 1, row 2): the grid line a column's up-and-down

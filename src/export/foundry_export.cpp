@@ -67,11 +67,12 @@ void putsOf(const FoundryDocument& d, const std::string& sublevel, const std::st
     for (const FoundryDocument& e : f.embedded) putsOf(e, sublevel + "." + f.name, ids + "." + e.id, puts);
 }
 
-// A length in half squares as pixels, exactly: half a whole number of
-// pixels is written with its one decimal at most.
+// A length in half squares as whole pixels, as Foundry keeps every
+// coordinate: a grid line's is exact; a square's middle at an odd number of
+// pixels a square is rounded half up.
 std::string pixels(int halves, int pixelsPerSquare) {
   const long doubled = static_cast<long>(halves) * pixelsPerSquare;
-  return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
+  return std::to_string((doubled + 1) / 2);
 }
 
 FoundryDocument wall(const InnDocument& inn, int number, const GridSegment& line, int pixelsPerSquare, int sight,
@@ -160,9 +161,11 @@ void appendFoundryPuts(const FoundryDocument& document, std::string_view collect
 std::string foundryId(const InnDocument& inn, std::string_view role) {
   static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   Sha256 hash;
+  // What makes the inn, and nothing of where its files lie: the same inn
+  // on another machine keeps its ids.
   hash.update("hostelry foundry id\n");
-  hash.update(inn.rollCommand);
-  hash.update("\n" + std::to_string(inn.runIndex) + "\n");
+  hash.update(inn.placeFreeRecipe);
+  hash.update("\n" + std::to_string(inn.runIndex) + "\n" + inn.innNamesFile.digest + "\n" + inn.menuFile.digest + "\n");
   hash.update(role);
   const std::array<uint8_t, 32> digest = hash.digest();
   std::string id;

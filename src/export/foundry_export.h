@@ -24,9 +24,10 @@
 // pixels, a light at each fire and a map note at the door opening the game
 // master's entry.
 //
-// Every _id is 16 letters and digits derived from the recipe and what the
-// document is, so the same inn always gives the same documents and packing
-// it again replaces them instead of adding copies.
+// Every _id is 16 letters and digits derived from the recipe (without the
+// directory of its data files, but with their digests) and what the
+// document is, so the same inn always gives the same documents, on any
+// machine, and packing it again replaces them instead of adding copies.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The JSON form of an inn.
 #include "export/json_export.h"
 
+#include "export/floor_map.h"
 #include "export/floors_json.h"
 
 #include <cstdint>
@@ -233,6 +234,13 @@ void appendDocument(std::string& out, const InnDocument& d) {
   text("planDescription", d.planDescription);
   key("floors");
   appendFloorsJson(out, d.floors);
+  // The map's squares, and where the plan's column 1 and row 2 fall on
+  // them, so that a script can relate the plan's rows to the battle map.
+  const MapFrame frame = mapFrame(d.plan.cells);
+  key("map");
+  out += "{\"width\":" + std::to_string(frame.width) + ",\"height\":" + std::to_string(frame.height) +
+         ",\"planOrigin\":{\"x\":" + std::to_string(frame.planOrigin.x) +
+         ",\"y\":" + std::to_string(frame.planOrigin.y) + "}}";
   text("recipe", d.rollCommand);
   text("version", d.version);
   key("data");

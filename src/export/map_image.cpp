@@ -64,9 +64,9 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kTimber, MapInk::Wall, {104, 70, 42}, kBlack},
     {kTimberLit, MapInk::Wall, {156, 112, 68}, kBlack},
     {kTimberDark, MapInk::Wall, {56, 36, 22}, kBlack},
-    {kWood, MapInk::Furniture, {126, 82, 46}, kLightGrey},
-    {kWoodLight, MapInk::Furniture, {158, 106, 62}, kLightGrey},
-    {kWoodDark, MapInk::Furniture, {66, 42, 24}, kBlack},
+    {kWood, MapInk::Furniture, {110, 68, 38}, kLightGrey},
+    {kWoodLight, MapInk::Furniture, {138, 88, 50}, kLightGrey},
+    {kWoodDark, MapInk::Furniture, {52, 32, 18}, kBlack},
     {kPlank, MapInk::Furniture, {146, 116, 80}, kLightGrey},
     {kSeat, MapInk::Furniture, {96, 62, 34}, kBlack},
     {kSeatTop, MapInk::Furniture, {134, 92, 54}, kWhite},
@@ -329,7 +329,7 @@ class Painter {
     const bool across = squares.w() >= squares.h();
     const Box b = squares.inset(n_ / 16);
     const int breadth = across ? b.h() : b.w();
-    const int bench = breadth / 5, gap = breadth / 12;
+    const int bench = breadth / 6, gap = breadth / 14;
     const int end = n_ / 5;  // benches stop short of the table's ends
     if (across) {
       framed({b.x0 + end, b.y0, b.x1 - end, b.y0 + bench}, edge(), kWoodDark, kWood);
@@ -422,7 +422,7 @@ class Painter {
     if (s.horizontal()) return {s.a.x * n_ - h, s.a.y * n_ - h, s.b.x * n_ - h + t, s.a.y * n_ - h + t};
     return {s.a.x * n_ - h, s.a.y * n_ - h, s.a.x * n_ - h + t, s.b.y * n_ - h + t};
   }
-  int wallThickness() const { return std::max(6, n_ / 4); }
+  int wallThickness() const { return std::max(6, n_ * 3 / 10); }
 
   // Stone walls in blocks with mortar, timber in beams with their grain;
   // the light falls from the top left, so a wall's top or left face is lit.

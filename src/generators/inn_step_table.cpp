@@ -8,14 +8,14 @@ namespace hostelry {
 
 namespace {
 
-constexpr std::array<std::pair<InnStep, void (*)(GeneratorContext&)>, 6> kStepRows = {{
+constexpr auto kStepRows = std::to_array<std::pair<InnStep, void (*)(GeneratorContext&)>>({
     {InnStep::NameAndEstablishment, generateNameAndEstablishment},
     {InnStep::Establishment, generateEstablishment},
     {InnStep::PatronsAndGossip, generatePatronsAndGossip},
     {InnStep::Gossip, generateGossip},
     {InnStep::Food, generateFood},
     {InnStep::Lodging, generateLodging},
-}};
+});
 
 }  // namespace
 

@@ -51,7 +51,7 @@ inline constexpr int kDirectSettingFactor = 100;
 namespace choice_rows {
 
 // The choices that are no section's, in menu order; the direct settings last.
-inline constexpr std::array<ChoiceRow, 9> kOthers = {{
+inline constexpr auto kOthers = std::to_array<ChoiceRow>({
     {kInnClassChoice, kClassSetting.key, ChoiceAction::StepSetting, &kClassSetting,
      "step the class and roll a new inn", true},
     {kInnSizeChoice, kSizeSetting.key, ChoiceAction::StepSetting, &kSizeSetting,
@@ -67,7 +67,7 @@ inline constexpr std::array<ChoiceRow, 9> kOthers = {{
      "set the locality and roll a new inn", false},
     {kTimeOfDayChoice, "time=", ChoiceAction::SetSetting, &kTimeSetting, "set the time of day and roll a new inn",
      false},
-}};
+});
 
 // Each section's row: its choice rolls it again.
 constexpr std::array<ChoiceRow, kSections.size() + kOthers.size()> allChoices() {

@@ -2,8 +2,9 @@
 //
 // The food step reads one section per course, in the order of courseNames,
 // and inside it one subsection per inn class; the data checker checks the
-// file against the same keys, and the Markdown export knows a listed menu's
-// lines by the course labels.
+// file against the same keys, and the exports write a listed menu's lines
+// with the course names as labels (each on the line the food step recorded
+// for its course).
 #pragma once
 
 #include <array>

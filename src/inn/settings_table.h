@@ -74,7 +74,7 @@ inline constexpr std::string_view kTimeHelp = madeText<TimeOfDayHelp>();
 
 // In menu order, which is also the order of the command line's options, the
 // recipe's command and the page's address.
-inline constexpr std::array<SettingRow, 4> kSettingsTable = {{
+inline constexpr auto kSettingsTable = std::to_array<SettingRow>({
     {"class", "C", "inn class", "innClass", kInnClassChoice, &InnSettings::innClass, &SettingOverrides::innClass, 1,
      static_cast<int16_t>(innClassNames.size() - 1), 0,
      setting_values::kClassWords, innClassNames, innClassNames, setting_values::kClassHelp, false},
@@ -88,7 +88,7 @@ inline constexpr std::array<SettingRow, 4> kSettingsTable = {{
     {"time", "T", "time of day", "timeOfDay", kTimeOfDayChoice, &InnSettings::timeOfDay, &SettingOverrides::timeOfDay, 1,
      static_cast<int16_t>(kTimesOfDay.size() - 1), 5,
      setting_values::kTimeWords, timeOfDayNames, timeOfDayNames, setting_values::kTimeHelp, false},
-}};
+});
 
 inline constexpr const SettingRow& kClassSetting = kSettingsTable[0];
 inline constexpr const SettingRow& kSizeSetting = kSettingsTable[1];

@@ -35,7 +35,7 @@ inline constexpr std::array kTimesOfDay = {
 // it is, a line each, in the help's order.
 struct TimeOfDayHelp {
   static constexpr size_t kDescriptionColumn = 9;
-  static constexpr std::array<size_t, 7> kOrder = {1, 2, 4, 3, 5, 6, 7};
+  static constexpr auto kOrder = std::to_array<size_t>({1, 2, 4, 3, 5, 6, 7});
   template <class Out>
   static constexpr void make(Out& out) {
     for (size_t i = 0; i < kOrder.size(); ++i)

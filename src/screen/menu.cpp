@@ -77,6 +77,17 @@ void showMessage(Console& console, const Text& message) {
   console.putText(MenuScreen::kMessageRow, 1, message, kPaneColour, 0);
 }
 
+// A save's message: what was done and where, then why when it failed. One
+// wider than the row keeps its start and its end, the reason, and gives up
+// the middle, where a long path stands.
+Text fitSaveMessage(const Text& message) {
+  constexpr size_t kWidth = Console::kColumns;
+  constexpr size_t kKeptStart = 32;
+  const Text gap = "...";
+  if (message.size() <= kWidth) return message;
+  return message.substr(0, kKeptStart) + gap + message.substr(message.size() - (kWidth - kKeptStart - gap.size()));
+}
+
 // The keys that ask the main program, as typed (either case).
 constexpr char kSaveKey = 'S';
 constexpr char kRecipeKey = 'R';
@@ -104,7 +115,8 @@ bool actOnActionKey(MenuScreen& menu, Console& console, const Key& key, bool& me
   }
   if (isLetterKey(key, kSaveKey) || isLetterKey(key, kRecipeKey)) {
     if (menu.actions) {
-      showMessage(console, isLetterKey(key, kSaveKey) ? menu.actions->saveInn() : menu.actions->recipeLine());
+      showMessage(console,
+                  isLetterKey(key, kSaveKey) ? fitSaveMessage(menu.actions->saveInn()) : menu.actions->recipeLine());
       messageShown = true;
     }
     return true;

@@ -148,32 +148,38 @@ std::string marked(const std::string& file) {
 }
 
 // The data files edited between choices: undo still gives back each inn as
-// it was rolled, reading the files as they were when its choices were made.
+// it was rolled, reading the files as they were when its choices were made,
+// or, for files too large to keep a copy of, from the inn kept at each
+// choice made on them.
 TEST(Undo, GivesBackInnsRolledOnDataFilesEditedSince) {
-  TempDir dir;
   const std::string shipped = std::string(HOSTELRY_SOURCE_DIR) + "/data/";
   const std::string menu = fileContents(shipped + kMenuFileName);
-  const std::string names = fileContents(shipped + kInnNameFileName);
-  dir.write(kMenuFileName, menu);
-  dir.write(kInnNameFileName, names);
-  SeededRandom random(5);
-  SettingOverrides large;
-  large.innSize = 4;
-  large.innClass = 3;
-  InnState state(random, DataFiles{dir.path().string()}, large);
-  state.startUp();
-  // Sections that read the files, and some that do not, between the edits.
-  const std::vector<int16_t> choices = {3, 1, 2, 3, 3, 11, 3, 1, 4, 3, 3, 1, 3, 11, 3};
-  chooseThenUndoAll(state, choices, [&](size_t i) {
-    if (i == 5) dir.write(kMenuFileName, marked(menu));
-    if (i == 9) dir.write(kInnNameFileName, marked(names));
-    if (i == 12) dir.write(kMenuFileName, menu);
-  });
-  // The edits took: the last files are rolled on, and undo left them alone.
-  EXPECT_EQ(fileContents(dir.file(kInnNameFileName)), marked(names));
-  EXPECT_NE(marked(menu), menu);
-  state.choose(1);
-  EXPECT_NE(state.inn().text.innName.find("Anew"), std::string::npos) << state.inn().text.innName;
+  for (size_t padding : {size_t{0}, DataVersions::kMostKeptBytes}) {
+    SCOPED_TRACE("bytes after END!: " + std::to_string(padding));
+    // What follows END! is never read, so it only makes the file larger.
+    const std::string names = fileContents(shipped + kInnNameFileName) + std::string(padding, '.');
+    TempDir dir;
+    dir.write(kMenuFileName, menu);
+    dir.write(kInnNameFileName, names);
+    SeededRandom random(5);
+    SettingOverrides large;
+    large.innSize = 4;
+    large.innClass = 3;
+    InnState state(random, DataFiles{dir.path().string()}, large);
+    state.startUp();
+    // Sections that read the files, and some that do not, between the edits.
+    const std::vector<int16_t> choices = {3, 1, 2, 3, 3, 11, 3, 1, 4, 3, 3, 1, 3, 11, 3};
+    chooseThenUndoAll(state, choices, [&](size_t i) {
+      if (i == 5) dir.write(kMenuFileName, marked(menu));
+      if (i == 9) dir.write(kInnNameFileName, marked(names));
+      if (i == 12) dir.write(kMenuFileName, menu);
+    });
+    // The edits took: the last files are rolled on, and undo left them alone.
+    EXPECT_EQ(fileContents(dir.file(kInnNameFileName)), marked(names));
+    EXPECT_NE(marked(menu), menu);
+    state.choose(1);
+    EXPECT_NE(state.inn().text.innName.find("Anew"), std::string::npos) << state.inn().text.innName;
+  }
   // Nothing of the old versions is left behind in the temporary directory.
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
     EXPECT_EQ(entry.path().filename().string().rfind("hostelry-undo-", 0), std::string::npos) << entry.path();

@@ -60,6 +60,10 @@ TEST(PageAddress, NoAddressIsWrittenThatCouldNotBeReadBack) {
   recipe.choices.push_back(kFoodChoice);
   EXPECT_EQ(pageAddress(recipe, false), "");
   recipe.choices = {kFoodChoice};
+  recipe.draws = kMostPageDraws + 1;
+  EXPECT_EQ(pageAddress(recipe, false), "");
+  recipe.draws = kMostPageDraws;
+  EXPECT_NE(pageAddress(recipe, false), "");
   recipe.countIndex = 3;  // a page never rolls a --count run
   EXPECT_EQ(pageAddress(recipe, false), "");
 }
@@ -213,6 +217,16 @@ TEST(PageAddress, ALinkPastThePageBoundsIsRefusedAndTheSameSeedOpened) {
                                           std::to_string(kMostPageChoices) + ",layout");
   EXPECT_TRUE(split.options.then.empty());
   EXPECT_NE(split.notice.find(std::to_string(kMostPageChoices + 1) + " choices"), std::string::npos);
+
+  // A draw count past the page's: the same seed from its start.
+  const PageStart far = readPageAddress("seed=42&draws=" + std::to_string(kMostPageDraws + 1) + settings);
+  EXPECT_FALSE(far.options.draws);
+  EXPECT_EQ(far.options.seed, 42u);
+  EXPECT_EQ(far.notice, "The address part 'draws=" + std::to_string(kMostPageDraws + 1) +
+                            "' (a link on this page starts from draw " + std::to_string(kMostPageDraws) +
+                            " at most) was left out; the rest of the recipe was used.");
+  EXPECT_EQ(readPageAddress("seed=42&draws=" + std::to_string(kMostPageDraws) + settings).options.draws,
+            kMostPageDraws);
 
   const std::string longest = "seed=7" + settings + "&" + std::string(kMostAddressBytes - 6 - settings.size() - 1, 'x');
   ASSERT_EQ(longest.size(), kMostAddressBytes);

@@ -67,5 +67,18 @@ TEST(SaveHook, AFolderGetsOneNotePerInnWhileTheNoteIsThere) {
   EXPECT_EQ(filesIn(notes), 2u);
 }
 
+// A save that fails says so on row 25 as a sentence, with its reason,
+// whichever place it was to go to.
+TEST(SaveHook, AFailedSaveSaysWhyAsASentenceInEitherPlace) {
+  Saving s;
+  s.dir.write("a file", "not a directory\n");
+  const Text toFile = SaveHook(s.dir.file("a file/inns.md"), "").save(s.state);
+  const Text toFolder = SaveHook("", s.dir.file("a file/notes")).save(s.state);
+  EXPECT_EQ(toFile.rfind("Cannot write ", 0), 0u) << toFile;
+  EXPECT_EQ(toFolder.rfind("Cannot make the directory ", 0), 0u) << toFolder;
+  for (const Text& message : {toFile, toFolder})
+    EXPECT_EQ(message.substr(message.size() - 15), "Not a directory") << message;
+}
+
 }  // namespace
 }  // namespace hostelry

@@ -36,6 +36,45 @@ jq -r .image "$work/inn.dd2vtt" | base64 -d >"$work/image.png" 2>/dev/null
 file "$work/image.png" | grep -q "PNG image data, $((across * 100)) x $((down * 100))" ||
   fail "uvtt image: $(file "$work/image.png")"
 
+# The print look is black on white, and --no-grid leaves the grid out,
+# as the decoded image shows: the ground's corner square white, then its
+# first grid line's pixel.
+run --print --format png --seed 42 --class high --size large --grid-px 60 --map-style print >"$work/print.png" ||
+  fail "--map-style print failed"
+run --print --format png --seed 42 --class high --size large --grid-px 60 --map-style print --no-grid \
+  >"$work/bare.png" || fail "--no-grid failed"
+check "the print look is white ground with a grey grid line, none with --no-grid" python3 - "$work" <<'PY'
+import struct, sys, zlib
+def pixels(path):
+    data = open(path, "rb").read()
+    at, chunks = 8, {}
+    while at < len(data):
+        n, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[at + 8:at + 8 + n]
+        at += 12 + n
+    width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    assert depth == 8 and colour == 3
+    raw, rows, prev = zlib.decompress(chunks[b"IDAT"]), [], bytes(width)
+    for y in range(height):
+        kind, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
+        assert kind in (0, 2)
+        if kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
+        rows.append(bytes(line))
+        prev = line
+    palette = chunks[b"PLTE"]
+    return lambda x, y: tuple(palette[3 * rows[y][x]:3 * rows[y][x] + 3])
+grid, bare = pixels(sys.argv[1] + "/print.png"), pixels(sys.argv[1] + "/bare.png")
+white = (255, 255, 255)
+sys.exit(0 if grid(30, 30) == white and grid(60, 30) not in (white, (0, 0, 0)) and bare(60, 30) == white else 1)
+PY
+for bad in "--format text --map-style print" "--format svg --map-style print" "--format json --no-grid" \
+           "--format png --map-style sepia"; do
+  run --print $bad --seed 1 >/dev/null 2>"$work/err" && fail "$bad was accepted"
+  grep -q -- "--map-style\|--no-grid" "$work/err" || fail "$bad: $(cat "$work/err")"
+done
+
 # The drawing is SVG an XML parser reads.
 run --print --format svg --seed 42 --class high --size large >"$work/inn.svg" || fail "svg failed"
 check "svg is well-formed XML with its title" \

@@ -50,7 +50,15 @@ if [[ -f "$source_dir/data/innname.txt" && -f "$source_dir/data/Menu.txt" ]]; th
     out=$(cd "$elsewhere" && env -u HOSTELRY_DATA_DIR HOME="$elsewhere" XDG_DATA_DIRS=/nonexistent \
       "$program" --print --seed 3 2>&1) || fail "$program --print from another directory: $out"
     [[ "$out" == *"You enter"* ]] || fail "$program --print printed no inn: $out"
+    # The data beside a program, wherever it was installed, are the
+    # program's own, not the user's: the recipe warns of no other tables.
+    [[ "$out" != *"--expect-data"* ]] || fail "$program counts the data beside it as the user's own: $out"
   done
+  # The user's own copy in the current directory is named in the recipe.
+  cp "$prefix/share/hostelry/innname.txt" "$prefix/share/hostelry/Menu.txt" "$elsewhere/"
+  out=$(cd "$elsewhere" && env -u HOSTELRY_DATA_DIR HOME="$elsewhere" XDG_DATA_DIRS=/nonexistent \
+    "$prefix/bin/hostelry" --print --seed 3 2>&1)
+  [[ "$out" == *"--expect-data sha256:"* ]] || fail "own data in the current directory are not named: $out"
   rm -rf "$elsewhere"
 fi
 

@@ -35,7 +35,7 @@ InnDocument innOfRecipe(const std::string& command) {
   Recipe recipe;
   recipe.settings = run.settings;
   InnDocument d = innDocument(recipe, 1, run.settings, run.inn);
-  d.rollCommand = command;
+  d.rollCommand = d.placeFreeRecipe = command;
   return d;
 }
 
@@ -68,6 +68,9 @@ std::multiset<Segment> segmentsOf(const std::vector<std::vector<testing::UvttPoi
       out.insert(segment(line[i].x * px, line[i].y * px, line[i + 1].x * px, line[i + 1].y * px));
   return out;
 }
+
+// Foundry's coordinates are whole pixels: a point between two is rounded up.
+double wholePixels(double v) { return std::floor(v + 0.5); }
 
 bool isFoundryId(const std::string& id) {
   return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
@@ -122,16 +125,26 @@ TEST(FoundryScene, WallsDoorWindowsAndLightsAreTheBattleMapsInPixels) {
               lights.insert({milli(at(l, "x").number), milli(at(l, "y").number),
                              milli(at(at(l, "config"), "dim").number), 0});
             for (const testing::UvttLight& l : uvtt.lights)
-              uvttLights.insert({milli(l.position.x * px), milli(l.position.y * px), milli(l.range * 5), 0});
+              uvttLights.insert({milli(wholePixels(l.position.x * px)), milli(wholePixels(l.position.y * px)),
+                                 milli(l.range * 5), 0});
             EXPECT_EQ(lights, uvttLights);
 
+            // Every coordinate is a whole number of pixels, as Foundry's
+            // fields hold them.
+            std::vector<double> coordinates = {at(scene, "width").number, at(scene, "height").number};
+            for (const JsonValue& w : at(scene, "walls").items)
+              for (const JsonValue& c : at(w, "c").items) coordinates.push_back(c.number);
+            for (const char* placed : {"lights", "notes"})
+              for (const JsonValue& p : at(scene, placed).items)
+                coordinates.insert(coordinates.end(), {at(p, "x").number, at(p, "y").number});
+            for (const double c : coordinates) EXPECT_EQ(c, std::floor(c));
             // The note stands in the door and opens the game master's entry.
             ASSERT_EQ(at(scene, "notes").items.size(), 1u);
             const JsonValue& note = at(scene, "notes").items[0];
             const testing::UvttPortal& door = *std::find_if(uvtt.portals.begin(), uvtt.portals.end(),
                                                             [](const auto& p) { return p.closed; });
-            EXPECT_EQ(milli(at(note, "x").number), milli(door.position.x * px));
-            EXPECT_EQ(milli(at(note, "y").number), milli(door.position.y * px));
+            EXPECT_EQ(at(note, "x").number, wholePixels(door.position.x * px));
+            EXPECT_EQ(at(note, "y").number, wholePixels(door.position.y * px));
             EXPECT_EQ(at(note, "entryId").string, foundryId(d, "journal"));
             EXPECT_EQ(at(scene, "journal").string, foundryId(d, "journal"));
             if (::testing::Test::HasFailure()) return;
@@ -216,6 +229,20 @@ TEST(FoundryIds, AreStableFoundryIdsOfTheRecipeAndTheirRole) {
     }
   EXPECT_EQ(ids.size(), 15u);
   EXPECT_EQ(foundryId(a, "journal"), foundryId(innOfRecipe("hostelry --seed 5"), "journal"));
+  // Nor where its data files lie, but it follows what they hold.
+  testing::GeneratorRun run;
+  Recipe recipe;
+  recipe.seed = 5;
+  recipe.dataDirectory = "/home/one/inns";
+  recipe.innNamesFile.digest = "sha256:aa";
+  const InnDocument here = innDocument(recipe, 1, run.settings, run.inn);
+  recipe.dataDirectory = "/srv/other";
+  const InnDocument there = innDocument(recipe, 1, run.settings, run.inn);
+  recipe.innNamesFile.digest = "sha256:bb";
+  const InnDocument otherData = innDocument(recipe, 1, run.settings, run.inn);
+  EXPECT_NE(here.rollCommand, there.rollCommand);
+  EXPECT_EQ(foundryId(here, "journal"), foundryId(there, "journal"));
+  EXPECT_NE(foundryId(here, "journal"), foundryId(otherData, "journal"));
   // The entry keeps its id whatever its name.
   InnDocument renamed = a;
   renamed.title = "Another name";

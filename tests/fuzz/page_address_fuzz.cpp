@@ -7,11 +7,11 @@
 // read once decoded); an accepted recipe's address (pageAddress) must read
 // back to the same recipe; values written back with every byte escaped read
 // back as they were. readPageAddress must stay within the page's bounds: no
-// more choices than kMostPageChoices, a notice of one line without control
-// characters, and a time in proportion to the input: tests/fuzz/run gives
-// this target a one-second limit per input over inputs past the longest
-// address the page reads, so a reading that grows faster than the number of
-// parts is a finding (a hang).
+// more choices than kMostPageChoices, no draws past kMostPageDraws, a notice
+// of one line without control characters, and a time in proportion to the
+// input: tests/fuzz/run gives this target a one-second limit per input over
+// inputs past the longest address the page reads, so a reading that grows
+// faster than the number of parts is a finding (a hang).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -156,6 +156,7 @@ void checkPageStart(const std::string& input) {
   if (start.notice.size() > 2000) finding("the address notice is longer than a few parts");
   if (start.options.then.size() > kMostPageChoices) finding("more choices than the page replays were kept");
   if (start.options.draws && !start.options.seed) finding("draws were kept without a seed");
+  if (start.options.draws > kMostPageDraws) finding("draws past the page's bound were kept");
   if (input.size() > kMostAddressBytes && (start.options.seed || start.notice.empty()))
     finding("an address past the longest was read");
   const Recipe recipe = recipeOf(start.options);

@@ -234,6 +234,26 @@ TEST_F(MenuFixture, SaveAndRecipeKeysWriteRowTwentyFiveUntilTheNextKey) {
   EXPECT_EQ(menu.menuChoice, 2);
 }
 
+// A failed save says why at its end: a message wider than the row gives up
+// its middle (a long path), never the reason.
+TEST_F(MenuFixture, ASaveMessageTooWideForTheRowKeepsItsReason) {
+  struct FailingSave : FakeActions {
+    Text saveInn() override {
+      return "Cannot write /home/someone/campaigns/the long road north/notes/inns/The Rook's Nest.md: "
+             "No space left on device";
+    }
+  } actions;
+  menu.actions = &actions;
+  fill();
+  keys.press("s");
+  EXPECT_THROW(runMenuScreen(menu, printer), std::logic_error);
+  const Text row = console.rowText(25);
+  EXPECT_EQ(row.substr(0, 32), "Cannot write /home/someone/campa");
+  EXPECT_EQ(row.substr(32, 3), "...");
+  EXPECT_EQ(row.substr(80 - 23), "No space left on device");
+  EXPECT_NE(row.find("Nest.md: No space left on device"), Text::npos) << row;
+}
+
 TEST_F(MenuFixture, TheMessageIsLightGreyOnBlack) {
   FakeActions actions;
   menu.actions = &actions;

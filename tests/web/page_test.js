@@ -720,6 +720,8 @@ test('the content security policy allows no outside connection', async (page) =>
   await open(page, 'seed=42');
   const policy = await page.evaluate('document.querySelector(\'meta[http-equiv="Content-Security-Policy"]\').content');
   for (const rule of ["default-src 'none'", "connect-src 'none'", "img-src 'none'"]) assert(policy.includes(rule), `policy lacks ${rule}: ${policy}`);
+  assert(/script-src 'sha256-[^;]*'wasm-unsafe-eval'/.test(policy) && !/script-src[^;]*unsafe-inline/.test(policy),
+    `scripts by their hashes only: ${policy}`);
   const blocked = await page.evaluate(`new Promise((resolve) => {
     document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective), { once: true });
     fetch('http://127.0.0.1:9/').catch(() => {});
@@ -1105,6 +1107,174 @@ test('a long recipe in the panel breaks between words, never inside one', async 
   assertEqual(await page.evaluate('getComputedStyle(document.getElementById("recipe-link")).wordBreak'), 'normal', 'word-break');
 });
 
+// --- Handouts as they look ----------------------------------------------------------
+// The page served over http as a static host serves it, for the tests that
+// open it from a web address as well as from disk.
+const http = require('http');
+let httpOrigin = null;
+async function servePage() {
+  if (httpOrigin) return httpOrigin;
+  const dir = path.dirname(path.resolve(pagePath));
+  const types = { '.html': 'text/html; charset=utf-8', '.wasm': 'application/wasm', '.js': 'text/javascript' };
+  const server = http.createServer((request, response) => {
+    const file = path.join(dir, path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  server.unref();
+  httpOrigin = `http://127.0.0.1:${server.address().port}`;
+  return httpOrigin;
+}
+
+// The pixels of a PNG as Chromium writes its screenshots: 8-bit RGB or
+// RGBA, not interlaced, each row behind its filter byte.
+function pngPixels(png) {
+  const zlib = require('zlib');
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert(body[8] === 8 && (body[9] === 2 || body[9] === 6) && body[12] === 0, 'a PNG of another kind');
+      channels = body[9] === 6 ? 4 : 3;
+    }
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? out[y * stride + x - channels] : 0;
+      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const corner = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - corner;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      out[y * stride + x] = (value + predicted) & 255;
+    }
+  }
+  return { width, height, channels, pixel: (x, y) => [...out.subarray((y * width + x) * channels, (y * width + x) * channels + 3)] };
+}
+
+// What a handout shows in a tab of a fixed size: its computed styles, the
+// errors the tab reported, its look whole, and the colours drawn in its map.
+async function handoutLook(browser, targetId) {
+  const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+  const errors = [];
+  const listener = (m) => {
+    if (m.sessionId !== sessionId) return;
+    if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') errors.push(m.params.entry.text);
+    if (m.method === 'Runtime.consoleAPICalled' && m.params.type === 'error') errors.push('console error');
+  };
+  browser.listeners.push(listener);
+  const send = (method, params = {}) => browser.send(method, params, sessionId);
+  await send('Log.enable');
+  await send('Runtime.enable');
+  await send('Emulation.setDeviceMetricsOverride', { width: 900, height: 1200, deviceScaleFactor: 1, mobile: false });
+  const evaluate = async (expression) => (await send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true })).result.value;
+  for (let i = 0; i < 200 && !(await evaluate('document.readyState === "complete" && !!document.querySelector("section.map svg")')); i++) {
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  // The log's entries from before it was enabled arrive once it is.
+  await new Promise((r) => setTimeout(r, 200));
+  const styles = await evaluate(`(() => {
+    const look = (selector, properties) => { const e = document.querySelector(selector);
+      if (!e) return null; const s = getComputedStyle(e); return properties.map((p) => s.getPropertyValue(p)); };
+    return {
+      body: look('body', ['font-family', 'font-size', 'color', 'background-color', 'max-width', 'margin-left']),
+      h1: look('h1', ['font-size', 'font-weight', 'color']),
+      h2: look('h2', ['font-size', 'border-bottom-style']),
+      plan: look('pre', ['font-family', 'white-space', 'line-height']),
+      map: look('section.map svg', ['width', 'height', 'display']),
+      wall: look('section.map svg [class~="wall"], section.map svg path, section.map svg line', ['stroke', 'stroke-width', 'fill']),
+    }; })()`);
+  const box = await evaluate(`(() => { const svg = document.querySelector('section.map svg'); svg.scrollIntoView();
+    const r = svg.getBoundingClientRect(); return { x: r.x + scrollX, y: r.y + scrollY, width: r.width, height: r.height }; })()`);
+  const page = await send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true,
+    clip: { x: 0, y: 0, width: 900, height: await evaluate('document.documentElement.scrollHeight'), scale: 1 } });
+  const map = await send('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true, clip: { ...box, scale: 1 } });
+  browser.listeners.splice(browser.listeners.indexOf(listener), 1);
+  const pixels = pngPixels(Buffer.from(map.data, 'base64'));
+  const colours = new Set();
+  for (let y = 0; y < pixels.height; y += 2) for (let x = 0; x < pixels.width; x += 2) colours.add(pixels.pixel(x, y).join(','));
+  return { styles, errors, page: page.data, map: map.data, mapColours: colours.size, mapSize: [pixels.width, pixels.height] };
+}
+
+async function openedTab(page, selector) {
+  await page.browser.send('Target.setDiscoverTargets', { discover: true });
+  const opened = new Promise((resolve) => {
+    const listener = (m) => {
+      if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) {
+        page.browser.listeners.splice(page.browser.listeners.indexOf(listener), 1);
+        resolve(m.params.targetInfo);
+      }
+    };
+    page.browser.listeners.push(listener);
+  });
+  await page.click(selector);
+  const target = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+  assert(target, `no new tab opened by ${selector}`);
+  return target.targetId;
+}
+
+for (const [button, options, suffix] of [['#handout', ['--format', 'html'], ''], ['#players-handout', ['--handout', 'players'], ' (players)']]) {
+  test(`the handout${suffix} opened from the page looks as the native file does, from disk and over http`, async (page) => {
+    const recipe = 'seed=42&class=high&size=large&locality=tarkhe&time=vespers&then=food';
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-handout-'));
+    const opened = [];
+    try {
+      const file = path.join(dir, 'handout.html');
+      fs.writeFileSync(file, execFileSync(program, [...optionsOf(recipe), '--print', ...options], { cwd: emptyDir, env: printEnvironment }));
+      const { targetId: nativeId } = await page.browser.send('Target.createTarget', { url: 'about:blank' });
+      opened.push(nativeId);
+      const { sessionId } = await page.browser.send('Target.attachToTarget', { targetId: nativeId, flatten: true });
+      await page.browser.send('Page.navigate', { url: `file://${file}` }, sessionId);
+      const native = await handoutLook(page.browser, nativeId);
+      assertEqual(native.errors, [], 'errors in the native file\'s tab');
+      assert(native.mapColours > 3, `the native map shows ${native.mapColours} colours`);
+      for (const origin of [pageUrl, `${await servePage()}/${path.basename(pagePath)}`]) {
+        await page.goto(`${origin}#${recipe}`);
+        await page.waitFor('window.hostelryPage && hostelryPage.waiting', 10000, `the page from ${origin}`);
+        const id = await openedTab(page, button);
+        opened.push(id);
+        const fromPage = await handoutLook(page.browser, id);
+        assertEqual(fromPage.errors, [], `errors in the handout's tab (${origin})`);
+        assertEqual(fromPage.styles, native.styles, `the handout's computed styles (${origin})`);
+        assert(fromPage.mapColours > 3, `the map from ${origin} shows ${fromPage.mapColours} colours (a blank box?)`);
+        assertEqual(fromPage.mapSize, native.mapSize, `the map's size (${origin})`);
+        assert(fromPage.map === native.map, `the map's pixels differ from the native file's (${origin})`);
+        assert(fromPage.page === native.page, `the handout's screenshot differs from the native file's (${origin})`);
+      }
+    } finally {
+      for (const id of opened) await page.browser.send('Target.closeTarget', { targetId: id }).catch(() => {});
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+}
+
 // --- Run -------------------------------------------------------------------
 // HOSTELRY_PAGE_TESTS=REGEX runs only the tests whose names it matches.
 const only = process.env.HOSTELRY_PAGE_TESTS ? new RegExp(process.env.HOSTELRY_PAGE_TESTS) : null;
@@ -1125,9 +1295,11 @@ const only = process.env.HOSTELRY_PAGE_TESTS ? new RegExp(process.env.HOSTELRY_P
     await browser.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
   }
   // The CSP test's own fetch is refused before it leaves; everything else
-  // the pages asked for is the page itself, or data the page made.
+  // the pages asked for is the page itself (from disk, or from the tests'
+  // own server), or data the page made.
   const outside = pages.flatMap((p) => p.requests).filter((r) =>
-    !r.url.startsWith(pageUrl) && !r.url.startsWith('data:') && !r.url.startsWith('blob:') && r.url !== 'http://127.0.0.1:9/');
+    !r.url.startsWith(pageUrl) && !(httpOrigin && r.url.startsWith(httpOrigin)) && !r.url.startsWith('data:') &&
+    !r.url.startsWith('blob:') && r.url !== 'http://127.0.0.1:9/');
   if (outside.length) {
     failed++;
     console.log(`not ok - no network request\n    ${outside.map((r) => r.url).join(', ')}`);

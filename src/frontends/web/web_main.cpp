@@ -61,9 +61,10 @@ void showInn(const WebSession& session) {
   // A recipe past what an address carries is never written: the address
   // keeps the last one it held, and the page says so.
   if (address.empty()) {
-    pageNotice("This inn's recipe holds more than " + std::to_string(kMostPageChoices) +
-               " choices, more than a link of this page opens, so the address was left as it was; New Inn starts "
-               "a short recipe again.");
+    pageNotice("This inn's recipe holds more than a link of this page opens (" + std::to_string(kMostPageChoices) +
+               " choices, draws up to " + std::to_string(kMostPageDraws) +
+               "), so the address was left as it was; New Inn starts a short recipe again while the draws stay "
+               "within it.");
     return;
   }
   const Inn& inn = session.state.inn();

@@ -13,6 +13,7 @@
 
 #include "base/failure.h"
 #include "generators/inn_steps.h"
+#include "inn/menu_courses.h"
 #include "support/generator_run.h"
 #include "support/scripted_random.h"
 
@@ -189,6 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "spirits l1. For food, you have your choice of dessert m1, meat m1, meat l1, "
                  "bread m1, bread l1, soup m1, and soup l1.^"}),
     [](const ::testing::TestParamInfo<FoodCase>& info) { return std::string(info.param.name); });
+
+// A listed menu records the line each course stands on, a left-out course
+// leaving no line; the offers in sentences record none.
+TEST_F(FoodTest, RecordsTheLineOfEachListedCourse) {
+  const std::string text = food(innSettings(3, 4, vespers), 2,
+                                join({items(3), {0.1}, {keep}, items(3), items(3), items(3), items(3)}));
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '^')
+      lines.emplace_back();
+    else
+      lines.back().push_back(c);
+  }
+  std::vector<std::pair<int, int>> recorded;
+  for (const MenuCourse& course : inn.menu) {
+    recorded.emplace_back(course.course, course.line);
+    ASSERT_LT(static_cast<size_t>(course.line), lines.size());
+    EXPECT_EQ(lines[static_cast<size_t>(course.line)].rfind(std::string(courseNames[course.course]) + ":", 0), 0u)
+        << lines[static_cast<size_t>(course.line)];
+  }
+  EXPECT_EQ(recorded, (std::vector<std::pair<int, int>>{{1, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
+
+  food(innSettings(1, 1, vespers), 2,
+       join({items(1), {keep}, items(1), {keep}, items(1), items(1), items(1), items(1)}));
+  for (const MenuCourse& course : inn.menu) EXPECT_EQ(course.line, -1) << course.course;
+}
 
 TEST_F(FoodTest, HourRuleLowersTheGradeOfASmallInn) {
   // High class, medium sized, at Sext: grade 2 with the hour prefix.
