@@ -286,8 +286,8 @@ const std::vector<OptionRule>& options() {
     r.push_back({"--floor", "", "FLOOR", true, parsed<&CommandLine::floor, parseFloor>,
                  "ground, upper or a floor's number (0 is the ground floor)",
                  "with --format " + formatsWhere(&ExportFormatRow::mapsOneFloor) +
-                     ": the floor to map, ground (the\ndefault), upper (the floor above it) or its number; with\n"
-                     "--out and no --floor, a file for every floor",
+                     ": the floor to map, ground (the default), upper (the floor above it) or its number; with --out "
+                     "and no --floor, a file for every floor",
                  "with --format svg, png or uvtt: the floor to map", OptionValue::Words, {"ground", "upper"}});
     r.push_back({"--map-style", "", "S", true, parsed<&CommandLine::mapStyle, parseMapStyle>,
                  listOfWords(mapStyleWords(), "or"),
