@@ -191,7 +191,9 @@ int printFoundryModule(const CommandLine& options, InnState& program) {
       for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
         if (i > 1) program.rollNextOfRun();
         const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-        put(module.addInn(document, buildingMap(floorMap(document.plan.cells), document.floors, 0), options.gridPixels));
+        // The ground floor, with its stairs; the floors above are to join it here.
+        put(module.addInn(document, {buildingMap(floorMap(document.plan.cells), document.floors, 0)},
+                          MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
       }
       if (status.ok() && !signals.stopRequested()) put(module.finish());
       if (status.ok() && !signals.stopRequested()) {

@@ -116,8 +116,10 @@ struct DocumentCourse {
 };
 
 // The floor plan: the legend above the picture ("[]=5'") and the picture's
-// rows, one glyph per column, trailing blanks cut. Row 1 of rows is the
-// first row below the legend's; every plan has the same number of rows.
+// rows, one glyph per column, trailing blanks cut, as the plan's cells hold
+// them. Row 1 of rows is the first row below the legend's; every drawn plan
+// has the same number of rows, and a plan never drawn (an inn made by hand)
+// none.
 struct DocumentPlan {
   std::string legend;
   std::vector<std::string> rows;

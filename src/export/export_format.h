@@ -120,7 +120,7 @@ inline constexpr ExportFormatRow kExportFormats[] = {
      false, true, true, false, true, true, true},
     {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
      "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", writeFoundry, nullptr, false, false,
-     false, true, true},
+     false, true, true, true, true},
 };
 
 // The row of a format, and the row a word names (null for an unknown word).

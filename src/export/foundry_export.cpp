@@ -193,7 +193,7 @@ FoundryDocument gameMasterJournal(const InnDocument& d) {
   return entry;
 }
 
-FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImagePath) {
+FoundryDocument playersJournal(const InnDocument& d, const std::vector<std::string>& mapImagePaths) {
   FoundryDocument page;
   page.id = foundryId(d, "players page");
   page.add("name", quoted(d.title))
@@ -203,15 +203,16 @@ FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImage
                        ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left)) + "}")
       .add("sort", "0");
   std::vector<FoundryDocument> pages = {page};
-  if (!mapImagePath.empty()) {
+  for (size_t level = 0; level < mapImagePaths.size(); ++level) {
     FoundryDocument map;
-    map.id = foundryId(d, "players map page");
-    map.add("name", "\"Map\"")
+    map.id = foundryId(d, level == 0 ? "players map page" : "players map page of floor " + std::to_string(level));
+    map.add("name", level == 0 ? "\"Map\"" : quoted("Map of upper floor " + std::to_string(level)))
         .add("type", "\"image\"")
         .add("title", "{\"show\":true,\"level\":1}")
-        .add("src", quoted(mapImagePath))
-        .add("image", "{\"caption\":" + quoted("Floor plan of " + d.title) + "}")
-        .add("sort", "100000");
+        .add("src", quoted(mapImagePaths[level]))
+        .add("image", "{\"caption\":" + quoted((level == 0 ? "Floor plan of " : "Upper floor " +
+                                                   std::to_string(level) + " of ") + d.title) + "}")
+        .add("sort", std::to_string(100000 * (level + 1)));
     pages.push_back(std::move(map));
   }
   FoundryDocument entry;
@@ -222,7 +223,14 @@ FoundryDocument playersJournal(const InnDocument& d, const std::string& mapImage
   return entry;
 }
 
-FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, const std::string& imagePath) {
+std::string floorSceneRole(int level) { return level == 0 ? "scene" : "scene of floor " + std::to_string(level); }
+
+std::string floorSceneName(const InnDocument& d, int level) {
+  return level == 0 ? d.title : d.title + " (upper floor " + std::to_string(level) + ")";
+}
+
+FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, const std::string& imagePath,
+                         int level) {
   FoundryDocument note;
   note.id = foundryId(d, "door note");
   // At the middle of the door, in half squares.
@@ -237,8 +245,8 @@ FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, cons
       .add("text", quoted(d.title))
       .add("global", "false");
   FoundryDocument scene;
-  scene.id = foundryId(d, "scene");
-  scene.add("name", quoted(d.title))
+  scene.id = foundryId(d, floorSceneRole(level));
+  scene.add("name", quoted(floorSceneName(d, level)))
       .add("width", pixels(2 * map.width, px))
       .add("height", pixels(2 * map.height, px))
       .add("padding", "0")
@@ -249,7 +257,7 @@ FoundryDocument innScene(const InnDocument& d, const FloorMap& map, int px, cons
       .add("journal", quoted(foundryId(d, "journal")))
       .addCollection("walls", sceneWalls(d, map, px))
       .addCollection("lights", sceneLights(d, map, px))
-      .addCollection("notes", {note});
+      .addCollection("notes", level == 0 ? std::vector<FoundryDocument>{note} : std::vector<FoundryDocument>{});
   // The scene's other collections, empty, as the packing tool stores them.
   for (const char* empty : {"drawings", "tokens", "levels", "regions", "sounds", "templates", "tiles"})
     scene.addCollection(empty, {});

@@ -76,14 +76,21 @@ std::string foundryId(const InnDocument& inn, std::string_view role);
 
 // The game master's journal entry.
 FoundryDocument gameMasterJournal(const InnDocument& inn);
-// The players' journal entry: their handout alone, and a page of the
-// battle map's image when Foundry can find one at mapImagePath.
-FoundryDocument playersJournal(const InnDocument& inn, const std::string& mapImagePath = "");
+// The players' journal entry: their handout alone, and a page of each
+// floor's battle map image, at the paths Foundry finds them (ground floor
+// first).
+FoundryDocument playersJournal(const InnDocument& inn, const std::vector<std::string>& mapImagePaths = {});
 
-// The scene of the battle map, whose image Foundry finds at imagePath
+// The scene of the battle map of a floor (0 the ground floor, whose scene
+// has the note at the door), whose image Foundry finds at imagePath
 // ("modules/ID/maps/NAME.png"), at pixelsPerSquare.
 FoundryDocument innScene(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare,
-                         const std::string& imagePath);
+                         const std::string& imagePath, int level = 0);
+
+// The role that names a floor's scene in foundryId ("scene", "scene of
+// floor 1"), and the scene's name.
+std::string floorSceneRole(int level);
+std::string floorSceneName(const InnDocument& inn, int level);
 
 // What --format foundry prints for one inn: the game master's entry as one
 // JSON object, without a line end.

@@ -30,22 +30,29 @@ std::string packEntry(const char* name, const char* label, const char* type) {
 
 FoundryModule::FoundryModule(std::string id, std::string version) : id_(std::move(id)), version_(std::move(version)) {}
 
-std::vector<ModuleFile> FoundryModule::addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare) {
+std::vector<ModuleFile> FoundryModule::addInn(const InnDocument& inn, const std::vector<FloorMap>& floors,
+                                              const MapLook& look) {
   ++innCount_;
-  // The image is named by the scene's id: a name of letters and digits that
-  // any file system and any address keep as it is.
-  const std::string image = "maps/" + foundryId(inn, "scene") + ".png";
-  const std::string imagePath = "modules/" + id_ + "/" + image;
+  std::vector<ModuleFile> files;
+  std::vector<std::string> imagePaths;
   std::vector<LevelDbPut> journalPuts, scenePuts;
+  for (size_t level = 0; level < floors.size(); ++level) {
+    // The image is named by the scene's id: a name of letters and digits
+    // that any file system and any address keep as it is.
+    const std::string image = "maps/" + foundryId(inn, floorSceneRole(static_cast<int>(level))) + ".png";
+    imagePaths.push_back("modules/" + id_ + "/" + image);
+    appendFoundryPuts(innScene(inn, floors[level], look.pixelsPerSquare, imagePaths.back(), static_cast<int>(level)),
+                      "scenes", scenePuts);
+    files.push_back({image, mapPng(floors[level], look), false});
+  }
   appendFoundryPuts(gameMasterJournal(inn), "journal", journalPuts);
-  appendFoundryPuts(playersJournal(inn, imagePath), "journal", journalPuts);
-  appendFoundryPuts(innScene(inn, map, pixelsPerSquare, imagePath), "scenes", scenePuts);
+  appendFoundryPuts(playersJournal(inn, imagePaths), "journal", journalPuts);
   journals_.addBatch(journalPuts);
   scenes_.addBatch(scenePuts);
   const std::string log = "/" + LevelDbBuilder::logFileName();
-  return {{image, mapPng(map, MapLook{pixelsPerSquare}), false},
-          {std::string("packs/") + kJournalPackName + log, journals_.takeLogBytes(), true},
-          {std::string("packs/") + kScenePackName + log, scenes_.takeLogBytes(), true}};
+  files.push_back({std::string("packs/") + kJournalPackName + log, journals_.takeLogBytes(), true});
+  files.push_back({std::string("packs/") + kScenePackName + log, scenes_.takeLogBytes(), true});
+  return files;
 }
 
 std::vector<ModuleFile> FoundryModule::finish() {

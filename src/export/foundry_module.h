@@ -3,8 +3,8 @@
 // The module is a folder that goes into Foundry's Data/modules, named as
 // its id: module.json, which names the module and its two compendium
 // packs; packs/inns, the journal entries (the game master's and the
-// players' of every inn); packs/inn-maps, a scene per inn; and maps/, the
-// scenes' battle map images. Each pack is a LevelDB database holding the
+// players' of every inn); packs/inn-maps, a scene per floor of each inn;
+// and maps/, the scenes' battle map images. Each pack is a LevelDB database holding the
 // documents as Foundry's command-line tool packs them (foundry_export.h),
 // one write batch per inn, so the module is written as the inns are rolled
 // and a run of any length holds one inn at a time.
@@ -15,6 +15,7 @@
 
 #include "export/export_document.h"
 #include "export/floor_map.h"
+#include "export/map_image.h"
 #include "export/leveldb_writer.h"
 
 namespace hostelry {
@@ -38,10 +39,11 @@ class FoundryModule {
   FoundryModule(std::string id, std::string version);
 
   const std::string& id() const { return id_; }
-  // The inn's documents: its battle map image and what its entries and
-  // scene add to the packs' logs. Each inn of a run has a recipe, and so
-  // ids, of its own.
-  std::vector<ModuleFile> addInn(const InnDocument& inn, const FloorMap& map, int pixelsPerSquare);
+  // The inn's documents: the battle map image of each of its floors (the
+  // ground floor first) and what its entries and scenes, one a floor, add
+  // to the packs' logs. Each inn of a run has a recipe, and so ids, of its
+  // own.
+  std::vector<ModuleFile> addInn(const InnDocument& inn, const std::vector<FloorMap>& floors, const MapLook& look);
   // The module.json and the rest of the packs' files, once every inn is
   // added.
   std::vector<ModuleFile> finish();

@@ -41,14 +41,36 @@ pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
 section.map svg { display: block; max-width: 100%; height: auto; margin: .3em 0; }
 .storeys { display: flex; gap: 0 .8em; align-items: flex-start; }
-.storeys > svg { flex: 0 1 auto; min-width: 0; }
-.floors { flex: 0 0 5.2cm; min-width: 0; }
+.storeys > svg { flex: 3 1 0; min-width: 0; }
+.floors { flex: 1 1 0; min-width: 0; }
 .floors figure { margin: 0 0 .2em; }
 .floors figcaption { font-weight: bold; font-size: 9pt; }
 section.map .floors svg { width: 100%; margin: 0; }
+.read-aloud { margin: .4em 0 .2em; padding: .45em .8em .25em; border: 1pt solid #8a7a55; border-left: 4pt solid #8a7a55;
+  border-radius: 3pt; background: #f7f2e6; break-inside: avoid; page-break-inside: avoid;
+  -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+.read-aloud .label { margin: 0 0 .2em; font-size: 8.5pt; font-variant: small-caps; letter-spacing: .05em; color: #5a4a2a; }
 article + article { break-before: page; page-break-before: always; }
 @page { margin: 14mm 15mm; }
-@media print { body { max-width: none; margin: 0; padding: 0; } }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 10pt; line-height: 1.3; }
+  h1 { font-size: 17pt; }
+  h2 { font-size: 11.5pt; margin: .6em 0 .25em; }
+  /* A page a column: the text as long as it is, the map in what is left. */
+  article.players { display: flex; flex-direction: column; height: 100vh; overflow: hidden; }
+  article.players > section { flex: none; }
+  article.players > section.map, section.map.own-page { flex: 1 1 0; min-height: 0; display: flex; flex-direction: column; }
+  section.map.own-page { break-before: page; page-break-before: always; height: 100vh; }
+  article.players section.map svg, section.map.own-page svg { flex: 1 1 0; min-height: 0; width: 100%; height: 100%;
+    max-width: none; }
+  /* The floors above beside the ground floor's map, in the room it leaves. */
+  article.players section.map .storeys, section.map.own-page .storeys { flex: 1 1 0; min-height: 0;
+    align-items: stretch; overflow: hidden; }
+  section.map .storeys > svg { flex: 3 1 0; width: auto; min-width: 0; }
+  section.map .floors { display: flex; flex-direction: column; min-height: 0; overflow: hidden; }
+  section.map .floors figure { flex: 1 1 0; min-height: 0; display: flex; flex-direction: column; overflow: hidden; }
+  section.map .floors svg { flex: 1 1 0; min-height: 0; height: 100%; }
+}
 )css";
 
 // The characters every monospace font has, one cell each.
@@ -129,50 +151,72 @@ std::string htmlPageStart(const InnDocument& first) {
          "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
+namespace {
+
+// The building's maps: the ground floor's, and when there are floors above,
+// theirs beside it, smaller, one under the other.
+std::string buildingDrawing(const InnDocument& d, long position) {
+  const FloorMap ground = floorMap(d.plan.cells);
+  const std::string groundMap =
+      mapSvg(buildingMap(ground, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
+             "-" + std::to_string(position));
+  if (d.floors.upper.empty()) return groundMap;
+  std::string out = "<div class=\"storeys\">\n" + groundMap + "<div class=\"floors\">\n";
+  for (const UpperFloor& floor : d.floors.upper) {
+    const std::string name = floorName(floor.level);
+    out += "<figure><figcaption>" + std::string(1, static_cast<char>(name[0] - 'a' + 'A')) + name.substr(1) +
+           "</figcaption>" +
+           mapSvg(buildingMap(ground, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
+                  "-" + std::to_string(position) + "-" + floorWord(floor.level)) +
+           "</figure>\n";
+  }
+  return out + "</div>\n</div>\n";
+}
+
+}  // namespace
+
 std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, long position) {
   const bool players = audience == HtmlAudience::Players;
-  std::string out = "<article class=\"inn\">\n<h1>" + nameHtml(d) + "</h1>\n";
+  const bool mapShown = map == HtmlMap::Shown && d.plan.cells.halfWidth > 0;
+  std::string out = std::string("<article class=\"inn") + (players ? " players" : "") + "\">\n<h1>" + nameHtml(d) +
+                    "</h1>\n";
   if (!players) {
     out += "<p class=\"settings\">" + htmlEscape(d.settingsWords) + "</p>\n";
     out += "<p class=\"recipe\">" + htmlEscape(rollAgainWords(d)) + "<code>" + htmlEscape(d.rollCommand) +
            "</code></p>\n";
   }
+  std::string gameMastersMap;
   for (const DocumentSection& section : d.sections) {
     if (players && !section.forPlayers) continue;
+    std::string mapDrawing = mapShown && section.isPicture ? buildingDrawing(d, position) : std::string();
+    // The players see the building as a map, which takes the room left on
+    // their page; the character plan is left out beside it.
+    if (section.isPicture && players && mapShown) {
+      out += "<section class=\"map\">\n<h2>" + std::string(section.heading) + "</h2>\n" + mapDrawing + "</section>\n";
+      continue;
+    }
     out += "<section>\n<h2>" + std::string(section.heading) + "</h2>\n";
     if (section.isPicture) {
       const std::vector<StyledLine> lines = sectionLines(section, 0);
       out += "<pre class=\"plan\">";
       for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lineHtml(lines[i], kPaneColour, true);
       out += "</pre>\n";
-      // The same plan drawn as a map, in a section of its own (when it has
-      // been drawn: an inn made by hand may have no plan).
-      // The floors above follow, smaller, side by side.
-      if (map == HtmlMap::Shown && d.plan.cells.halfWidth > 0) {
-        const bool above = !d.floors.upper.empty();
-        const FloorMap ground = floorMap(d.plan.cells);
-        out += "</section>\n<section class=\"map\">\n<h2>Map</h2>\n";
-        if (above) out += "<div class=\"storeys\">\n";
-        out += mapSvg(buildingMap(ground, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
-                      "-" + std::to_string(position));
-        if (above) {
-          out += "<div class=\"floors\">\n";
-          for (const UpperFloor& floor : d.floors.upper) {
-            const std::string name = floorName(floor.level);
-            out += "<figure><figcaption>" + std::string(1, static_cast<char>(name[0] - 'a' + 'A')) + name.substr(1) +
-                   "</figcaption>" +
-                   mapSvg(buildingMap(ground, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
-                          "-" + std::to_string(position) + "-" + floorWord(floor.level)) +
-                   "</figure>\n";
-          }
-          out += "</div>\n</div>\n";
-        }
-      }
+      // The same plan drawn as a map (when it has been drawn: an inn made
+      // by hand may have no plan) follows the text, on a page of its own
+      // when printed.
+      gameMastersMap = std::move(mapDrawing);
+    } else if (section.readAloud) {
+      // What the game master reads to the table, boxed.
+      out += "<div class=\"read-aloud\">\n";
+      if (!players) out += "<p class=\"label\">Read aloud</p>\n";
+      for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
+      out += "</div>\n";
     } else {
       for (const DocumentParagraph& paragraph : section.paragraphs) out += proseHtml(paragraph);
     }
     out += "</section>\n";
   }
+  if (!gameMastersMap.empty()) out += "<section class=\"map own-page\">\n<h2>Map</h2>\n" + gameMastersMap + "</section>\n";
   return out + "</article>\n";
 }
 

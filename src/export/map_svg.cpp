@@ -247,18 +247,22 @@ std::string doorSample(double x, double y) {
 }
 std::string windowSample(double x, double y) { return rect(x, y + 2, 6, kWall, "hm-pane"); }
 
+// The kinds whose sample is two squares long, as they stand on a map.
+bool longSample(PlanObject kind) {
+  return kind == PlanObject::LongTable || kind == PlanObject::RoundTable || kind == PlanObject::Booth ||
+         kind == PlanObject::Passage;
+}
+
 std::string kindSample(PlanObject kind, double x, double y) {
   MapObject o;
   o.kind = kind;
   // A sample of one square (two for the long pieces), drawn at the origin
-  // and moved into place.
-  const bool wide = kind == PlanObject::LongTable || kind == PlanObject::RoundTable || kind == PlanObject::Booth;
-  o.squares = {0, 0, wide ? 2 : 1, 1};
+  // and scaled to a square of kSample units.
+  o.squares = {0, 0, longSample(kind) ? 2 : 1, 1};
   o.dy = kind == PlanObject::Fireplace ? 1 : 0;
   o.dx = kind == PlanObject::Passage || kind == PlanObject::Booth ? 1 : 0;
-  const double scale = kSample / (kUnit * (wide ? 2.0 : 1.0));
-  return "<g transform=\"translate(" + num(x) + " " + num(y + (wide ? kSample / 4 : 0)) + ") scale(" + num(scale) +
-         ")\">" + object(o) + "</g>";
+  return "<g transform=\"translate(" + num(x) + " " + num(y) + ") scale(" + num(kSample / kUnit) + ")\">" +
+         object(o) + "</g>";
 }
 
 constexpr const char* kStyle =
@@ -289,10 +293,16 @@ std::string capitalised(std::string s) {
   return s;
 }
 
-// The legend of what this map holds: the walls, the door, then each kind
-// of object present, in the order of the kinds.
-std::vector<std::pair<std::string, std::string>> legendOf(const FloorMap& map) {
-  std::vector<std::pair<std::string, std::string>> entries;  // label, sample at the origin
+struct Legend {
+  std::string label;
+  std::string sample;  // drawn at the origin
+  double sampleWidth = kSample;
+};
+
+// The legend of what this map holds: the walls, the partitions, then each
+// kind of object present, in the order of the kinds.
+std::vector<Legend> legendOf(const FloorMap& map) {
+  std::vector<Legend> entries;
   if (!map.walls.empty()) entries.push_back({"Wall", wallSample(0, 0)});
   if (!map.partitions.empty()) entries.push_back({"Partition", partitionSample(0, 0)});
   for (int k = 1; k < kPlanObjectCount; ++k) {
@@ -301,7 +311,7 @@ std::vector<std::pair<std::string, std::string>> legendOf(const FloorMap& map) {
     const std::string label = capitalised(planObjectRow(kind).name);
     if (kind == PlanObject::Door) entries.push_back({label, doorSample(0, 0)});
     else if (kind == PlanObject::Window) entries.push_back({label, windowSample(0, 0)});
-    else entries.push_back({label, kindSample(kind, 0, 0)});
+    else entries.push_back({label, kindSample(kind, 0, 0), longSample(kind) ? 2 * kSample : kSample});
   }
   return entries;
 }
@@ -315,8 +325,8 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   const auto entries = legendOf(map);
   std::vector<double> widths;
   double widest = 0;
-  for (const auto& [label, sample] : entries) {
-    widths.push_back(kSample + 2 + labelEms(label) * kFont);
+  for (const Legend& entry : entries) {
+    widths.push_back(entry.sampleWidth + 2 + labelEms(entry.label) * kFont);
     widest = std::max(widest, widths.back());
   }
   const double scaleWidth = 2 * kUnit + 4 + labelEms("one square is 5 ft") * kFont;
@@ -380,8 +390,8 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
 
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto [ix, iy] = places[i];
-    s += "<g transform=\"translate(" + num(ix) + " " + num(iy) + ")\">" + entries[i].second + "</g>";
-    s += text(ix + kSample + 2, iy + kSample / 2 + kFont / 3, entries[i].first);
+    s += "<g transform=\"translate(" + num(ix) + " " + num(iy) + ")\">" + entries[i].sample + "</g>";
+    s += text(ix + entries[i].sampleWidth + 2, iy + kSample / 2 + kFont / 3, entries[i].label);
   }
   s += "\n</svg>\n";
   return s;

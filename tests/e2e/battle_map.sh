@@ -92,14 +92,14 @@ while IFS= read -r path; do
   jq -e '.format == 0.3' "$path" >/dev/null || fail "uvtt --out: $path is not a battle map"
 done <"$work/out-list"
 
-# The players' handout shows the map too, after the plan, and prints it
-# whole on A4 and Letter.
+# The players' handout shows the map in place of the plan, under the
+# Layout heading, and prints it whole on A4 and Letter.
 run --print --handout players --seed 42 --class high --size large >"$work/players.html" ||
   fail "--handout players failed"
 grep -q '<h2>Layout</h2>' "$work/players.html" && grep -q '<section class="map">' "$work/players.html" ||
   fail "the players' handout has no map section"
-awk '/<h2>Layout<\/h2>/{l=NR} /<section class="map">/{m=NR} END{exit !(l && m > l)}' "$work/players.html" ||
-  fail "the players' map does not follow the plan"
+awk '/<section class="map">/{m=NR} /<h2>Layout<\/h2>/{l=NR} /<pre class="plan">/{p=NR} END{exit !(m && l == m + 1 && !p)}' \
+  "$work/players.html" || fail "the players' map does not stand in the plan's place"
 chromium_bin=$(command -v chromium || command -v chromium-browser || true)
 if [[ -n "$chromium_bin" ]] && command -v pdftotext >/dev/null; then
   sandbox=()
@@ -111,7 +111,7 @@ if [[ -n "$chromium_bin" ]] && command -v pdftotext >/dev/null; then
       --no-pdf-header-footer --print-to-pdf="$work/players-$paper.pdf" "file://$work/players-$paper.html" \
       >"$work/chromium.log" 2>&1
     text=$(pdftotext -layout "$work/players-$paper.pdf" - 2>/dev/null)
-    map=$(awk '/^[[:space:]]*Food$/{exit} p; /^[[:space:]]*Map$/{p=1}' <<<"$text")
+    map=$(awk '/^[[:space:]]*Food$/{exit} p; /^[[:space:]]*Layout$/{p=1}' <<<"$text")
     [[ "$map" == *"one square is 5 ft"* && "$map" == *"Wall"* && "$map" != *$'\f'*"one square"* ]] ||
       fail "players' handout on $paper: the map does not print whole after its heading"
   done

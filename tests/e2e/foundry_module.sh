@@ -31,11 +31,11 @@ check "three battle maps" test "${#maps[@]}" -eq 3
 mkdir "$work/cli"
 node "$tool/check_module.mjs" "$folder" "$work/journal.jsonl" "${maps[@]}" "$work/cli" || fail "the module as Foundry's tool reads it"
 
-# At another grid size, the scenes follow it.
-folder=$(run --print --seed 4 --format foundry-module --grid-px 70 --out "$work/modules")
+# At another grid size and look, the scenes and their images follow them.
+folder=$(run --print --seed 4 --format foundry-module --grid-px 70 --map-style print --no-grid --out "$work/modules")
 check "a second module beside the first is numbered" test "$folder" = "$work/modules/hostelry-inns-2"
 run --print --seed 4 --format foundry >"$work/journal-70.jsonl"
-mapfile -t maps < <(run --print --seed 4 --format uvtt --floor ground --grid-px 70 --out "$work/uvtt-70")
+mapfile -t maps < <(run --print --seed 4 --format uvtt --floor ground --grid-px 70 --map-style print --no-grid --out "$work/uvtt-70")
 mkdir "$work/cli-70"
 node "$tool/check_module.mjs" "$folder" "$work/journal-70.jsonl" "${maps[@]}" "$work/cli-70" >/dev/null ||
   fail "the module at 70 pixels a square"

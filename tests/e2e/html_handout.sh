@@ -3,7 +3,7 @@
 # printed to PDF by headless Chromium on A4 and on US Letter, read back with
 # pdftotext -fixed (which keeps the blanks of the monospace floor plan).
 # Each PDF holds the name, every section heading, every prose word and every
-# floor-plan row intact on one page, the map after the plan with its scale
+# floor-plan row intact on one page, the map after the text with its scale
 # and legend on one page, and the inn takes one or two pages. The
 # page stands alone (no script, no outside file) and a hostile name from a
 # data file shows as written.
@@ -83,9 +83,9 @@ check_inn() {
     for heading in Entrance Layout Map Food Lodging Gossip; do
       grep -qE "^[[:space:]]*$heading\$" <<<"$text" || fail "$label $paper: no heading $heading"
     done
-    # The map after the plan, whole on one page: its scale bar and legend.
+    # The map after the text, whole on a page of its own: its scale bar and legend.
     local map
-    map=$(awk '/^[[:space:]]*Food$/{exit} p; /^[[:space:]]*Map$/{p=1}' <<<"$text")
+    map=$(awk 'p; /^[[:space:]]*Map$/{p=1}' <<<"$text")
     [[ "$map" == *"one square is 5 ft"* && "$map" == *"Wall"*"Door"* ]] ||
       fail "$label $paper: the map's scale and legend do not follow its heading"
     [[ "$map" != *$'\f'*"one square"* ]] || fail "$label $paper: the map spans two pages"

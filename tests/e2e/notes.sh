@@ -130,8 +130,8 @@ if [[ -n "$chromium_bin" ]] && command -v pdftotext >/dev/null; then
     --disable-component-update --disable-sync --user-data-dir="$work/profile" "${sandbox[@]}" \
     --no-pdf-header-footer --print-to-pdf="$work/players.pdf" "file://$work/players.html" >"$work/chromium.log" 2>&1
   pdftotext -layout "$work/players.pdf" "$work/players.txt" 2>/dev/null
-  check "the players' handout prints with its name and plan" \
-    bash -c "grep -qF '$name' '$work/players.txt' && grep -q '╔' '$work/players.txt'"
+  check "the players' handout prints with its name and map, not the character plan" \
+    bash -c "grep -qF '$name' '$work/players.txt' && grep -q 'one square is 5 ft' '$work/players.txt' && ! grep -q '╔' '$work/players.txt'"
   check "and without the gossip" bash -c "! grep -q Gossip '$work/players.txt'"
 elif [[ "${CI:-}" == true ]]; then
   fail "CI needs chromium and pdftotext for the handout"

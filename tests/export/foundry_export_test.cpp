@@ -262,7 +262,7 @@ TEST(FoundryJournals, TheGameMastersHasTheRecipeAndThePlayersNone) {
   EXPECT_NE(at(parsed(players), "_id").string, at(gm, "_id").string);
 }
 
-TEST(FoundryModule, PacksEveryInnAsItComesAndNamesItsPacksAndImages) {
+TEST(FoundryModule, PacksEveryInnAndFloorAsItComesAndNamesItsPacksAndImages) {
   FoundryModule module("hostelry-inns-2", "1.1.0");
   const FloorMap map = floorMap(testing::drawPlan(2, 2, 3, 1u));
   const InnDocument first = innOfRecipe("hostelry --seed 1"), second = innOfRecipe("hostelry --seed 2");
@@ -275,12 +275,14 @@ TEST(FoundryModule, PacksEveryInnAsItComesAndNamesItsPacksAndImages) {
       folder[f.path] += f.bytes;
     }
   };
-  put(module.addInn(first, map, 100));
+  // The first inn has a floor above (another plan's map stands in for it).
+  const FloorMap upper = floorMap(testing::drawPlan(2, 2, 4, 2u));
+  put(module.addInn(first, {map, upper}, MapLook{100}));
   const std::string imagePath = "maps/" + foundryId(first, "scene") + ".png";
   ASSERT_EQ(folder.count(imagePath), 1u);
   EXPECT_EQ(folder.at(imagePath).substr(1, 3), "PNG");
   EXPECT_GT(folder.at("packs/inns/000003.log").size(), 0u) << "the first inn's batch is handed over at once";
-  put(module.addInn(second, map, 100));
+  put(module.addInn(second, {map}, MapLook{100}));
   put(module.finish());
   const ModuleFile image{imagePath, "", false};
 
@@ -310,12 +312,13 @@ TEST(FoundryModule, PacksEveryInnAsItComesAndNamesItsPacksAndImages) {
                                             "!journal!" + foundryId(second, "journal"),
                                             "!journal!" + foundryId(second, "players"),
                                             "!scenes!" + foundryId(first, "scene"),
+                                            "!scenes!" + foundryId(first, "scene of floor 1"),
                                             "!scenes!" + foundryId(second, "scene")}));
   // The players' entry shows the map too.
   const testing::LevelDbContent journals = testing::readLevelDb(packs.at("packs/inns"));
   const std::string playersId = foundryId(first, "players");
   const JsonValue players = parsed(journals.entries.at("!journal!" + playersId));
-  ASSERT_EQ(at(players, "pages").items.size(), 2u);
+  ASSERT_EQ(at(players, "pages").items.size(), 3u);
   const JsonValue mapPage =
       parsed(journals.entries.at("!journal.pages!" + playersId + "." + at(players, "pages").items[1].string));
   EXPECT_EQ(at(mapPage, "type").string, "image");
@@ -323,6 +326,19 @@ TEST(FoundryModule, PacksEveryInnAsItComesAndNamesItsPacksAndImages) {
   const testing::LevelDbContent scenes = testing::readLevelDb(packs.at("packs/inn-maps"));
   EXPECT_EQ(at(at(parsed(scenes.entries.at("!scenes!" + foundryId(first, "scene"))), "background"), "src").string,
             "modules/hostelry-inns-2/" + image.path);
+  // The floor above: its own image and scene, named for the floor, without
+  // the door's note.
+  const std::string upperImage = "maps/" + foundryId(first, "scene of floor 1") + ".png";
+  EXPECT_EQ(folder.count(upperImage), 1u);
+  const JsonValue upperScene = parsed(scenes.entries.at("!scenes!" + foundryId(first, "scene of floor 1")));
+  EXPECT_EQ(at(upperScene, "name").string, "The Rook's Nest (upper floor 1)");
+  EXPECT_EQ(at(at(upperScene, "background"), "src").string, "modules/hostelry-inns-2/" + upperImage);
+  EXPECT_TRUE(at(upperScene, "notes").items.empty());
+  // Its walls are its own map's.
+  EXPECT_EQ(at(upperScene, "walls").items.size(),
+            at(parsed(foundrySource(innScene(first, upper, 100, "x.png"), "scenes")), "walls").items.size());
+  EXPECT_NE(at(upperScene, "walls").items.size(),
+            at(parsed(foundrySource(innScene(first, map, 100, "x.png"), "scenes")), "walls").items.size());
 }
 
 }  // namespace

@@ -25,26 +25,37 @@ InnDocument documentWithPlan() {
   return innDocument(recipe, 2, run.settings, run.inn);
 }
 
-TEST(HtmlMap, FollowsTheFloorPlanInBothHandouts) {
+// The game master's page ends with the map, on a page of its own when
+// printed, after the plan and the text; the players' page shows the map in
+// place of the plan, under the Layout heading.
+TEST(HtmlMap, EndsTheGameMastersPageAndStandsForThePlanOnThePlayers) {
   const InnDocument d = documentWithPlan();
-  for (HtmlAudience audience : {HtmlAudience::GameMaster, HtmlAudience::Players}) {
-    const std::string page = innAsHtml(d, audience, HtmlMap::Shown, 2);
-    const size_t plan = page.find("<pre class=\"plan\">");
-    // The ground floor's map, the floors above's beside it.
-    const size_t map = page.find("<section class=\"map\">\n<h2>Map</h2>\n<div class=\"storeys\">\n<svg ");
-    const size_t food = page.find("<h2>Food</h2>");
-    ASSERT_NE(plan, std::string::npos);
-    ASSERT_NE(map, std::string::npos);
-    EXPECT_LT(plan, map);
-    EXPECT_LT(map, food);
-    const size_t above = page.find("<figure><figcaption>Floor 1</figcaption><svg ", map);
-    EXPECT_LT(above, food) << "no map of the floor above";
-    EXPECT_LT(page.find("</pre>\n</section>\n", plan), map) << "the plan's section closes before the map's";
+  const std::string gm = innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, 2);
+  const size_t plan = gm.find("<pre class=\"plan\">");
+  // The ground floor's map, with the floors above's beside it.
+  const size_t map = gm.find("<section class=\"map own-page\">\n<h2>Map</h2>\n<div class=\"storeys\">\n<svg ");
+  ASSERT_NE(plan, std::string::npos);
+  ASSERT_NE(map, std::string::npos);
+  EXPECT_LT(plan, map);
+  EXPECT_LT(gm.find("<h2>Gossip</h2>"), map);
+  EXPECT_LT(gm.find("<figure><figcaption>Floor 1</figcaption><svg ", map), gm.find("</section>", map))
+      << "no map of the floor above";
+  EXPECT_NE(gm.find("</svg>\n</figure>\n</div>\n</div>\n</section>\n</article>\n", map), std::string::npos)
+      << "the maps do not end the page";
+  const std::string players = innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, 2);
+  EXPECT_EQ(players.find("<pre class=\"plan\">"), std::string::npos);
+  const size_t playersMap = players.find("<section class=\"map\">\n<h2>Layout</h2>\n<div class=\"storeys\">\n<svg ");
+  ASSERT_NE(playersMap, std::string::npos);
+  EXPECT_LT(players.find("<h2>Entrance</h2>"), playersMap);
+  EXPECT_LT(playersMap, players.find("<h2>Food</h2>"));
+  for (const std::string& page : {gm, players}) {
     // What a screen reader says of the map: its name and the plan in words.
     EXPECT_NE(page.find("<title id=\"hm-title-2\">Map of The Lantern. " + d.planDescription + "</title>"),
               std::string::npos);
     EXPECT_EQ(d.planDescription.rfind("Floor plan ", 0), 0u);
   }
+  // Without its map the players' page keeps the character plan.
+  EXPECT_NE(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left).find("<pre class=\"plan\">"), std::string::npos);
 }
 
 TEST(HtmlMap, LeftOutOfTheJournalAndOfAPlanNotDrawn) {

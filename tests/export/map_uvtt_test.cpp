@@ -176,6 +176,16 @@ void checkBattleMap(const PlanCells& cells, int pixelsPerGrid, bool decodeImage)
         for (UvttPoint p : samples(portal.bounds[0], portal.bounds[1]))
           EXPECT_FALSE(onSegment(p, line[i], line[i + 1])) << "a wall across a portal at (" << p.x << ", " << p.y << ")";
 
+  // The opening in the corner room's wall stays open: no wall runs across
+  // the middle of its square on the wall's line.
+  for (auto [r, c] : cellsWhere(cells, [](PlanFeature f) { return f == PlanFeature::Opening; })) {
+    const Plan::Square sq = plan.square(r, c);
+    const UvttPoint middle{(sq.x0 + sq.x1) / 2, Plan::rowLine(r) + plan.oy};
+    for (const auto& line : map.lineOfSight)
+      for (size_t i = 0; i + 1 < line.size(); ++i)
+        EXPECT_FALSE(onSegment(middle, line[i], line[i + 1])) << "a wall across the opening at (" << r << ", " << c << ")";
+  }
+
   // A light at each fire and fireplace, inside the building, on the fire's
   // squares.
   const auto fires = cellsWhere(cells, [](PlanFeature f) { return f == PlanFeature::Fire || f == PlanFeature::Hearth; });

@@ -316,13 +316,14 @@ test('the handout button opens the --format html page of the inn', async (page) 
   await page.browser.send('Target.closeTarget', { targetId: target.targetId });
 });
 
-test('the players\' handout button opens the --handout players page, its map after the plan', async (page) => {
+test('the players\' handout button opens the --handout players page, its map in place of the plan', async (page) => {
   const recipe = 'seed=42&class=high&size=large&locality=tarkhe&time=vespers';
   await open(page, recipe);
   const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--handout', 'players'],
     { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
   assertEqual(await page.evaluate('hostelryPage.exportInn("players-handout")'), printed, 'the players\' handout');
-  assert(printed.indexOf('<section class="map">') > printed.indexOf('<h2>Layout</h2>'), 'the map follows the plan');
+  assert(printed.includes('<section class="map">\n<h2>Layout</h2>\n<svg') && !printed.includes('<pre class="plan">'),
+    'the map stands for the plan');
   await page.browser.send('Target.setDiscoverTargets', { discover: true });
   const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
     if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
