@@ -79,6 +79,19 @@ void run(benchmark::State& state, Write write) {
   state.counters["mean_bytes"] = static_cast<double>(total) / static_cast<double>(made);
 }
 
+// The model alone: what every document pays for its plan in words and its
+// floors, before any map is drawn.
+void BM_FloorMapModel(benchmark::State& state) {
+  size_t i = 0, objects = 0;
+  for (auto _ : state) {
+    const FloorMap map = floorMap(plans()[i++ % plans().size()]);
+    objects += map.objects.size();
+    benchmark::DoNotOptimize(map.walls.data());
+  }
+  benchmark::DoNotOptimize(objects);
+}
+BENCHMARK(BM_FloorMapModel)->Unit(benchmark::kMicrosecond);
+
 void BM_BattleMapPng(benchmark::State& state) {
   const int pixels = static_cast<int>(state.range(0));
   run(state, [pixels](const FloorMap& map) { return mapPng(map, MapLook{pixels}); });

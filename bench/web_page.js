@@ -75,7 +75,8 @@ async function memoryOverKeys(browser) {
   await browser.close();
   console.log(`page_bytes=${fs.statSync(pagePath).size}`);
   console.log(`page_gzip_bytes=${zlib.gzipSync(fs.readFileSync(pagePath), { level: 9 }).length}`);
-  console.log(`wasm_bytes=${Buffer.from(wasmBase64, 'base64').length}`);
+  console.log(`wasm_bytes=${zlib.gunzipSync(Buffer.from(wasmBase64, 'base64')).length}`);
+  console.log(`wasm_gzip_bytes=${Buffer.from(wasmBase64, 'base64').length}`);
   console.log(`wasm_base64_bytes=${wasmBase64.length}`);
   console.log(`first_screen_ms=${median(plain.times).toFixed(1)}`);
   console.log(`first_screen_max_ms=${Math.max(...plain.times).toFixed(1)}`);

@@ -1,6 +1,6 @@
 // Puts the page together: web/index.html with web/page.css, web/page.js, the
-// compiled program's runtime script and its WebAssembly (in base64, in a
-// data block that is never run: page.js hands its bytes to the runtime)
+// compiled program's runtime script and its WebAssembly (gzipped, in base64,
+// in a data block that is never run: page.js hands its bytes to the runtime)
 // inlined, and a content security policy that allows exactly these: the two
 // scripts by their hashes, WebAssembly compilation, inline styles (which
 // the handouts opened from the page need), and nothing from anywhere else.
@@ -10,6 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
+const zlib = require('zlib');
 
 const [webDir, programPath, wasmPath, outPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
@@ -17,7 +18,10 @@ const template = read(path.join(webDir, 'index.html'));
 const style = read(path.join(webDir, 'page.css'));
 const pageScript = read(path.join(webDir, 'page.js'));
 const programScript = read(programPath);
-const programWasm = fs.readFileSync(wasmPath).toString('base64');
+// Gzipped, which takes it to a third: page.js unpacks it as a stream into
+// the compiler (DecompressionStream), so the page stays small and starts
+// compiling before the bytes are all unpacked.
+const programWasm = zlib.gzipSync(fs.readFileSync(wasmPath), { level: 9 }).toString('base64');
 
 for (const [name, text] of [['page.js', pageScript], ['the program', programScript]]) {
   if (/<\/script/i.test(text)) throw new Error(`${name} holds "</script", which would end its inline script`);

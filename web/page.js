@@ -870,19 +870,24 @@
     if (own.problems && own.problems.length) showProblems(own.problems, '');
   }
 
-  // The program's WebAssembly, from the page itself: compiled at once (off
-  // the main thread, while the runtime's script is still being read) and
-  // handed to the runtime as a module, so that it never tries to fetch it.
+  // The program's WebAssembly, from the page itself, gzipped: unpacked as a
+  // stream straight into the compiler (off the main thread, while the
+  // runtime's script is still being read) and handed to the runtime as a
+  // module, so that it never tries to fetch it.
   function programWasm() {
     const text = atob($('program-wasm').textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
-  // Anything that stops the program before its first screen (a module the
-  // browser cannot compile, memory it cannot have, an error thrown on the
-  // way) ends in the notice with a fresh inn to roll, never a dead screen.
-  const programModule = WebAssembly.compile(programWasm());
+  function compileProgram() {
+    if (typeof DecompressionStream !== 'function') {
+      return Promise.reject(new Error('this browser cannot unpack it (no DecompressionStream); a newer one can'));
+    }
+    const unpacked = new Blob([programWasm()]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return WebAssembly.compileStreaming(new Response(unpacked, { headers: { 'Content-Type': 'application/wasm' } }));
+  }
+  const programModule = compileProgram();
   function instantiateWasm(imports, receive) {
     programModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch((error) => failedToStart(`the browser could not run it (${error})`));

@@ -128,8 +128,24 @@ std::string formatsWhere(bool ExportFormatRow::*flag) {
   return listOfWords(words, "or");
 }
 
-// Stores a setting word or number, or names the words it may be.
+// The word that gives each printed inn a value of its own.
+constexpr const char* kAnyWord = "any";
+
+bool isAnyWord(const std::string& v) {
+  if (v.size() != 3) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if ((v[i] | 0x20) != kAnyWord[i]) return false;
+  return true;
+}
+
+// Stores a setting word or number, or "any", or names the words it may be.
 Status setting(CommandLine& o, const std::string& v, const OptionRule& rule) {
+  const size_t index = static_cast<size_t>(rule.setting - kSettingsTable.data());
+  o.anySetting[index] = isAnyWord(v);
+  if (o.anySetting[index]) {
+    o.settings.*rule.setting->override = std::nullopt;
+    return Status::okStatus();
+  }
   if (!(o.settings.*rule.setting->override = parseSettingValue(*rule.setting, v))) return valueMayBe(rule.valid);
   return Status::okStatus();
 }
@@ -220,8 +236,11 @@ const std::vector<OptionRule>& options() {
     for (const SettingRow& row : kSettingsTable) {
       std::string words;
       for (const std::string& word : settingWords(row)) words += (words.empty() ? "" : ", ") + word;
+      // A bad value's message lists the values (the page's address names
+      // them too); "any" is in --help, for print mode alone.
       r.push_back({"--" + std::string(row.key), "", std::string(row.metavar), true, setting, settingValuesText(row),
-                   words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) + ")",
+                   words + " (or" + kFixedBlank + std::to_string(row.first) + ".." + std::to_string(row.last) +
+                       "), or any: with --print, each inn its own",
                    std::string(row.brief), OptionValue::Words, settingWords(row), false, &row});
     }
     std::string thenWords;
@@ -412,6 +431,10 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
     return false;
   };
   if (o.count != 1 && !o.print) return fail("option --count goes with --print");
+  for (size_t i = 0; i < kSettingsTable.size(); ++i)
+    if (o.anySetting[i] && !o.print)
+      return fail("--" + std::string(kSettingsTable[i].key) +
+                  " any goes with --print (each printed inn draws a value of its own)");
   if (o.draws && !o.seed) return fail("option --draws goes with --seed (it counts the draws from that seed)");
   for (const char* name : kPrintOnly)
     if (wasGiven(name) && !o.print) return fail(std::string("option ") + name + " goes with --print");

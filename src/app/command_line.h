@@ -13,6 +13,7 @@
 #include "base/status.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
+#include "app/any_settings.h"
 #include "inn/settings.h"
 
 namespace hostelry {
@@ -21,6 +22,7 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::optional<uint64_t> draws;  // --draws: where the first inn begins (with --seed)
   SettingOverrides settings;
+  AnySettings anySetting{};  // --class any ...: each printed inn draws its own value
   std::string dataDirectory;  // --data-dir; empty: the data search path
   bool print = false;
   ExportFormat format = ExportFormat::Text;

@@ -144,6 +144,11 @@ void InnState::rollSection(int section) {
   if (const SectionRow* row = findSection(section)) runInnSteps(row->steps, g);
 }
 
+void InnState::rollNextOfRun(const InnSettings& settings) {
+  settings_ = settings;
+  rollNextOfRun();
+}
+
 void InnState::rollNextOfRun() {
   clearHistory();
   const uint64_t draws = random_.state().draws;

@@ -73,6 +73,8 @@ class InnState {
   // becomes that inn's own (or, past the draws a recipe can name, counts it).
   // A run keeps no undo history.
   void rollNextOfRun();
+  // The same with these settings (a run whose inns each have their own).
+  void rollNextOfRun(const InnSettings& settings);
 
   // Takes back the last choice made with choose: the inn, the settings, the
   // random source and the recipe as they were before it. The choice undone;

@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/any_settings.h"
 #include "app/command_line.h"
 #include "app/failure_advice.h"
 #include "app/failure_report.h"
@@ -176,7 +178,7 @@ Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat
 // The run as one Foundry module, a new folder in the --out directory,
 // listed by its path once it is whole; written inn by inn as they are
 // rolled. An interrupt stops it between two inns and leaves nothing.
-int printFoundryModule(const CommandLine& options, InnState& program) {
+int printFoundryModule(const CommandLine& options, InnState& program, const std::function<void(long)>& rollNext) {
   StopSignals signals;
   Status status;
   {
@@ -189,10 +191,10 @@ int printFoundryModule(const CommandLine& options, InnState& program) {
     if (folder.ok()) {
       FoundryModule module(folder->name(), HOSTELRY_VERSION);
       for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
-        if (i > 1) program.rollNextOfRun();
+        if (i > 1) rollNext(i);
         const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
         // The ground floor, with its stairs; the floors above are to join it here.
-        put(module.addInn(document, {buildingMap(floorMap(document.plan.cells), document.floors, 0)},
+        put(module.addInn(document, {buildingMap(document.map, document.floors, 0)},
                           MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
       }
       if (status.ok() && !signals.stopRequested()) put(module.finish());
@@ -233,19 +235,36 @@ int runPrint(const CommandLine& options) {
   }
   const DataFiles files = dataFilesFor(options);
   warnOfOtherMakers(options, files);
-  SeededRandom random(options.seed);
-  InnState program(random, files, options.settings, options.draws);
+  // A setting given as "any" is drawn for each inn from the run's seed,
+  // fixed first (from the clock when none is given) so that the recipes
+  // name it.
+  const bool anyGiven = anyIsGiven(options.anySetting);
+  std::optional<uint32_t> seed = options.seed;
+  if (anyGiven && !seed) {
+    SeededRandom clock;
+    clock.seedRandomFromClock();
+    seed = clock.currentSeed();
+  }
+  SeededRandom random(seed);
+  InnState program(random, files, settingsForInn(options.settings, options.anySetting, seed.value_or(0), 1),
+                   options.draws);
   program.keepUndoHistory(false);
+  // Each later inn is rolled as New Inn does, with a recipe of its own (and
+  // its own settings where they are "any").
+  auto rollNext = [&](long i) {
+    if (!anyGiven) return program.rollNextOfRun();
+    program.rollNextOfRun(
+        settingsWith(program.settings(), settingsForInn(options.settings, options.anySetting, *seed, i)));
+  };
   try {
     // A long recipe says how far it has come, on a terminal.
     ReplayProgress progress(isatty(STDERR_FILENO) ? stderr : nullptr);
     program.open(options.then, true, std::ref(progress));
     progress.finish();
-    if (row.wholeFolder) return printFoundryModule(options, program);
+    if (row.wholeFolder) return printFoundryModule(options, program, rollNext);
     NoteFolder folder(options.outDirectory);
     for (long i = 1; i <= options.count; ++i) {
-      // Each later inn is rolled as New Inn does, with a recipe of its own.
-      if (i > 1) program.rollNextOfRun();
+      if (i > 1) rollNext(i);
       // The inn's document, built once for all that is written of it.
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
       if (row.mapsOneFloor && options.floor && *options.floor >= document.floors.floorCount()) {

@@ -380,7 +380,6 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   // it down to the last the layout shows (an inn whose plan was never drawn
   // has none).
   d.plan.cells = inn.plan;
-  d.floors = buildingFloors(s, inn, floorMap(inn.plan));
   if (inn.plan.halfWidth > 0) {
     const std::string legend = planRow(inn.plan, PlanCells::kLegendRow);
     d.plan.legend = legend.substr(std::min(legend.size(), legend.find_first_not_of(' ')));
@@ -388,7 +387,9 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
       d.plan.rows.push_back(planRow(inn.plan, r));
   }
 
-  d.planDescription = planDescription(inn.plan);
+  d.map = floorMap(inn.plan);
+  d.floors = buildingFloors(s, inn, d.map);
+  d.planDescription = planDescription(inn.plan, d.map);
 
   DocumentSource& source = d.source;
   source.settings = s;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "export/floor_map.h"
 #include "inn/floors.h"
 #include "inn/inn.h"
 #include "inn/recipe.h"
@@ -176,6 +177,9 @@ struct InnDocument {
   // 4 windows, 1 door."); what the page's text twin and the handouts' map
   // say in place of the picture.
   std::string planDescription;
+  // The building as one model on the 5-foot grid, read once from the plan's
+  // features: what every map of the inn draws and the description counts.
+  FloorMap map;
   DocumentSource source;
 };
 

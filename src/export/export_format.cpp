@@ -31,7 +31,7 @@ bool later(const ExportOptions& o) { return o.position > 1; }
 
 // The map of the floor asked for, over the ground floor's model.
 FloorMap mapOf(const InnDocument& d, const ExportOptions& o) {
-  return buildingMap(floorMap(d.plan.cells), d.floors, o.floor);
+  return buildingMap(d.map, d.floors, o.floor);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ namespace {
 // The building's maps: the ground floor's, and when there are floors above,
 // theirs beside it, smaller, one under the other.
 std::string buildingDrawing(const InnDocument& d, long position) {
-  const FloorMap ground = floorMap(d.plan.cells);
+  const FloorMap& ground = d.map;
   const std::string groundMap =
       mapSvg(buildingMap(ground, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
              "-" + std::to_string(position));

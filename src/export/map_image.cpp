@@ -18,6 +18,7 @@ enum Colour : uint8_t {
   kBoardA, kBoardB, kBoardC, kSeam,
   kEarthA, kEarthB, kEarthC,
   kGlowA, kGlowB, kGlowC, kGlowEarth,
+  kWarmA, kWarmB, kWarmC, kWarmEarth,
   kGridLine,
   kStone, kStoneLit, kStoneDark,
   kTimber, kTimberLit, kTimberDark,
@@ -57,6 +58,10 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kGlowB, MapInk::Floor, {192, 134, 78}, kWhite},
     {kGlowC, MapInk::Floor, {214, 158, 96}, kWhite},
     {kGlowEarth, MapInk::Floor, {170, 128, 84}, kWhite},
+    {kWarmA, MapInk::Floor, {192, 139, 85}, kWhite},
+    {kWarmB, MapInk::Floor, {179, 127, 76}, kWhite},
+    {kWarmC, MapInk::Floor, {203, 151, 95}, kWhite},
+    {kWarmEarth, MapInk::Floor, {156, 121, 83}, kWhite},
     {kGridLine, MapInk::Grid, {60, 44, 30}, {200, 200, 200}},
     {kStone, MapInk::Wall, {132, 128, 122}, kBlack},
     {kStoneLit, MapInk::Wall, {184, 180, 172}, kBlack},
@@ -95,12 +100,18 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kTreadEdge, MapInk::Stairs, {84, 58, 34}, kBlack},
 }};
 
-// The floor's colours under a fire's glow.
-std::array<uint8_t, 256> glowRecolouring() {
+// The floor's colours under a fire's glow: warmed at the glow's edge,
+// glowing nearer the fire.
+std::array<uint8_t, 256> glowRecolouring(bool near) {
   std::array<uint8_t, 256> to{};
   for (int i = 0; i < 256; ++i) to[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-  to[kBoardA] = kGlowA, to[kBoardB] = kGlowB, to[kBoardC] = kGlowC;
-  to[kEarthA] = kGlowEarth, to[kEarthB] = kGlowEarth, to[kEarthC] = kGlowEarth;
+  if (near) {
+    to[kBoardA] = to[kWarmA] = kGlowA, to[kBoardB] = to[kWarmB] = kGlowB, to[kBoardC] = to[kWarmC] = kGlowC;
+    to[kEarthA] = to[kEarthB] = to[kEarthC] = to[kWarmEarth] = kGlowEarth;
+  } else {
+    to[kBoardA] = kWarmA, to[kBoardB] = kWarmB, to[kBoardC] = kWarmC;
+    to[kEarthA] = to[kEarthB] = to[kEarthC] = kWarmEarth;
+  }
   return to;
 }
 
@@ -137,16 +148,16 @@ class Painter {
     }
     for (const MapObject& o : map_.objects) furniture(o);
     for (const GridSegment& s : map_.partitions) partition(s);
-    // The walls last but for the arrows: where a wall ends beside a window
-    // or the door it closes over the frame's end.
+    // The walls last: where a wall ends beside a window or the door it
+    // closes over the frame's end.
     for (const MapObject& o : map_.objects) {
       if (o.kind == PlanObject::Window) window(o);
       if (o.kind == PlanObject::Door) door(o);
     }
-    for (const GridSegment& s : map_.walls) wall(s);
-    for (const GridPoint& j : map_.joints) joint(j);
     for (const MapObject& o : map_.objects)
       if (o.kind == PlanObject::Passage) arrow(o);
+    for (const GridSegment& s : map_.walls) wall(s);
+    for (const GridPoint& j : map_.joints) joint(j);
   }
 
  private:
@@ -232,11 +243,12 @@ class Painter {
 
   // A fire warms the floor around it.
   void glow(const MapObject& o) {
-    static const std::array<uint8_t, 256> kGlow = glowRecolouring();
+    static const std::array<uint8_t, 256> kWarm = glowRecolouring(false), kGlow = glowRecolouring(true);
     const Box b = rect(o.squares);
     const int cx = (b.x0 + b.x1) / 2 + o.dx * n_ / 2, cy = (b.y0 + b.y1) / 2 + o.dy * n_ / 2;
-    const int r = o.kind == PlanObject::Fireplace ? 2 * n_ : 3 * n_ / 2;
-    image_.recolourCircle(2 * cx, 2 * cy, 2 * r, kGlow);
+    const int r = o.kind == PlanObject::Fireplace ? 5 * n_ / 2 : 2 * n_;
+    image_.recolourCircle(2 * cx, 2 * cy, 2 * r, kWarm);
+    image_.recolourCircle(2 * cx, 2 * cy, 2 * r * 3 / 5, kGlow);
   }
 
   void grid() {
@@ -531,9 +543,9 @@ class Painter {
   void passage(const MapObject& o) { fill(rect(o.squares).inset(n_ / 12), kPassage); }
 
   // An arrow the length of the passage, pointing the way it leads, with a
-  // dark opening where it reaches the wall.
+  // dark opening against the face of the wall it reaches.
   void arrow(const MapObject& o) {
-    const Box b = rect(o.squares).inset(n_ / 12);
+    const Box b = rect(o.squares).inset(wallThickness() / 2 + n_ / 12);
     const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
     const int shaft = std::max(2, n_ / 10), head = n_ / 3;
     if (o.dx) {

@@ -37,9 +37,8 @@ PlanCounts planCounts(const FloorMap& map) {
   return counts;
 }
 
-std::string planDescription(const PlanCells& plan) {
+std::string planDescription(const PlanCells& plan, const FloorMap& map) {
   if (plan.halfWidth <= 0) return "No floor plan.";
-  const FloorMap map = floorMap(plan);
   const PlanCounts c = planCounts(map);
   std::string text = "Floor plan " + std::to_string(c.widthFeet) + " by " + std::to_string(c.depthFeet) + " feet";
   if (c.doors > 0 && map.doorSide >= 0 && map.doorSide < static_cast<int>(kSideWords.size()))

@@ -37,7 +37,7 @@ PlanCounts planCounts(const FloorMap& map);
 
 // "Floor plan 45 by 40 feet, the door on the west side: 2 tables, 12
 // seats, 1 fire, 4 windows, 1 door.", or "No floor plan." for a plan that
-// was never drawn.
-std::string planDescription(const PlanCells& plan);
+// was never drawn; map is the plan's (floorMap).
+std::string planDescription(const PlanCells& plan, const FloorMap& map);
 
 }  // namespace hostelry

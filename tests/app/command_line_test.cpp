@@ -107,6 +107,7 @@ TEST(CommandLine, HelpAndErrorsListEveryValueOfTheTables) {
     for (const std::string& word : settingWords(row)) EXPECT_TRUE(listedInHelp(option, word)) << option << " " << word;
     EXPECT_EQ(refusal({option, "?"}),
               "bad value for " + option + ": '?' (" + settingValuesText(row) + ")");
+    EXPECT_TRUE(listedInHelp(option, "any"));
   }
   for (const ExportFormatRow& row : kExportFormats) {
     const std::string word(row.word);

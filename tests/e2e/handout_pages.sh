@@ -12,13 +12,6 @@ missing=""
 [[ -x "${HOSTELRY_CHROMIUM:-/usr/bin/chromium}" ]] || missing+=" chromium"
 command -v node >/dev/null || missing+=" nodejs"
 command -v pdfinfo >/dev/null || missing+=" poppler-utils"
-if [[ -n "$missing" ]]; then
-  if [[ "${CI:-}" == true ]]; then
-    echo "FAIL: CI needs$missing for the handout test (scripts/setup installs them)"
-    exit 1
-  fi
-  echo "SKIP: no$missing"
-  exit 77
-fi
+skip_without "$missing"
 node "$(dirname "$0")/lib/handout_pages.js" "$binary" "$data" "$work" || fail "the handouts do not print as they should"
 finish handout_pages

@@ -17,14 +17,7 @@ missing=""
 chromium_bin=$(command -v chromium || command -v chromium-browser || true)
 [[ -n "$chromium_bin" ]] || missing+=" chromium"
 command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null || missing+=" poppler-utils"
-if [[ -n "$missing" ]]; then
-  if [[ "${CI:-}" == true ]]; then
-    echo "FAIL: CI needs$missing for the handout test (scripts/setup installs them)"
-    exit 1
-  fi
-  echo "SKIP: no$missing"
-  exit 77
-fi
+skip_without "$missing"
 
 
 # pdf HTML PDF: prints the page with a fresh profile and nothing from the net.

@@ -81,6 +81,16 @@ TEST(GridRule, EveryStyleSizeAndDoorSideGivesTheOutlineAndDoorOfTheRule) {
           }
           EXPECT_TRUE(door.squares.x0 >= 1 && door.squares.x1 <= 1 + W && door.squares.y0 >= 1 &&
                       door.squares.y1 <= 2 + 2 * R);
+          // Every object in whole squares inside the building, every line
+          // inside the map.
+          for (const MapObject& o : map.objects) {
+            EXPECT_TRUE(o.squares.width() > 0 && o.squares.height() > 0) << planObjectRow(o.kind).name;
+            EXPECT_TRUE(o.squares.x0 >= 1 && o.squares.x1 <= 1 + W && o.squares.y0 >= 1 && o.squares.y1 <= 2 + 2 * R)
+                << planObjectRow(o.kind).name << " outside the building";
+          }
+          for (const auto* lines : {&map.walls, &map.partitions})
+            for (const GridSegment& l : *lines)
+              EXPECT_TRUE(l.a.x >= 1 && l.b.x <= 1 + W && l.a.y >= 1 && l.b.y <= 2 + 2 * R && l.length() > 0);
         }
       }
   EXPECT_EQ(combinations, 16 + 16 + 3 * 2 + 3 * 4);

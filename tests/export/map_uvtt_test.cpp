@@ -234,6 +234,39 @@ void checkBattleMap(const PlanCells& cells, int pixelsPerGrid, bool decodeImage)
     for (size_t i = 0; i + 1 < line.size(); ++i)
       for (UvttPoint p : samples(line[i], line[i + 1]))
         EXPECT_EQ(inkAt(image, p, pixelsPerGrid), MapInk::Wall) << "no wall in the image at (" << p.x << ", " << p.y << ")";
+  // And the wall's band in the image is centred on its grid line: across
+  // the middle of each wall, away from where others meet it, the wall's
+  // pixels reach as far to one side of the line as to the other.
+  std::vector<UvttPoint> ends;
+  for (const auto* lines : {&map.lineOfSight, &map.objectsLineOfSight})
+    for (const auto& line : *lines) ends.insert(ends.end(), line.begin(), line.end());
+  int centred = 0;
+  for (const auto& line : map.lineOfSight)
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const UvttPoint m{(line[i].x + line[i + 1].x) / 2, (line[i].y + line[i + 1].y) / 2};
+      const bool across = line[i].y == line[i + 1].y;
+      if (std::any_of(ends.begin(), ends.end(), [&](UvttPoint e) {
+            return std::abs(e.x - m.x) < 1 && std::abs(e.y - m.y) < 1 && !same(e, line[i]) && !same(e, line[i + 1]);
+          }))
+        continue;
+      const int px = static_cast<int>(m.x * pixelsPerGrid), py = static_cast<int>(m.y * pixelsPerGrid);
+      auto wallAt = [&](int x, int y) {
+        const uint8_t* rgb = image.pixel(x, y);
+        return mapInkOf({rgb[0], rgb[1], rgb[2]}) == MapInk::Wall;
+      };
+      int before = 0, after = 0;  // wall pixels on each side of the line
+      if (across) {
+        while (py - before - 1 >= 0 && wallAt(px, py - before - 1)) ++before;
+        while (py + after < image.height && wallAt(px, py + after)) ++after;
+      } else {
+        while (px - before - 1 >= 0 && wallAt(px - before - 1, py)) ++before;
+        while (px + after < image.width && wallAt(px + after, py)) ++after;
+      }
+      EXPECT_LE(std::abs(before - after), 1) << "the wall at (" << m.x << ", " << m.y << ") is drawn " << before
+                                             << " pixels one side of its line and " << after << " the other";
+      ++centred;
+    }
+  EXPECT_GT(centred, 0);
   for (const auto& portal : map.portals) {
     const UvttPoint a = portal.bounds[0], b = portal.bounds[1];
     const UvttPoint third{a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3};

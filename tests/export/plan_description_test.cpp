@@ -90,12 +90,12 @@ TEST(PlanDescription, ALongTableIsOneTableAndAnUndrawnPlanIsNone) {
   // A tidy common room of two long tables "@@@...", no seats.
   const PlanCells plan = drawPlan(2, 4, 3, 1u);
   ASSERT_NE(plan.glyphs[11].find("@@@@@"), Text::npos);
-  const std::optional<Said> said = readBack(planDescription(plan));
+  const std::optional<Said> said = readBack(planDescription(plan, floorMap(plan)));
   ASSERT_TRUE(said);
   EXPECT_EQ(said->counts.tables, 2);
   EXPECT_EQ(said->counts.seats, 0);
 
-  EXPECT_EQ(planDescription(PlanCells{}), "No floor plan.");
+  EXPECT_EQ(planDescription(PlanCells{}, floorMap(PlanCells{})), "No floor plan.");
   EXPECT_EQ(innDocument(Recipe{}, 1, InnSettings{}, Inn{}).planDescription, "No floor plan.");
 }
 

@@ -2,7 +2,8 @@
 // command-line tool reads packs (extractPack, on copies: opening a LevelDB
 // rewrites it), and compares what it finds with the program's own output:
 // the game master's entries with the --format foundry lines of the same run,
-// the scenes' walls and lights with the --format uvtt files of the same run.
+// the scenes' walls and lights with the --format uvtt files of the same run
+// (every floor's, each matched to the scene whose background is its image).
 // Then packs the --format foundry lines with compilePack and unpacks them
 // again. Prints "ok: ..." lines, or "FAIL: ..." lines and exits 1.
 //
@@ -54,25 +55,41 @@ check("every page has its key under its entry",
                          e.pages.every(p => p._key === `!journal.pages!${e._id}.${p._id}`)));
 
 const scenes = await unpack(path.join(moduleDir, packOf("Scene").path), "scenes");
-check(`a scene per inn (${scenes.length})`, scenes.length === journal.length);
+// Each battle map file (every floor of every inn) is the map of one scene:
+// the one whose background is its image.
+const uvtts = uvttFiles.map(f => JSON.parse(fs.readFileSync(f, "utf8")));
+const imageOf = scene => path.join(moduleDir, scene.background.src.replace(`modules/${manifest.id}/`, ""));
+// (Two inns may draw the same map: each file goes to one scene.)
+const taken = new Set();
+const matched = scenes.map(scene => {
+  const found = uvtts.findIndex((u, i) => !taken.has(i) && scene.background.src.startsWith(`modules/${manifest.id}/`) &&
+    fs.existsSync(imageOf(scene)) && fs.readFileSync(imageOf(scene)).equals(Buffer.from(u.image, "base64")));
+  taken.add(found);
+  return found;
+});
+check(`a scene per battle map (${scenes.length} of ${uvtts.length}), its background the map's image in the module`,
+      scenes.length === uvtts.length && matched.every(i => i >= 0) && new Set(matched).size === matched.length);
+const grounds = scenes.filter(s => s.notes.length > 0);
+check(`a ground floor's scene per inn (${grounds.length}), whose note at the door opens the inn's entry`,
+      grounds.length === journal.length &&
+      grounds.every(s => s.notes.length === 1 && s.notes[0].entryId === s.journal) &&
+      journal.every(j => grounds.some(s => s.journal === j._id)));
+check("every floor above is named for its floor and linked to its inn's entry",
+      scenes.filter(s => s.notes.length === 0).every(s => / \(upper floor \d+\)$/.test(s.name) &&
+                                                           journal.some(j => j._id === s.journal)));
 const key = ([x0, y0, x1, y1]) =>
   (x0 < x1 || (x0 === x1 && y0 <= y1) ? [x0, y0, x1, y1] : [x1, y1, x0, y0]).map(v => v.toFixed(3)).join(",");
 const sorted = list => [...list].sort();
-for (const scene of scenes) {
-  const inn = journal.findIndex(j => j._id === scene.journal);
-  const name = `scene of inn ${inn + 1}`;
-  check(`the ${name} opens its game master's entry from the door's note`,
-        inn >= 0 && scene.notes.length === 1 && scene.notes[0].entryId === scene.journal);
-  if (inn < 0) continue;
-  const uvtt = JSON.parse(fs.readFileSync(uvttFiles[inn], "utf8"));
+// Foundry keeps whole pixels: a point between two is rounded up.
+const whole = v => Math.floor(v + 0.5);
+scenes.forEach((scene, i) => {
+  if (matched[i] < 0) return;
+  const uvtt = uvtts[matched[i]];
+  const name = `scene "${scene.name}"`;
   const px = uvtt.resolution.pixels_per_grid;
   check(`the ${name} has the map's size, grid and no padding`,
         scene.width === uvtt.resolution.map_size.x * px && scene.height === uvtt.resolution.map_size.y * px &&
         scene.grid.size === px && scene.padding === 0);
-  const image = path.join(moduleDir, scene.background.src.replace(`modules/${manifest.id}/`, ""));
-  check(`the ${name}'s background is the map image in the module`,
-        scene.background.src.startsWith(`modules/${manifest.id}/`) && fs.existsSync(image) &&
-        fs.readFileSync(image).equals(Buffer.from(uvtt.image, "base64")));
   const lines = list => list.flatMap(l => l.slice(1).map((p, i) => key([l[i].x * px, l[i].y * px, p.x * px, p.y * px])));
   const portal = p => key([p.bounds[0].x * px, p.bounds[0].y * px, p.bounds[1].x * px, p.bounds[1].y * px]);
   const walls = kind => scene.walls.filter(kind).map(w => key(w.c));
@@ -82,15 +99,16 @@ for (const scene of scenes) {
   // battle map's objects.
   check(`the ${name}'s partitions and furniture block as the battle map's objects do`,
         isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sound === 0)), sorted(lines(uvtt.objects_line_of_sight))));
-  check(`the ${name}'s door and windows are the battle map's portals`,
+  check(`the ${name}'s doors and windows are the battle map's portals`,
         isDeepStrictEqual(sorted(walls(w => w.door === 1)), sorted(uvtt.portals.filter(p => p.closed).map(portal))) &&
         isDeepStrictEqual(sorted(walls(w => w.door === 0 && w.sight === 0 && w.sound > 0)),
                           sorted(uvtt.portals.filter(p => !p.closed).map(portal))));
   const light = (x, y, feet) => [x, y, feet].map(v => v.toFixed(3)).join(",");
   check(`the ${name}'s lights are the battle map's`,
         isDeepStrictEqual(sorted(scene.lights.map(l => light(l.x, l.y, l.config.dim))),
-                          sorted(uvtt.lights.map(l => light(l.position.x * px, l.position.y * px, l.range * 5)))));
-}
+                          sorted(uvtt.lights.map(l => light(whole(l.position.x * px), whole(l.position.y * px),
+                                                            l.range * 5)))));
+});
 
 // The one-line entries, packed by the tool itself and unpacked again.
 const source = path.join(work, "lines");

@@ -322,8 +322,8 @@ test('the players\' handout button opens the --handout players page, its map in 
   const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--handout', 'players'],
     { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
   assertEqual(await page.evaluate('hostelryPage.exportInn("players-handout")'), printed, 'the players\' handout');
-  assert(printed.includes('<section class="map">\n<h2>Layout</h2>\n<svg') && !printed.includes('<pre class="plan">'),
-    'the map stands for the plan');
+  assert(/<section class="map">\n<h2>Layout<\/h2>\n(<div class="storeys">\n)?<svg/.test(printed) &&
+    !printed.includes('<pre class="plan">'), 'the map stands for the plan');
   await page.browser.send('Target.setDiscoverTargets', { discover: true });
   const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
     if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);

@@ -14,6 +14,9 @@
 #   run_json ARG...        run --print --format json ARG...
 #   finish NAME            ends the script: status 1 after any failure, else
 #                          "NAME: ok" and status 0
+#   skip_without MISSING   when MISSING (" chromium poppler-utils", from the
+#                          script's own look) is not empty: ends the script
+#                          as skipped (77), or failed in CI (CI=true)
 #
 # Every check of a script runs even after one fails, so one run shows all.
 
@@ -39,6 +42,16 @@ check() {
 
 run() { "$binary" --data-dir "$data" "$@"; }
 run_json() { run --print --format json "$@"; }
+
+skip_without() {
+  [[ -n "$1" ]] || return 0
+  if [[ "${CI:-}" == true ]]; then
+    echo "FAIL: CI needs$1 for this test (scripts/setup installs them)"
+    exit 1
+  fi
+  echo "SKIP: no$1"
+  exit 77
+}
 
 finish() {
   ((failures == 0)) || exit 1
