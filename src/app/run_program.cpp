@@ -193,9 +193,11 @@ int printFoundryModule(const CommandLine& options, InnState& program, const std:
       for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
         if (i > 1) rollNext(i);
         const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-        // The ground floor, with its stairs; the floors above are to join it here.
-        put(module.addInn(document, {buildingMap(document.map, document.floors, 0)},
-                          MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
+        // A scene for every floor, the ground floor first.
+        std::vector<FloorMap> maps;
+        for (int level = 0; level < std::max(1, document.floors.floorCount()); ++level)
+          maps.push_back(buildingMap(document.map, document.floors, level));
+        put(module.addInn(document, maps, MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
       }
       if (status.ok() && !signals.stopRequested()) put(module.finish());
       if (status.ok() && !signals.stopRequested()) {

@@ -26,8 +26,9 @@ recipe=(--seed 9 --count 3 --class high)
 folder=$(run --print "${recipe[@]}" --format foundry-module --out "$work/modules") || fail "--format foundry-module failed"
 check "the module is a new folder named as its id" test "$folder" = "$work/modules/hostelry-inns"
 run --print "${recipe[@]}" --format foundry >"$work/journal.jsonl" || fail "--format foundry failed"
-mapfile -t maps < <(run --print "${recipe[@]}" --format uvtt --floor ground --out "$work/uvtt")
-check "three battle maps" test "${#maps[@]}" -eq 3
+mapfile -t maps < <(run --print "${recipe[@]}" --format uvtt --out "$work/uvtt")
+floors=$(run_json "${recipe[@]}" | jq -s 'map(.document.floors | length) | add')
+check "a battle map for every floor of the three inns" test "${#maps[@]}" -eq "$floors" -a "$floors" -gt 3
 mkdir "$work/cli"
 node "$tool/check_module.mjs" "$folder" "$work/journal.jsonl" "${maps[@]}" "$work/cli" || fail "the module as Foundry's tool reads it"
 
@@ -35,7 +36,7 @@ node "$tool/check_module.mjs" "$folder" "$work/journal.jsonl" "${maps[@]}" "$wor
 folder=$(run --print --seed 4 --format foundry-module --grid-px 70 --map-style print --no-grid --out "$work/modules")
 check "a second module beside the first is numbered" test "$folder" = "$work/modules/hostelry-inns-2"
 run --print --seed 4 --format foundry >"$work/journal-70.jsonl"
-mapfile -t maps < <(run --print --seed 4 --format uvtt --floor ground --grid-px 70 --map-style print --no-grid --out "$work/uvtt-70")
+mapfile -t maps < <(run --print --seed 4 --format uvtt --grid-px 70 --map-style print --no-grid --out "$work/uvtt-70")
 mkdir "$work/cli-70"
 node "$tool/check_module.mjs" "$folder" "$work/journal-70.jsonl" "${maps[@]}" "$work/cli-70" >/dev/null ||
   fail "the module at 70 pixels a square"
