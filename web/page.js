@@ -465,8 +465,11 @@
     ['key-faster', '+', false, 'Typing faster.'], ['key-slower', '-', false, 'Typing slower.'],
     ['key-skip', ' ', false, 'The typing skipped to its end.']]) {
     $(id).addEventListener('click', () => {
-      if (page.finished && key === 'u') {
-        backToTheInn();
+      // After the end Undo brings back the inn; the others only point to
+      // the notice, which says what can be done.
+      if (page.finished) {
+        if (key === 'u' && endNotice) backToTheInn();
+        else showEnd();
         return;
       }
       const sent = key || page.quitKey;

@@ -50,7 +50,7 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kBoardA, MapInk::Floor, {180, 132, 84}, kWhite},
     {kBoardB, MapInk::Floor, {166, 120, 74}, kWhite},
     {kBoardC, MapInk::Floor, {192, 144, 94}, kWhite},
-    {kSeam, MapInk::Floor, {112, 76, 44}, kPaleGrey},
+    {kSeam, MapInk::Floor, {112, 76, 44}, kWhite},
     {kEarthA, MapInk::Floor, {142, 114, 82}, kWhite},
     {kEarthB, MapInk::Floor, {130, 104, 74}, kWhite},
     {kEarthC, MapInk::Floor, {154, 126, 92}, kWhite},

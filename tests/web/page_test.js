@@ -907,8 +907,9 @@ test('Quit then Undo, or its notice\'s "Back to the inn", brings back the same i
   await page.waitFor('document.body.classList.contains("narrow")', 5000, 'the narrow layout');
   await page.click('#twin-menu li[data-item="12"] .look');
   await page.waitFor('hostelryPage.finished', 10000, 'the end after the tap on Quit');
-  // A tap on an item after the end rolls nothing.
+  // A tap on an item or a typing key after the end rolls nothing.
   await page.click('#twin-menu li[data-item="3"] .look');
+  await page.click('#key-faster');
   await new Promise((r) => setTimeout(r, 200));
   assertEqual(await page.evaluate('location.hash'), address, 'the address after a tap past the end');
   await reloaded(page, () => page.click('#notice-actions button'));
