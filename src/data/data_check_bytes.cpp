@@ -152,10 +152,12 @@ void checkLatin1Reading(std::string_view text, ProblemList& problems) {
   if (signLine == 0) return;
   // The line as the program shows it, and as it was: each character's
   // Latin-1 byte is the code page 437 byte it stood for.
-  const std::string_view line = lineAt(text, signAt);
+  // NULs are left out, as the reader leaves them out of a field.
+  std::string line(lineAt(text, signAt));
+  line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
   std::string was;
   for (size_t k = 0; k < line.size(); ++k) {
-    const Utf8Char decoded = decodeUtf8(line.substr(k));
+    const Utf8Char decoded = decodeUtf8(std::string_view(line).substr(k));
     was += decoded.length == 0 ? line[k] : static_cast<char>(decoded.codePoint);
     k += decoded.length == 0 ? 0 : decoded.length - 1;
   }

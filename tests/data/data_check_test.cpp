@@ -250,6 +250,10 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "read it as Latin-1 and saved it as UTF-8, which changed its 2 characters past ASCII (\"Der Wei\u00e1e "
        "Schwan\" was \"Der Wei\u00dfe Schwan\"); move it away",
        W, 1},
+      // ... with the NULs of the line left out, as the reader leaves them out.
+      {"code page 437 read as Latin-1 with NULs", false,
+       join(innNames("Volokon", {"Volokon", "1", std::string("Der\0 Wei\u00e1e", 11)}), "\n"), 6,
+       "(\"Der Wei\u00e1e\" was \"Der Wei\u00dfe\")", W, 1},
       // ... on a long line, the part about the first sign of it.
       {"code page 437 read as Latin-1 on a long line", false,
        join(innNames("Volokon", {"Volokon", "1", std::string(100, 'x') + " Der Wei\u00e1e Schwan " + std::string(100, 'y')}),
