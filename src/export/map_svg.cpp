@@ -281,6 +281,8 @@ constexpr const char* kStyle =
     ".hm-stairs{fill:#f4f4f4;stroke:#000;stroke-width:.4}"
     ".hm-mark{fill:#000;stroke:#000;stroke-width:.6}"
     ".hm-label{font-family:sans-serif;font-size:3.6px;fill:#000}"
+    ".hm-room{font-family:sans-serif;font-size:5px;font-weight:bold;fill:#000;text-anchor:middle;"
+    "dominant-baseline:central}"
     ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.3}"
     "</style>";
 
@@ -373,6 +375,10 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   for (const MapObject& o : map.objects) {
     if (o.kind == PlanObject::Window) s += window(o);
     if (o.kind == PlanObject::Door) s += door(o);
+  }
+  for (const MapLabel& l : map.labels) {
+    const Area a = areaOf(l.squares);
+    s += "<text class=\"hm-room\" x=\"" + num(a.cx()) + "\" y=\"" + num(a.cy()) + "\">" + xmlEscaped(l.text) + "</text>";
   }
   s += "\n</g>\n";
 
