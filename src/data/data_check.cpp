@@ -41,8 +41,19 @@ FileCheck finish(FileCheck check, ProblemList& problems) {
   return check;
 }
 
-// keyNoun names what a key is, for "... is not a locality the program knows".
-FileCheck checkFile(const std::string& path, const DataFileReads& reads, const char* keyNoun) {
+// What each file's checks say of it: what a key is (for "... is not a
+// locality the program knows"), and what an entry its display codes leave
+// empty does.
+struct FileWords {
+  const char* keyNoun;
+  const char* emptyEntry;
+};
+constexpr FileWords kNameFileWords = {
+    "locality", "an inn given this name has none: its title reads \"(no name)\" and its entrance \"by the name "
+                "of  with\""};
+constexpr FileWords kMenuFileWords = {"course or class", "a dish drawn from it is shown as nothing"};
+
+FileCheck checkFile(const std::string& path, const DataFileReads& reads, const FileWords& words) {
   ProblemList problems(path);
   FileCheck check;
   check.path = path;
@@ -54,12 +65,14 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const c
   const FieldReader reader = std::move(loaded).value();
   check.lineEnds = scanBytes(reader, problems);
   check.encoding = reader.encoding();
+  if (const std::string utf16 = utf16Name(reader.bytes()); !utf16.empty())
+    check.encodingText = utf16 + ", read as " + encodingName(check.encoding);
   FieldTable fields(reader);
   if (!fields.read(problems)) return finish(std::move(check), problems);
   check.read = true;
 
-  checkFieldContents(fields, problems);
-  LayoutCheck layout(fields, reads, keyNoun, problems);
+  checkFieldContents(fields, words.emptyEntry, problems);
+  LayoutCheck layout(fields, reads, words.keyNoun, problems);
   layout.check();
   checkTerminator(fields, layout.missingSection(), problems);
   const std::vector<ReadFailure> failures = ReadExploration(fields, reads).run();
@@ -105,16 +118,16 @@ std::string FileCheck::summary() const {
     if (errors > 0 && warnings > 0) text += ", ";
     if (warnings > 0) text += plural(warnings, "warning", "warnings");
   }
-  if (read) text += " (" + encodingName(encoding) + ", " + lineEnds + ")";
+  if (read) text += " (" + (encodingText.empty() ? encodingName(encoding) : encodingText) + ", " + lineEnds + ")";
   return text;
 }
 
 FileCheck inspectInnNameFile(const std::string& path) {
-  return withinMemory(path, [&] { return checkFile(path, kNameReads, "locality"); });
+  return withinMemory(path, [&] { return checkFile(path, kNameReads, kNameFileWords); });
 }
 
 FileCheck inspectMenuFile(const std::string& path) {
-  return withinMemory(path, [&] { return checkFile(path, kMenuReads, "course or class"); });
+  return withinMemory(path, [&] { return checkFile(path, kMenuReads, kMenuFileWords); });
 }
 
 std::vector<DataProblem> checkInnNameFile(const std::string& path) { return inspectInnNameFile(path).problems; }

@@ -16,7 +16,8 @@
 // file with one stops it on the setting and draws its failing read names.
 // Everything else is a warning: counts that do not match their entries or
 // are 0, entries the reader would split, unknown keys, colour codes the
-// screen cannot show or that make text invisible, and characters of a UTF-8
+// screen cannot show or that make text invisible, the other display codes
+// (which change what an entry reads), and characters of a UTF-8
 // file that code page 437 lacks (shown as "?").
 //
 // The check holds the file and a small record of each field in memory: a
@@ -73,6 +74,9 @@ struct FileCheck {
   std::string path;
   bool read = false;  // false when the file was missing or could not be read
   TextEncoding encoding = TextEncoding::CodePage437;
+  // For a file in an encoding the program does not read (UTF-16), what it
+  // is and how it is read: "UTF-16LE, read as code page 437".
+  std::string encodingText;
   std::string lineEnds;  // "CR LF line ends", "LF line ends", "mixed line ends (...)", "no line ends"
   std::vector<DataProblem> problems;
   // Warnings past the most a check lists, counted only.
@@ -84,6 +88,7 @@ struct FileCheck {
 
   bool hasErrors() const;
   // "PATH: ok (UTF-8, LF line ends)" or "PATH: 1 error, 2 warnings (...)".
+  // The encoding named is encodingText when set.
   std::string summary() const;
 };
 

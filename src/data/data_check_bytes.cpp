@@ -1,6 +1,7 @@
 // The byte scan: line ends, text after a Ctrl-Z, an editor's damage.
 #include "data/data_check_bytes.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +103,96 @@ void checkGarbledUtf8(std::string_view text, ProblemList& problems) {
                           " garbled: save it as UTF-8");
 }
 
+// Whether a character read from a code page 437 file as Latin-1 shows the
+// damage: a C1 control (the accented letters at 0x80 to 0x9F), one of
+// "\u00A0" to "\u00A5" after a letter (the accented letters at 0xA0 to 0xA5),
+// or "\u00E1" after a vowel (the sharp s at 0xE1, as in "Weiße" or "Faß").
+bool showsLatin1Reading(char32_t c, char before) {
+  if (c >= 0x80 && c <= 0x9F) return true;
+  const bool afterLetter = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z');
+  if (c >= 0xA0 && c <= 0xA5) return afterLetter;
+  return c == 0xE1 && before != '\0' && std::string_view("aeiouyAEIOUY").find(before) != std::string_view::npos;
+}
+
+// The line of the text that starts at `from`, up to its line end.
+std::string_view lineAt(std::string_view text, size_t from) {
+  const size_t start = text.find_last_of("\r\n", from) == std::string_view::npos ? 0 : text.find_last_of("\r\n", from) + 1;
+  const size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+  return text.substr(start, end - start);
+}
+
+// A UTF-8 file whose characters are all Latin-1 and show the marks of a
+// code page 437 file read as Latin-1: an editor took it for Latin-1 and
+// saved it as UTF-8, and every character past ASCII became another.
+void checkLatin1Reading(std::string_view text, ProblemList& problems) {
+  LineCounter lines(text);
+  size_t characters = 0;
+  long signLine = 0;
+  size_t signAt = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (lines.passLineEnd(i)) continue;
+    if (static_cast<unsigned char>(text[i]) < 0x80) continue;
+    const Utf8Char decoded = decodeUtf8(text.substr(i));
+    if (decoded.length == 0 || decoded.codePoint > 0xFF) return;  // the file holds more than Latin-1
+    ++characters;
+    if (signLine == 0 && showsLatin1Reading(decoded.codePoint, i > 0 ? text[i - 1] : '\0')) {
+      signLine = lines.line();
+      signAt = i;
+    }
+    i += decoded.length - 1;
+  }
+  if (signLine == 0) return;
+  // The line as the program shows it, and as it was: each character's
+  // Latin-1 byte is the code page 437 byte it stood for.
+  const std::string_view line = lineAt(text, signAt);
+  std::string was;
+  for (size_t k = 0; k < line.size(); ++k) {
+    const Utf8Char decoded = decodeUtf8(line.substr(k));
+    was += decoded.length == 0 ? line[k] : static_cast<char>(decoded.codePoint);
+    k += decoded.length == 0 ? 0 : decoded.length - 1;
+  }
+  problems.warn(signLine, "this file was probably code page 437 and an editor read it as Latin-1 and saved it as "
+                          "UTF-8, which changed its " + plural(characters, "character", "characters") +
+                              " past ASCII (" + quoted(utf8ToCp437WithFolds(line)) + " was " + quoted(was) +
+                              "); move it away and take a fresh copy with `hostelry --init-data`, then redo your "
+                              "changes, or turn it back into the original with `iconv -f UTF-8 -t LATIN1`");
+}
+
+// A UTF-16 file, with or without a byte-order mark: its ASCII characters
+// are each a byte and a NUL. The form found, or none.
+const char* utf16FormOf(std::string_view bytes) {
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return "UTF-16LE";
+  if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') return "UTF-16BE";
+  // Without the mark: a NUL on the same side of nearly every pair of the
+  // first bytes, and next to it no NUL.
+  const size_t pairs = std::min(bytes.size(), size_t{1024}) / 2;
+  if (pairs < 2) return nullptr;
+  size_t nulFirst = 0, nulSecond = 0;
+  for (size_t k = 0; k < pairs; ++k) {
+    const bool first = bytes[2 * k] == '\0', second = bytes[2 * k + 1] == '\0';
+    nulFirst += first && !second;
+    nulSecond += second && !first;
+  }
+  if (nulSecond * 4 >= pairs * 3) return "UTF-16LE";
+  if (nulFirst * 4 >= pairs * 3) return "UTF-16BE";
+  return nullptr;
+}
+
+void checkUtf16(std::string_view bytes, ProblemList& problems) {
+  const char* form = utf16FormOf(bytes);
+  if (form == nullptr) return;
+  const bool little = std::string_view(form) == "UTF-16LE";
+  problems.warn(0, std::string("is UTF-16 (") + (little ? "little" : "big") + "-endian), which the program does not read: it reads every byte "
+                   "as a code page 437 character, so the fields and counts below are not what the file says; save "
+                   "it as UTF-8, or convert it with `iconv -f " + form + " -t UTF-8`");
+}
+
 }  // namespace
+
+std::string utf16Name(std::string_view bytes) {
+  const char* form = utf16FormOf(bytes);
+  return form == nullptr ? "" : std::string(form);
+}
 
 std::string scanBytes(const FieldReader& reader, ProblemList& problems) {
   const std::string& bytes = reader.bytes();
@@ -130,10 +220,13 @@ std::string scanBytes(const FieldReader& reader, ProblemList& problems) {
     problems.warn(lines + 1, "a Ctrl-Z character ends the file here for the program; the text after it is never read");
 
   const std::string_view text(bytes.data(), reader.textEnd());
-  if (reader.encoding() == TextEncoding::Utf8)
+  checkUtf16(bytes, problems);
+  if (reader.encoding() == TextEncoding::Utf8) {
     checkReplacementCharacters(text, problems);
-  else
+    checkLatin1Reading(text, problems);
+  } else {
     checkGarbledUtf8(text, problems);
+  }
   return lineEndsText(crLf, crAlone, lfAlone);
 }
 

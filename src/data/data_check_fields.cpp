@@ -31,6 +31,23 @@ std::string replacedText(std::string_view text, const std::vector<std::string>& 
          (n == 1 ? "shows" : "show") + " as \"?\" (" + which + ")";
 }
 
+// A quoted field that holds line ends: most often a stray quote, whose
+// field runs on to the next quote, taking the lines between as one entry.
+// Named where it opens, as the counts and commas it upsets are named later.
+void checkQuoteAcrossLines(std::string_view text, long line, bool unclosed, ProblemList& problems) {
+  long lineEnds = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'))) ++lineEnds;
+  }
+  if (lineEnds == 0) return;
+  const std::string what =
+      unclosed ? "no double quote closes it, so the rest of the file is read as one entry"
+               : "the next double quote closes it only on line " + std::to_string(line + lineEnds) +
+                     ", so the " + plural(static_cast<size_t>(lineEnds) + 1, "line", "lines") + " from here are read as one entry";
+  problems.warn(line, "a double quote opens a field here and " + what +
+                          "; if the quote is stray, take it out, or close it on this line");
+}
+
 }  // namespace
 
 std::optional<int> parseCount(std::string_view text) {
@@ -58,7 +75,8 @@ bool FieldTable::collect(ProblemList& problems) {
   for (;;) {
     const FieldCursor at = c;
     replaced.clear();
-    if (!reader_.readField(c, scratch, text, nullptr, &replaced)) break;
+    FieldInfo info;
+    if (!reader_.readField(c, scratch, text, &info, &replaced)) break;
     if (fields_.size() == mostFields) {
       problems.clear();
       problems.error(0, "has more than " + std::to_string(mostFields) + " fields, more than the check holds in memory");
@@ -69,6 +87,7 @@ bool FieldTable::collect(ProblemList& problems) {
     fields_.push_back({text, static_cast<uint32_t>(at.pos), static_cast<uint32_t>(at.line)});
     lastLine_ = at.line;
     if (!replaced.empty()) problems.warn(at.line, replacedText(text, replaced));
+    if (info.ledByQuote) checkQuoteAcrossLines(text, at.line, info.end >= reader_.textEnd(), problems);
   }
   endCursor_ = c;
   return true;

@@ -18,11 +18,12 @@
 // digests ride along in the entry's flags under "hostelry", where Foundry
 // keeps data of other programs untouched. The players' entry is a separate
 // entry holding only the players' handout (and, in a module, the battle
-// map's image), so that nothing the players are shown can take the game
-// master's notes along. The scene is the battle
-// map: its image as background, the walls, the door and the windows in
-// pixels, a light at each fire and a map note at the door opening the game
-// master's entry.
+// maps' images), so that nothing the players are shown can take the game
+// master's notes along. A scene is the battle map of one floor: its image
+// as background, the walls, the doors and the windows in whole pixels (the
+// booths' partitions stop sight, the furniture feet), a light at each fire,
+// and on the ground floor a map note at the door opening the game master's
+// entry.
 //
 // Every _id is 16 letters and digits derived from the recipe (without the
 // directory of its data files, but with their digests) and what the

@@ -123,17 +123,27 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   meatLowCountFour[3][8] = "4";
   std::vector<Lines> drinkLower = courses();
   drinkLower[1][0] = "Drink";
+  std::vector<Lines> soupCodes = courses();
+  soupCodes[5][3] = "Fine^`~SOUP";
+  std::vector<Lines> soupCodeOnly = courses();
+  soupCodeOnly[5][3] = "^";
   Lines noEnd = innNames();
   noEnd.pop_back();
   Lines noEndNoTarkhe = innNames("Tarkhe", {});
   noEndNoTarkhe.pop_back();
   Lines runsPastTheEnd = innNames("Drekmir", {"Drekmir", "5", "The Drekmir Arms"});
   runsPastTheEnd.pop_back();
+  Lines zeroAtTheEnd = innNames("Drekmir", {"Drekmir", "0"});
+  zeroAtTheEnd.pop_back();
+  Lines lineAfterEnd = innNames();
+  lineAfterEnd.push_back("The Late Arrival");
 
   const std::vector<Case> cases = {
       {"locality missing", false, join(innNames("Tarkhe", {})), 25, "no section \"Tarkhe\"", E, 1},
       {"locality in the wrong case", false, join(innNames("Kaledia", {"kaledia", "1", "The Lamb"})), 7,
        "did you mean \"Kaledia\"", W, 2},
+      {"nine-letter locality in the wrong case", false, join(innNames("Greycloak", {"greycloak", "1", "The Lamb"})),
+       10, "did you mean \"Greycloak\"", W, 2},
       {"count not a number", false, join(innNames("Volokon", {"Volokon", "x", "The Boar"})), 5,
        "must be a whole number from 0 to 32767", E, 1},
       {"count beyond 32767", false, join(innNames("Volokon", {"Volokon", "32768", "The Boar"})), 5,
@@ -151,6 +161,8 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "is 1, but 2 entries follow; the entries from line 7 on can never be drawn", W, 1},
       {"list past the end of the file", false, join(runsPastTheEnd), 26, "runs past the end of the file", E, 2},
       // The search for Kaledia stops at the entry and takes "The Swan" for its count.
+      // A count of 0 draws one line all the same: here the end of the file.
+      {"count of 0 as the file's last line", false, join(zeroAtTheEnd), 26, "runs past the end of the file", E, 3},
       {"entry equal to a later key", false,
        join(innNames("Volokon", {"Volokon", "3", "The Boar", "Kaledia", "The Swan"})), 7,
        "the entry \"Kaledia\" of section \"Volokon\" is the same as a section key: a search for that section "
@@ -166,6 +178,10 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "the entry \"Volokon\" of section \"Kaledia\" is the same as a section key; change the entry", W, 1},
       {"entry equal to END!", false, join(innNames("Volokon", {"Volokon", "2", "The Boar", "END!"})), 7,
        "\"END!\" stands before the end", W, 9},
+      {"one line after END!", false, join(lineAfterEnd), 28,
+       "\"END!\" stands before the end: the program stops reading here, so the lines after it (from line 29) are "
+       "never read",
+       W, 1},
       {"unknown key after a list", false,
        join(innNames("Drekmir", {"Drekmir", "1", "The Drekmir Arms", "Riverbend", "2", "The Ford", "The Mill"})), 28,
        "\"Riverbend\" is not a locality the program knows; its lines are read as entries of \"Drekmir\"", W, 1},
@@ -177,6 +193,26 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "(a \"#\" at the end of the line)", W, 1},
       {"invisible colour", false, join(innNames("Volokon", {"Volokon", "1", "The #PHidden#Z Inn"})), 6,
        "\"#P\" makes the text after it black on the black screen", W, 1},
+      // Display codes that change what an entry reads.
+      {"grave accent for an apostrophe", false, join(innNames("Volokon", {"Volokon", "1", "The Dragon`s Lair"})), 6,
+       "\"The Dragon`s Lair\" reads \"The Dragon Lair\": \"`\" is a display code, a pause in typed text: the "
+       "program leaves it out with the character after it; for an apostrophe write \"'\"",
+       W, 1},
+      {"tilde", false, join(innNames("Volokon", {"Volokon", "1", "The Rest ~ Inn"})), 6,
+       "\"The Rest ~ Inn\" reads \"The Rest  Inn\": \"~\" is a display code that the program leaves out", W, 1},
+      {"caret", false, join(innNames("Volokon", {"Volokon", "1", "Rest^Inn"})), 6,
+       "\"Rest^Inn\" is shown as 2 lines, \"Rest\" and \"Inn\": \"^\" is a display code that breaks the line", W,
+       1},
+      {"name of codes only", false, join(innNames("Volokon", {"Volokon", "1", "~~~"})), 6,
+       "\"~~~\" reads \"\": \"~\" is a display code that the program leaves out; on the screen it also keeps the "
+       "line from ending after the text, so the text after it runs on; the program cannot show a tilde: write \"-\" "
+       "instead, or leave it out; nothing of it is left to show, so an inn given this name has none",
+       W, 1},
+      // Two kinds of code, one warning each; the pause takes the "~" as its letter.
+      {"two kinds of code", true, join(menu(soupCodes)), 54,
+       "\"Fine^`~SOUP\" is shown as 2 lines, \"Fine\" and \"SOUP\": \"`\"", W, 2},
+      {"dish of codes only", true, join(menu(soupCodeOnly)), 54,
+       "nothing of it is left to show, so a dish drawn from it is shown as nothing", W, 1},
       {"character without a glyph", false,
        join(innNames("Volokon", {"Volokon", "1", "Caf\u00e9 \u20ac"}), "\n"), 6,
        "\"Caf\u00e9 ?\": 1 character has no code page 437 glyph and shows as \"?\" (U+20AC)", W, 1},
@@ -202,6 +238,21 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        "line 7 has a byte that is not UTF-8, so the file is read as code page 437 and its 2 UTF-8 characters show "
        "garbled: save it as UTF-8",
        W, 1},
+      // A code page 437 file read as Latin-1 and saved as UTF-8: the sharp s
+      // (0xE1) became an a with an acute accent.
+      {"code page 437 read as Latin-1", false,
+       join(innNames("Volokon", {"Volokon", "2", "Der Wei\u00e1e Schwan", "Le Chapon Dor\u00e9"}), "\n"), 6,
+       "read it as Latin-1 and saved it as UTF-8, which changed its 2 characters past ASCII (\"Der Wei\u00e1e "
+       "Schwan\" was \"Der Wei\u00dfe Schwan\"); move it away",
+       W, 1},
+      // A stray quote takes the lines up to the next quote as one entry.
+      {"stray quote closed later", false,
+       join(innNames("Volokon", {"Volokon", "1", "\"The Boar", "Kaledia", "1", "The Lamb\""})), 6,
+       "a double quote opens a field here and the next double quote closes it only on line 9, so the 4 lines from "
+       "here are read as one entry; if the quote is stray, take it out, or close it on this line",
+       W, 1},
+      {"stray quote never closed", false, join(innNames("Volokon", {"Volokon", "1", "\"The Boar"})), 6,
+       "no double quote closes it, so the rest of the file is read as one entry", W, 9},
       {"course missing", true, join(menu(noSoup)), 51, "no course \"SOUP\"", E, 1},
       {"courses out of order", true, join(menu(drinkFirst)), 1, "the course \"DRINK\" stands too early", E, 1},
       {"classes out of order", true, join(menu(meatSwapped)), 32,
@@ -282,6 +333,47 @@ TEST_F(DataCheck, AgreesWithTheReaderOnHowACountIsRead) {
             << c.what << ": locality " << locality << ", draw " << u;
       }
   }
+}
+
+TEST_F(DataCheck, TakesLatin1LettersAsWrittenWhenNothingShowsACodePage437File) {
+  // Accents as UTF-8 writes them: an "\u00e1" after a consonant, "\u00df"
+  // and the other Latin-1 letters stand for themselves.
+  const FileCheck check = inspectInnNameFile(write(
+      "innname.txt", join(innNames("Volokon", {"Volokon", "3", "M\u00e1s All\u00e1", "An Capall B\u00e1n",
+                                                "Zum Wei\u00dfen Caf\u00e9"}),
+                          "\n")));
+  EXPECT_EQ(check.summary(), check.path + ": ok (UTF-8, LF line ends)");
+}
+
+TEST_F(DataCheck, NamesAUtf16FileAndHowToConvertIt) {
+  // Each file UTF-16 text of the good name file: with the byte-order mark
+  // or without, in either byte order.
+  std::string little, big;
+  for (char c : join(innNames())) {
+    little += {c, '\0'};
+    big += {'\0', c};
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* words;
+    const char* summary;
+  } cases[] = {
+      {"with a mark", "\xFF\xFE" + little, "is UTF-16 (little-endian), which the program does not read", "UTF-16LE"},
+      {"little-endian", little, "convert it with `iconv -f UTF-16LE -t UTF-8`", "UTF-16LE"},
+      {"big-endian", big, "is UTF-16 (big-endian)", "UTF-16BE"},
+  };
+  for (const auto& c : cases) {
+    const FileCheck check = inspectInnNameFile(write("innname.txt", c.bytes));
+    ASSERT_FALSE(check.problems.empty()) << c.what;
+    EXPECT_EQ(check.problems[0].line, 0) << c.what;
+    EXPECT_NE(check.problems[0].message.find(c.words), std::string::npos) << c.what << ": " << check.problems[0].message;
+    EXPECT_NE(check.summary().find(std::string("(") + c.summary + ", read as code page 437"), std::string::npos)
+        << c.what << ": " << check.summary();
+  }
+  // Text with a few NULs is no UTF-16.
+  const FileCheck plain = inspectInnNameFile(write("innname.txt", "\0\0" + join(innNames())));
+  EXPECT_EQ(plain.summary(), plain.path + ": ok (code page 437, CR LF line ends)");
 }
 
 TEST_F(DataCheck, ACrAtTheVeryEndIsALineEnd) {

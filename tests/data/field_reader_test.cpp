@@ -39,6 +39,23 @@ TEST(FieldReader, TellsEachFieldsLineLineEndAndLead) {
   }
 }
 
+TEST(FieldReader, PassesOverNulsBeforeAFieldAsBlanks) {
+  // The quote after the NULs still opens a quoted field, so its comma is
+  // part of the text, and a count after NULs is still a count.
+  const FieldReader reader("\0\0 \"The Boar, Bristle\"\r\n\0 2\r\n\0\0"s);
+  FieldCursor c = reader.start();
+  Text scratch;
+  std::string_view text;
+  FieldInfo info;
+  ASSERT_TRUE(reader.readField(c, scratch, text, &info));
+  EXPECT_EQ(text, "The Boar, Bristle");
+  EXPECT_TRUE(info.ledByQuote);
+  const CountField count = reader.readCount(c);
+  EXPECT_EQ(count.result, CountRead::Ok);
+  EXPECT_EQ(count.value, 2);
+  EXPECT_TRUE(reader.atEnd(c)) << "NULs alone at the end are no field";
+}
+
 TEST(FieldReader, ReadsACountUpToABlankAndTheRestAsTheNextField) {
   const FieldReader reader("2 3\r\n-0,x\r\n\t4\r\n"s);
   FieldCursor c = reader.start();

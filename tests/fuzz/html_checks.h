@@ -31,7 +31,7 @@ inline std::vector<std::string> tagsOf(const std::string& html) {
 // The elements the pages are made of.
 inline constexpr std::string_view kPageTags[] = {"!DOCTYPE", "html", "head", "meta", "title", "style",
                                                  "body", "article", "section", "h1", "h2", "p",
-                                                 "b", "span", "pre", "code"};
+                                                 "b", "span", "pre", "code", "div"};
 
 // What is wrong with html, against the same html of the neutral inn; "" when
 // nothing is.
