@@ -68,7 +68,7 @@ FileCheck checkFile(const std::string& path, const DataFileReads& reads, const F
   if (const std::string utf16 = utf16Name(reader.bytes()); !utf16.empty())
     check.encodingText = utf16 + ", read as " + encodingName(check.encoding);
   FieldTable fields(reader);
-  if (!fields.read(problems)) return finish(std::move(check), problems);
+  fields.read(problems);
   check.read = true;
 
   checkFieldContents(fields, words.emptyEntry, problems);

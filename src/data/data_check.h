@@ -20,9 +20,9 @@
 // (which change what an entry reads), and characters of a UTF-8
 // file that code page 437 lacks (shown as "?").
 //
-// The check holds the file and a small record of each field in memory: a
-// file over 128 MB, or one of more fields than four times its size would
-// hold, is refused with one error, and past 5000 warnings a file's further
+// The check holds the file and a record of about 6 bytes for each field in
+// memory, so that any file the program reads is checked: a file over 128 MB
+// is refused with one error, and past 5000 warnings a file's further
 // warnings are counted, not listed.
 //
 // The parts of the check are files of their own, run in turn by

@@ -33,8 +33,11 @@ void checkLineSplit(const ContentCheckInput& in, size_t i, ProblemList& problems
   if (i == 0 || fields[i - 1].line != f.line || (i >= 2 && fields[i - 2].line == f.line)) return;
   size_t n = i + 1;
   while (n < fields.end() && fields[n].line == f.line) ++n;
+  // A line of thousands of fields names the first few only.
+  constexpr size_t kFieldsNamed = 8;
   std::string parts;
-  for (size_t k = i - 1; k < n; ++k) parts += (k > i - 1 ? " and " : "") + quoted(fields[k].text);
+  for (size_t k = i - 1; k < n && k < i - 1 + kFieldsNamed; ++k) parts += (k > i - 1 ? " and " : "") + quoted(fields[k].text);
+  if (n - (i - 1) > kFieldsNamed) parts += " and " + std::to_string(n - (i - 1) - kFieldsNamed) + " more";
   problems.warn(f.line, "this line is read as " + std::to_string(n - i + 1) + " separate fields, " + parts +
                             ", because a comma outside double quotes ends a field; put the whole line between "
                             "double quotes to keep it one entry");

@@ -12,17 +12,6 @@ namespace {
 
 const std::string kTerminator(kTerminatorField);
 
-// No more fields than the commas and line ends of the text, plus one: a
-// field ends at one of them, or at the end.
-size_t mostFieldEnds(const FieldReader& reader) {
-  size_t ends = 1;
-  for (size_t i = 0; i < reader.textEnd(); ++i) {
-    const char b = reader.bytes()[i];
-    ends += b == ',' || b == '\r' || b == '\n';
-  }
-  return ends;
-}
-
 std::string replacedText(std::string_view text, const std::vector<std::string>& replaced) {
   const size_t n = replaced.size();
   std::string which;
@@ -56,17 +45,27 @@ std::optional<int> parseCount(std::string_view text) {
   return count.value;
 }
 
-bool FieldTable::read(ProblemList& problems) {
-  if (!collect(problems)) return false;
+void FieldTable::read(ProblemList& problems) {
+  collect(problems);
   findTerminator(problems);
-  return true;
 }
 
-bool FieldTable::collect(ProblemList& problems) {
-  const size_t mostFields = (reader_.bytes().size() * 4 + (size_t{64} << 20)) / sizeof(Field);
-  // Room for all of them at once, so that the records never stand twice in
-  // memory while the vector grows.
-  fields_.reserve(std::min(mostFieldEnds(reader_), mostFields + 1));
+size_t FieldTable::countFields() const {
+  FieldCursor c = reader_.start();
+  Text scratch;
+  std::string_view text;
+  size_t n = 0;
+  while (reader_.readField(c, scratch, text)) ++n;
+  return n;
+}
+
+void FieldTable::collect(ProblemList& problems) {
+  // Counted first, so that the records never stand twice in memory while
+  // the vectors grow.
+  const size_t n = countFields();
+  starts_.reserve(n);
+  lines_.reserve(n);
+  textWords_.reserve(n);
   FieldCursor c = reader_.start();
   Text scratch;
   std::string_view text;
@@ -77,39 +76,70 @@ bool FieldTable::collect(ProblemList& problems) {
     replaced.clear();
     FieldInfo info;
     if (!reader_.readField(c, scratch, text, &info, &replaced)) break;
-    if (fields_.size() == mostFields) {
-      problems.clear();
-      problems.error(0, "has more than " + std::to_string(mostFields) + " fields, more than the check holds in memory");
-      return false;
-    }
     const bool inFile = text.empty() || (text.data() >= bytes.data() && text.data() < bytes.data() + bytes.size());
-    if (!inFile) text = texts_.emplace_back(text);
-    fields_.push_back({text, static_cast<uint32_t>(at.pos), static_cast<uint32_t>(at.line)});
+    if (inFile) {
+      textWords_.push(static_cast<uint32_t>(text.size()));
+    } else {
+      textWords_.push(kStored | static_cast<uint32_t>(texts_.size()));
+      text = texts_.emplace_back(text);
+    }
+    starts_.push(static_cast<uint32_t>(at.pos));
+    lines_.push(static_cast<uint32_t>(at.line));
     lastLine_ = at.line;
     if (!replaced.empty()) problems.warn(at.line, replacedText(text, replaced));
     if (info.ledByQuote) checkQuoteAcrossLines(text, at.line, info.end >= reader_.textEnd(), problems);
   }
   endCursor_ = c;
-  return true;
+}
+
+Field FieldTable::operator[](size_t i) const {
+  const uint32_t pos = starts_[i];
+  const uint32_t word = textWords_[i];
+  std::string_view text;
+  if (word & kStored) {
+    text = texts_[word & ~kStored];
+  } else if (word > 0) {
+    // A text in the file starts after the blanks and NULs before the
+    // field, and the blanks and tabs that lead its text.
+    const std::string& bytes = reader_.bytes();
+    size_t p = pos;
+    while (bytes[p] == ' ' || bytes[p] == '\0') ++p;
+    while (bytes[p] == ' ' || bytes[p] == '\t') ++p;
+    text = std::string_view(bytes.data() + p, word);
+  }
+  return Field{text, pos, lines_[i]};
+}
+
+std::optional<size_t> FieldTable::fieldAt(size_t pos) const {
+  // The first field that starts at pos or after it.
+  size_t low = 0, high = size();
+  while (low < high) {
+    const size_t mid = low + (high - low) / 2;
+    if (starts_[mid] < pos)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low == size() || starts_[low] != pos) return std::nullopt;
+  return low;
 }
 
 void FieldTable::findTerminator(ProblemList& problems) {
-  end_ = static_cast<size_t>(std::find_if(fields_.begin(), fields_.end(),
-                                          [](const Field& f) { return f.text == kTerminator; }) -
-                             fields_.begin());
+  end_ = 0;
+  while (end_ < size() && (*this)[end_].text != kTerminator) ++end_;
   if (!hasTerminator()) return;
-  for (size_t i = end_ + 1; i < fields_.size(); ++i)
-    if (!fields_[i].text.empty()) {
-      problems.warn(fields_[end_].line, std::string("\"") + kTerminator +
-                                            "\" stands before the end: the program stops reading here, so the "
-                                            "lines after it (from line " + std::to_string(fields_[i].line) +
-                                            ") are never read");
+  for (size_t i = end_ + 1; i < size(); ++i)
+    if (!(*this)[i].text.empty()) {
+      problems.warn(lines_[end_], std::string("\"") + kTerminator +
+                                      "\" stands before the end: the program stops reading here, so the "
+                                      "lines after it (from line " + std::to_string(lines_[i]) +
+                                      ") are never read");
       return;
     }
 }
 
 std::optional<int> FieldTable::countAt(size_t i) const {
-  FieldCursor c = fields_[i].cursor();
+  FieldCursor c = (*this)[i].cursor();
   const CountField count = reader_.readCount(c);
   if (count.result != CountRead::Ok) return std::nullopt;
   return count.value;

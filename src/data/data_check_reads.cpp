@@ -112,11 +112,8 @@ ReadExploration::Place ReadExploration::placeOf(const FieldCursor& c) const {
     p.index = fields_.size();
     return p;
   }
-  const std::vector<Field>& fields = fields_.fields();
-  const auto at = std::lower_bound(fields.begin(), fields.end(), c.pos,
-                                   [](const Field& f, size_t pos) { return f.pos < pos; });
-  if (at != fields.end() && at->pos == c.pos) {
-    p.index = static_cast<size_t>(at - fields.begin());
+  if (const std::optional<size_t> at = fields_.fieldAt(c.pos)) {
+    p.index = *at;
     return p;
   }
   p.onChain = false;

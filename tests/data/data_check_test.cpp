@@ -376,6 +376,26 @@ TEST_F(DataCheck, NamesAUtf16FileAndHowToConvertIt) {
   EXPECT_EQ(plain.summary(), plain.path + ": ok (code page 437, CR LF line ends)");
 }
 
+TEST_F(DataCheck, NamesTheRightFieldsAndLinesPastLongEntriesAndManyLines) {
+  // An entry of 70 000 characters, then a quoted one over 70 000 lines: the
+  // fields after them are told apart and on the lines they stand on.
+  const std::string longName(70000, 'x');
+  std::string quoted = "\"The Long";
+  for (int i = 0; i < 70000; ++i) quoted += "\r\n";
+  quoted += "Night\"";
+  const FileCheck check = inspectInnNameFile(write(
+      "innname.txt",
+      join(innNames("Volokon", {"Volokon", "4", longName, quoted, "", "The #1 Inn"}))));
+  std::vector<std::pair<long, std::string>> seen;
+  for (const DataProblem& p : check.problems) seen.emplace_back(p.line, p.message.substr(0, 40));
+  ASSERT_EQ(check.problems.size(), 3u) << ::testing::PrintToString(seen);
+  EXPECT_EQ(check.problems[0].line, 7);  // the quote that opens there
+  EXPECT_EQ(check.problems[1].line, 70008);
+  EXPECT_NE(check.problems[1].message.find("an empty line inside the list"), std::string::npos);
+  EXPECT_EQ(check.problems[2].line, 70009);
+  EXPECT_NE(check.problems[2].message.find("\"#1\" is not a colour code"), std::string::npos);
+}
+
 TEST_F(DataCheck, ACrAtTheVeryEndIsALineEnd) {
   std::string bytes = join(innNames());
   bytes.pop_back();  // "END!" then a CR alone

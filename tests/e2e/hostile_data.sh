@@ -332,15 +332,17 @@ grep -qxF "$dir/innname.txt: error: is larger than 128 MB, the most the check re
   fail "129 MB check: not the one line wanted: $(head -c 300 "$work/out")"
 rm -rf "$dir"
 
-# Ten million empty fields: more records than the check holds for a file of
-# that size, so one error line instead of gigabytes.
+# Ten million empty fields on one line: checked as the program reads them,
+# in a few bytes a field, and the line's warning names its first few only.
 dir=$(fixture commas)
 head -c 10000000 /dev/zero | tr '\0' ',' >"$dir/innname.txt"
 /usr/bin/env time -f '%M' -o "$work/time" "$binary" --check-data --data-dir "$dir" >"$work/out" 2>&1
-grep -q "^$dir/innname.txt: error: has more than [0-9]* fields, more than the check holds in memory$" "$work/out" ||
-  fail "comma file: not the one line wanted: $(head -c 300 "$work/out")"
+grep -q "^$dir/innname.txt: 10 errors, 1 warning (code page 437, no line ends)$" "$work/out" ||
+  fail "comma file: not the summary wanted: $(tail -c 300 "$work/out")"
+grep -qF 'is read as 10000000 separate fields, "" and "" and "" and "" and "" and "" and "" and "" and 9999992 more,' \
+  "$work/out" || fail "comma file: the line's warning is not cut short: $(head -c 300 "$work/out")"
 if [[ -z "${HOSTELRY_SANITIZED:-}" ]]; then
-  (($(tail -1 "$work/time") < 200000)) || fail "comma file: peak memory $(tail -1 "$work/time") kB"
+  (($(tail -1 "$work/time") < 100000)) || fail "comma file: peak memory $(tail -1 "$work/time") kB"
 fi
 rm -rf "$dir"
 
