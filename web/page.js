@@ -274,6 +274,7 @@
     $('recipe-link').textContent = describe(address);
     document.title = name ? `${name} \u2014 hostelry` : 'hostelry';
     renderTwin();
+    offerFloors();
   };
 
   // The end of the program: after Quit, the inn is one tap away (Undo, or
@@ -478,13 +479,14 @@
     });
   }
 
-  // The inn on screen in a format, named by its --format word.
-  page.exportInn = function (format) {
+  // The inn on screen in a format, named by its --format word; a map shows
+  // the floor asked for (0, the ground floor, unless asked).
+  page.exportInn = function (format, floor = 0) {
     if (!page.session) return null;
     const size = Module.lengthBytesUTF8(format) + 1;
     const word = Module._malloc(size);
     Module.stringToUTF8(format, word, size);
-    const text = Module.UTF8ToString(Module._hostelry_page_export(page.session, word));
+    const text = Module.UTF8ToString(Module._hostelry_page_export(page.session, word, floor));
     Module._free(word);
     return text;
   };
@@ -525,21 +527,35 @@
   // The maps: the battle map for virtual tabletops, its image alone (which
   // the battle map carries in base64, so the image needs no binary export),
   // and the drawing to print, each as --print writes it.
+  // The floor chooser beside them picks the floor they map; a floor above
+  // is named in the file's name (inn-42-floor-1.dd2vtt), as --out names it.
+  function mapFloor() { return Number($('map-floor').value) || 0; }
   function mapFileName(extension) {
-    return `inn-${new URLSearchParams(page.address).get('seed') || 'inn'}.${extension}`;
+    const floor = mapFloor();
+    return `inn-${new URLSearchParams(page.address).get('seed') || 'inn'}${floor ? `-floor-${floor}` : ''}.${extension}`;
+  }
+  // The chooser offers the floors of the inn on screen, keeping the floor
+  // chosen while the inn still has it.
+  function offerFloors() {
+    const chooser = $('map-floor');
+    const floors = page.session ? Module._hostelry_page_floors(page.session) : 1;
+    const chosen = Math.min(mapFloor(), floors - 1);
+    chooser.replaceChildren(...Array.from({ length: floors }, (_, level) =>
+      element('option', level === 0 ? 'Ground' : `Floor ${level}`, { value: String(level) })));
+    chooser.value = String(chosen);
   }
   $('download-battle-map').addEventListener('click', () => {
-    const battleMap = page.exportInn('uvtt');
+    const battleMap = page.exportInn('uvtt', mapFloor());
     if (battleMap !== null) download(battleMap, mapFileName('dd2vtt'), 'application/json');
   });
   $('download-map-png').addEventListener('click', () => {
-    const battleMap = page.exportInn('uvtt');
+    const battleMap = page.exportInn('uvtt', mapFloor());
     if (battleMap === null) return;
     const image = Uint8Array.from(atob(JSON.parse(battleMap).image), (c) => c.charCodeAt(0));
     download(image, mapFileName('png'), 'image/png');
   });
   $('download-map-svg').addEventListener('click', () => {
-    const drawing = page.exportInn('svg');
+    const drawing = page.exportInn('svg', mapFloor());
     if (drawing !== null) download(drawing, mapFileName('svg'), 'image/svg+xml');
   });
   // A handout is a page of its own (no script, its own policy), opened

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "export/map_image.h"
 #include "data/data_digest.h"
+#include "inn/floors.h"
 #include "inn/recipe.h"
 #include "inn/settings_table.h"
 
@@ -89,6 +90,15 @@ std::optional<long> parseCount(const std::string& v) {
 std::optional<int> parseGridPixels(const std::string& v) {
   if (auto n = parseWholeNumber(v, kMinGridPixels, kMaxGridPixels)) return static_cast<int>(*n);
   return std::nullopt;
+}
+
+// A --floor word: ground, upper (the floor above the ground floor) or a
+// floor's number, 0 being the ground floor.
+std::optional<int> parseFloor(const std::string& v) {
+  constexpr int kHighestFloor = 99;
+  const int level = floorOfWord(v);
+  if (level < 0 || level > kHighestFloor) return std::nullopt;
+  return level;
 }
 
 std::vector<std::string> mapStyleWords() {
@@ -292,6 +302,12 @@ const std::vector<OptionRule>& options() {
                      std::to_string(kMinGridPixels) + ".." + std::to_string(kMaxGridPixels) + ", default " +
                      std::to_string(kDefaultMapPixels) + ")",
                  "with --format png or uvtt: pixels to the square", OptionValue::Number});
+    r.push_back({"--floor", "", "FLOOR", true, parsed<&CommandLine::floor, parseFloor>,
+                 "ground, upper or a floor's number (0 is the ground floor)",
+                 "with --format " + formatsWhere(&ExportFormatRow::mapsOneFloor) +
+                     ": the floor to map, ground (the default), upper (the floor above it) or its number; with --out "
+                     "and no --floor, a file for every floor",
+                 "with --format svg, png or uvtt: the floor to map", OptionValue::Words, {"ground", "upper"}});
     r.push_back({"--map-style", "", "S", true, parsed<&CommandLine::mapStyle, parseMapStyle>,
                  listOfWords(mapStyleWords(), "or"),
                  "with --format " + formatsWhere(&ExportFormatRow::takesMapStyle) + ": the map's look,\n" +
@@ -450,6 +466,8 @@ Result<CommandLine> parseCommandLine(const std::vector<std::string>& arguments) 
   const ExportFormatRow& format = exportFormatRow(o.format);
   if (wasGiven("--grid-px") && (!o.print || !format.takesMapPixels))
     return fail("option --grid-px goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapPixels));
+  if (o.floor && (!o.print || !format.mapsOneFloor))
+    return fail("option --floor goes with --print --format " + formatsWhere(&ExportFormatRow::mapsOneFloor));
   if (wasGiven("--map-style") && (!o.print || !format.takesMapStyle))
     return fail("option --map-style goes with --print --format " + formatsWhere(&ExportFormatRow::takesMapStyle));
   if (wasGiven("--no-grid") && (!o.print || !format.takesGridChoice))

@@ -29,6 +29,7 @@ struct CommandLine {
   ColourChoice colour = ColourChoice::Auto;
   long count = 1;
   int gridPixels = kDefaultMapPixels;  // --grid-px: a battle map's pixels to the square
+  std::optional<int> floor;            // --floor: the floor a map shows (0 ground); none: every floor to --out
   MapStyle mapStyle = MapStyle::Color;  // --map-style: the maps' look
   bool noGrid = false;                  // --no-grid: the maps without their grid lines
   std::vector<int16_t> then;  // --then: menu choices made after start-up

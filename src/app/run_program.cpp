@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/any_settings.h"
 #include "app/command_line.h"
@@ -33,10 +35,11 @@
 #include "data/data_digest.h"
 #include "data/data_init.h"
 #include "export/export_format.h"
-#include "export/floor_map.h"
+#include "export/building_map.h"
 #include "export/foundry_module.h"
 #include "export/markdown_export.h"
 #include "export/note_names.h"
+#include "inn/floors.h"
 #include "inn/recipe.h"
 
 namespace hostelry {
@@ -136,18 +139,39 @@ void warnOfOtherMakers(const CommandLine& options, const DataFiles& files) {
   }
 }
 
-// Writes one inn to a new file in the --out directory and lists its path.
+// The floors a map may show, in --floor's words: "ground, 1 and 2".
+std::string floorWords(const BuildingFloors& floors) {
+  std::string words;
+  const int count = floors.floorCount();
+  for (int level = 0; level < count; ++level)
+    words += (level == 0 ? "" : level + 1 == count ? " and " : ", ") + floorWord(level);
+  return words;
+}
+
+// Writes one inn to a new file in the --out directory and lists its path;
+// a map, one file per floor (the one --floor names, else every floor), each
+// floor above named as the ground floor's file with " (floor N)" after it.
 Status writeOutFile(const CommandLine& options, NoteFolder& folder, ExportFormat format, const InnDocument& document,
                     int width) {
-  std::string content;
-  if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
-  // Each file stands alone: written as the first inn of a run.
-  content += exportInn(format, document, ExportOptions{width, options.gridPixels, 1, options.mapStyle, !options.noGrid}) + exportEnd(format);
-  std::string extension(exportFormatRow(format).extension);
+  const ExportFormatRow& row = exportFormatRow(format);
+  std::string extension(row.extension);
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
-  const Result<std::string> written = folder.write(noteStem(document), noteAudience(format), extension, content);
-  if (!written.ok()) return written.status();
-  writeOutput(terminalSafe(*written) + "\n");
+  std::vector<int> levels{options.floor.value_or(0)};
+  for (int level = 1; row.mapsOneFloor && !options.floor && level < document.floors.floorCount(); ++level)
+    levels.push_back(level);
+  for (int level : levels) {
+    std::string content;
+    if (format == ExportFormat::Markdown) content = markdownFrontMatter(document);
+    // Each file stands alone: written as the first inn of a run.
+    ExportOptions asked{width, options.gridPixels, 1, options.mapStyle, !options.noGrid};
+    asked.floor = level;
+    content += exportInn(format, document, asked) + exportEnd(format);
+    const std::string floor = level == 0 ? "" : " (" + floorName(level) + ")";
+    const Result<std::string> written =
+        folder.write(noteStem(document), noteAudience(format) + floor, extension, content);
+    if (!written.ok()) return written.status();
+    writeOutput(terminalSafe(*written) + "\n");
+  }
   return Status::okStatus();
 }
 
@@ -169,9 +193,11 @@ int printFoundryModule(const CommandLine& options, InnState& program, const std:
       for (long i = 1; i <= options.count && status.ok() && !signals.stopRequested(); ++i) {
         if (i > 1) rollNext(i);
         const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
-        // The ground floor; the floors above are to join it here.
-        put(module.addInn(document, {document.map},
-                          MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
+        // A scene for every floor, the ground floor first.
+        std::vector<FloorMap> maps;
+        for (int level = 0; level < std::max(1, document.floors.floorCount()); ++level)
+          maps.push_back(buildingMap(document.map, document.floors, level));
+        put(module.addInn(document, maps, MapLook{options.gridPixels, options.mapStyle, !options.noGrid}));
       }
       if (status.ok() && !signals.stopRequested()) put(module.finish());
       if (status.ok() && !signals.stopRequested()) {
@@ -243,6 +269,12 @@ int runPrint(const CommandLine& options) {
       if (i > 1) rollNext(i);
       // The inn's document, built once for all that is written of it.
       const InnDocument document = innDocument(program.recipe(), i, program.settings(), program.inn());
+      if (row.mapsOneFloor && options.floor && *options.floor >= document.floors.floorCount()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "hostelry: --floor %d: this inn has no %s; its floors are %s\n", *options.floor,
+                     floorName(*options.floor).c_str(), floorWords(document.floors).c_str());
+        return kExitUsage;
+      }
       if (toFiles) {
         const Status status = writeOutFile(options, folder, format, document, width);
         if (!status.ok()) {
@@ -253,7 +285,9 @@ int runPrint(const CommandLine& options) {
         continue;
       }
       if (i == 1 && options.frontMatter) writeOutput(markdownFrontMatter(document));
-      writeOutput(exportInn(format, document, ExportOptions{width, options.gridPixels, i, options.mapStyle, !options.noGrid}));
+      ExportOptions asked{width, options.gridPixels, i, options.mapStyle, !options.noGrid};
+      asked.floor = options.floor.value_or(0);
+      writeOutput(exportInn(format, document, asked));
     }
     if (!toFiles) writeOutput(exportEnd(format));
   } catch (const ProgramFailure& failure) {

@@ -6,7 +6,9 @@
 #include "base/cp437.h"
 #include "base/markup_codes.h"
 #include "base/part_colours.h"
+#include "export/floor_map.h"
 #include "export/plan_description.h"
+#include "export/upper_floors.h"
 #include "inn/menu_courses.h"
 #include "inn/sections.h"
 #include "inn/settings_table.h"
@@ -378,7 +380,6 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   // it down to the last the layout shows (an inn whose plan was never drawn
   // has none).
   d.plan.cells = inn.plan;
-  d.floors = inn.floors;
   if (inn.plan.halfWidth > 0) {
     const std::string legend = planRow(inn.plan, PlanCells::kLegendRow);
     d.plan.legend = legend.substr(std::min(legend.size(), legend.find_first_not_of(' ')));
@@ -387,6 +388,7 @@ InnDocument innDocument(const Recipe& recipe, long index, const InnSettings& s, 
   }
 
   d.map = floorMap(inn.plan);
+  d.floors = buildingFloors(s, inn, d.map);
   d.planDescription = planDescription(inn.plan, d.map);
 
   DocumentSource& source = d.source;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "export/floor_map.h"
+#include "inn/floors.h"
 #include "inn/inn.h"
 #include "inn/recipe.h"
 #include "inn/sections.h"

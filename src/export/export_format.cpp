@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "export/ansi_export.h"
+#include "export/building_map.h"
 #include "export/export_document.h"
+#include "export/floor_map.h"
 #include "export/foundry_export.h"
 #include "export/html_export.h"
 #include "export/json_export.h"
@@ -26,6 +28,11 @@ constexpr std::array<std::pair<const char*, ColourChoice>, 3> kColourWords = {{
 }};
 
 bool later(const ExportOptions& o) { return o.position > 1; }
+
+// The map of the floor asked for, over the ground floor's model.
+FloorMap mapOf(const InnDocument& d, const ExportOptions& o) {
+  return buildingMap(d.map, d.floors, o.floor);
+}
 
 }  // namespace
 
@@ -53,18 +60,15 @@ std::string writePlayersHandout(const InnDocument& d, const ExportOptions& o) {
 
 std::string writeFoundry(const InnDocument& d, const ExportOptions&) { return innAsFoundryJournal(d) + "\n"; }
 
-// The maps: the floor plan alone, drawn from its features.
+// The maps: one floor of the building, the ground floor by default.
 std::string writeSvg(const InnDocument& d, const ExportOptions& o) {
-  return mapSvg(d.map, "Floor plan of " + d.title, true, "", o.mapGrid);
+  const std::string title = "Floor plan of " + d.title + (o.floor == 0 ? "" : ", " + floorName(o.floor));
+  return mapSvg(mapOf(d, o), title, true, "", o.mapGrid);
 }
 
-std::string writePng(const InnDocument& d, const ExportOptions& o) {
-  return mapPng(d.map, o.mapLook());
-}
+std::string writePng(const InnDocument& d, const ExportOptions& o) { return mapPng(mapOf(d, o), o.mapLook()); }
 
-std::string writeUvtt(const InnDocument& d, const ExportOptions& o) {
-  return mapUvtt(d.map, o.mapLook());
-}
+std::string writeUvtt(const InnDocument& d, const ExportOptions& o) { return mapUvtt(mapOf(d, o), o.mapLook()); }
 
 std::string writeHtmlEnd() { return htmlPageEnd(); }
 

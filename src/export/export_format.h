@@ -45,6 +45,7 @@ struct ExportOptions {
   MapStyle mapStyle = MapStyle::Color;
   bool mapGrid = true;
   MapLook mapLook() const { return MapLook{mapPixels, mapStyle, mapGrid}; }
+  int floor = 0;  // which floor a map shows: 0 the ground floor, 1 the one above, ...
 };
 
 struct ExportFormatRow {
@@ -76,6 +77,9 @@ struct ExportFormatRow {
   // (--no-grid).
   bool takesMapStyle = false;
   bool takesGridChoice = false;
+  // It maps one floor of the building, the ground floor unless --floor
+  // names another.
+  bool mapsOneFloor = false;
 };
 
 // The writers of the rows, one for each format: each writes one inn of a
@@ -108,12 +112,12 @@ inline constexpr ExportFormatRow kExportFormats[] = {
     {ExportFormat::Foundry, "foundry", ".json", "application/json", "a journal entry for Foundry VTT per line",
      writeFoundry, nullptr},
     {ExportFormat::Svg, "svg", ".svg", "image/svg+xml", "the floor plan as a drawing to print", writeSvg, nullptr,
-     false, false, true, false, false, false, true},
+     false, false, true, false, false, false, true, true},
     {ExportFormat::Png, "png", ".png", "image/png", "the floor plan as a battle map image", writePng, nullptr, false,
-     true, true, true, false, true, true},
+     true, true, true, false, true, true, true},
     {ExportFormat::Uvtt, "uvtt", ".dd2vtt", "application/json",
      "the battle map with its walls, door, windows and lights for virtual tabletops", writeUvtt, nullptr, false,
-     false, true, true, false, true, true},
+     false, true, true, false, true, true, true},
     {ExportFormat::FoundryModule, "foundry-module", "", "inode/directory",
      "with --out DIR: a Foundry VTT module of the inns, with a scene per inn", writeFoundry, nullptr, false, false,
      false, true, true, true, true},

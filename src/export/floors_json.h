@@ -9,8 +9,7 @@ namespace hostelry {
 
 // The "floors" array: the ground floor first with the stairs, then each
 // floor above with its rooms (number, free or taken, beds, furnishings,
-// price, squares, door and window). Squares are those of the plan: square
-// column x holds plan columns 2x - 1 and 2x, square row y is plan row y.
+// price, squares, door and window), in the squares of the floors' maps.
 void appendFloorsJson(std::string& out, const BuildingFloors& floors);
 
 }  // namespace hostelry

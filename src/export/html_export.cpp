@@ -5,6 +5,7 @@
 
 #include "base/cp437.h"
 #include "base/part_colours.h"
+#include "export/building_map.h"
 #include "export/floor_map.h"
 #include "export/map_svg.h"
 #include "inn/menu_courses.h"
@@ -39,6 +40,12 @@ pre.plan { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", mo
 pre.plan .g { display: inline-block; width: 1ch; text-align: center; }
 section.map { break-inside: avoid; page-break-inside: avoid; }
 section.map svg { display: block; max-width: 100%; height: auto; margin: .3em 0; }
+.storeys { display: flex; gap: 0 .8em; align-items: flex-start; }
+.storeys > svg { flex: 3 1 0; min-width: 0; }
+.floors { flex: 1 1 0; min-width: 0; }
+.floors figure { margin: 0 0 .2em; }
+.floors figcaption { font-weight: bold; font-size: 9pt; }
+section.map .floors svg { width: 100%; margin: 0; }
 .read-aloud { margin: .4em 0 .2em; padding: .45em .8em .25em; border: 1pt solid #8a7a55; border-left: 4pt solid #8a7a55;
   border-radius: 3pt; background: #f7f2e6; break-inside: avoid; page-break-inside: avoid;
   -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -56,6 +63,13 @@ article + article { break-before: page; page-break-before: always; }
   section.map.own-page { break-before: page; page-break-before: always; height: 100vh; }
   article.players section.map svg, section.map.own-page svg { flex: 1 1 0; min-height: 0; width: 100%; height: 100%;
     max-width: none; }
+  /* The floors above beside the ground floor's map, in the room it leaves. */
+  article.players section.map .storeys, section.map.own-page .storeys { flex: 1 1 0; min-height: 0;
+    align-items: stretch; overflow: hidden; }
+  section.map .storeys > svg { flex: 3 1 0; width: auto; min-width: 0; }
+  section.map .floors { display: flex; flex-direction: column; min-height: 0; overflow: hidden; }
+  section.map .floors figure { flex: 1 1 0; min-height: 0; display: flex; flex-direction: column; overflow: hidden; }
+  section.map .floors svg { flex: 1 1 0; min-height: 0; height: 100%; }
 }
 )css";
 
@@ -137,6 +151,30 @@ std::string htmlPageStart(const InnDocument& first) {
          "<title>" + htmlEscape(first.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
+namespace {
+
+// The building's maps: the ground floor's, and when there are floors above,
+// theirs beside it, smaller, one under the other.
+std::string buildingDrawing(const InnDocument& d, long position) {
+  const FloorMap& ground = d.map;
+  const std::string groundMap =
+      mapSvg(buildingMap(ground, d.floors, 0), "Map of " + d.title + ". " + d.planDescription, false,
+             "-" + std::to_string(position));
+  if (d.floors.upper.empty()) return groundMap;
+  std::string out = "<div class=\"storeys\">\n" + groundMap + "<div class=\"floors\">\n";
+  for (const UpperFloor& floor : d.floors.upper) {
+    const std::string name = floorName(floor.level);
+    out += "<figure><figcaption>" + std::string(1, static_cast<char>(name[0] - 'a' + 'A')) + name.substr(1) +
+           "</figcaption>" +
+           mapSvg(buildingMap(ground, d.floors, floor.level), "Map of " + d.title + ", " + name, false,
+                  "-" + std::to_string(position) + "-" + floorWord(floor.level)) +
+           "</figure>\n";
+  }
+  return out + "</div>\n</div>\n";
+}
+
+}  // namespace
+
 std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, long position) {
   const bool players = audience == HtmlAudience::Players;
   const bool mapShown = map == HtmlMap::Shown && d.plan.cells.halfWidth > 0;
@@ -150,10 +188,7 @@ std::string innAsHtml(const InnDocument& d, HtmlAudience audience, HtmlMap map, 
   std::string gameMastersMap;
   for (const DocumentSection& section : d.sections) {
     if (players && !section.forPlayers) continue;
-    std::string mapDrawing =
-        mapShown && section.isPicture ? mapSvg(d.map, "Map of " + d.title + ". " + d.planDescription,
-                                               false, "-" + std::to_string(position))
-                                      : std::string();
+    std::string mapDrawing = mapShown && section.isPicture ? buildingDrawing(d, position) : std::string();
     // The players see the building as a map, which takes the room left on
     // their page; the character plan is left out beside it.
     if (section.isPicture && players && mapShown) {

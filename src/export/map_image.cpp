@@ -30,6 +30,7 @@ enum Colour : uint8_t {
   kLeaf, kLeafDark, kBrass,
   kGlass, kGlassLight, kSill,
   kPassage, kArrow,
+  kLinen, kLinenShade, kRugRed, kRugEdge, kTread, kTreadEdge,
   kColourCount
 };
 
@@ -91,6 +92,12 @@ const std::array<PaletteRow, kColourCount> kPaletteRows = {{
     {kSill, MapInk::Window, {204, 198, 188}, kBlack},
     {kPassage, MapInk::Passage, {104, 84, 64}, kPaleGrey},
     {kArrow, MapInk::Passage, {242, 232, 204}, kBlack},
+    {kLinen, MapInk::Furniture, {236, 230, 214}, kWhite},
+    {kLinenShade, MapInk::Furniture, {198, 190, 172}, kLightGrey},
+    {kRugRed, MapInk::Rug, {142, 52, 44}, kPaleGrey},
+    {kRugEdge, MapInk::Rug, {198, 150, 74}, kBlack},
+    {kTread, MapInk::Stairs, {160, 124, 84}, kWhite},
+    {kTreadEdge, MapInk::Stairs, {84, 58, 34}, kBlack},
 }};
 
 // The floor's colours under a fire's glow: warmed at the glow's edge,
@@ -135,8 +142,10 @@ class Painter {
     for (const MapObject& o : map_.objects)
       if (o.kind == PlanObject::Passage) passage(o);
     if (look_.grid) grid();
-    for (const MapObject& o : map_.objects)
+    for (const MapObject& o : map_.objects) {
       if (o.kind == PlanObject::Pelt) rug(rect(o.squares), n_ / 10);
+      if (o.kind == PlanObject::Rug) wovenRug(rect(o.squares).inset(n_ / 8));
+    }
     for (const MapObject& o : map_.objects) furniture(o);
     for (const GridSegment& s : map_.partitions) partition(s);
     // The walls last: where a wall ends beside a window or the door it
@@ -268,8 +277,44 @@ class Painter {
       case PlanObject::Firepit:
       case PlanObject::CornerFire: firepit(b); break;
       case PlanObject::Fireplace: fireplace(o); break;
+      case PlanObject::Stairs: stairs(b); break;
+      case PlanObject::Bed: bed(b); break;
+      case PlanObject::TableAndChairs: tableAndChairs(b); break;
       default: break;
     }
+  }
+
+  // A woven rug: a border round a red field.
+  void wovenRug(const Box& b) { framed(b, std::max(2, n_ / 25), kRugEdge, kRugRed); }
+
+  // The stairs: treads across the square, each with its dark nosing.
+  void stairs(const Box& squares) {
+    const Box b = squares.inset(n_ / 20);
+    framed(b, edge(), kTreadEdge, kTread);
+    for (int i = 1; i < 5; ++i) {
+      const int y = b.y0 + b.h() * i / 5;
+      fill({b.x0, y - edge(), b.x1, y + edge()}, kTreadEdge);
+    }
+  }
+
+  // A bed: the frame, the linen, and the pillow at its head.
+  void bed(const Box& squares) {
+    const Box b = squares.inset(n_ / 10);
+    framed(b, 2 * edge(), kWoodDark, kLinen);
+    const Box pillow{b.x0 + n_ / 10, b.y0 + n_ / 10, b.x1 - n_ / 10, b.y0 + n_ * 3 / 10};
+    framed(pillow, edge(), kLinenShade, kLinen);
+  }
+
+  // A small table with a chair on either side.
+  void tableAndChairs(const Box& squares) {
+    const int cx = (squares.x0 + squares.x1) / 2, cy = (squares.y0 + squares.y1) / 2;
+    const int chair = n_ / 6;
+    for (int side : {-1, +1}) {
+      const int x = cx + side * n_ * 3 / 10;
+      framed({x - chair / 2, cy - chair / 2, x + chair / 2, cy + chair / 2}, edge(), kSeat, kSeatTop);
+    }
+    disc(cx, cy, n_ / 5, kWoodDark);
+    disc(cx, cy, n_ / 5 - 2 * edge(), kWoodLight);
   }
 
   // Rough planks laid side by side, one of them askew.

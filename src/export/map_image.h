@@ -50,7 +50,7 @@ const std::vector<Rgb>& mapPalette(MapStyle style);
 
 // What a colour of the colour look draws, so that a reader of the image
 // can tell a wall's pixels from the door's; none for a colour it never uses.
-enum class MapInk { Ground, Floor, Grid, Wall, Door, Window, Furniture, Fire, Rug, Passage };
+enum class MapInk { Ground, Floor, Grid, Wall, Door, Window, Furniture, Fire, Rug, Passage, Stairs };
 std::optional<MapInk> mapInkOf(Rgb colour);
 
 // The image as a PNG file.

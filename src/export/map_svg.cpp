@@ -186,6 +186,29 @@ std::string object(const MapObject& o) {
       return rect(b.x0, b.y0, b.w(), b.h(), "hm-passage") +
              arrow(b.cx() - o.dx * length / 2, b.cy() - o.dy * length / 2, o.dx, o.dy, length, "hm-mark");
     }
+    case PlanObject::Stairs: {
+      // The treads across the square, the nosing of each a line.
+      const Area b = a.inset(0.5);
+      std::string s = rect(b.x0, b.y0, b.w(), b.h(), "hm-stairs");
+      for (int i = 1; i < 5; ++i) s += line(b.x0, b.y0 + b.h() * i / 5, b.x1, b.y0 + b.h() * i / 5, "hm-plank");
+      return s;
+    }
+    case PlanObject::Bed: {
+      // The mattress, and the pillow at its end against a wall.
+      const Area b = a.inset(1);
+      const bool long_ = b.h() > b.w();
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-seat") +
+             (long_ ? rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2.2, "hm-table") : rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2, "hm-table"));
+    }
+    case PlanObject::Rug: {
+      const Area b = a.inset(1.2);
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-pelt");
+    }
+    case PlanObject::TableAndChairs: {
+      const Area b = a.inset(2.5);
+      return rect(a.x0 + 0.8, a.cy() - 1.2, 1.6, 2.4, "hm-seat") + rect(a.x1 - 2.4, a.cy() - 1.2, 1.6, 2.4, "hm-seat") +
+             ellipse(b.cx(), b.cy(), b.w() / 2, b.h() / 2, "hm-table");
+    }
     default: return "";
   }
 }
@@ -259,6 +282,7 @@ constexpr const char* kStyle =
     ".hm-stone{fill:#bdbdbd;stroke:#000;stroke-width:.4}"
     ".hm-ash{fill:#606060;stroke:none}"
     ".hm-passage{fill:#eee;stroke:none}"
+    ".hm-stairs{fill:#f4f4f4;stroke:#000;stroke-width:.4}"
     ".hm-mark{fill:#000;stroke:#000;stroke-width:.6}"
     ".hm-label{font-family:sans-serif;font-size:3.6px;fill:#000}"
     ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.3}"
@@ -338,10 +362,12 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
       path += "M" + num(b.x0) + " " + num(gy * kUnit) + "H" + num(b.x1);
     s += "<path class=\"hm-grid\" d=\"" + path + "\"/>\n";
   }
+  // What lies on the floor first: pelts and rugs, the passage.
+  auto onFloor = [](PlanObject k) { return k == PlanObject::Pelt || k == PlanObject::Passage || k == PlanObject::Rug; };
   for (const MapObject& o : map.objects)
-    if (o.kind == PlanObject::Pelt || o.kind == PlanObject::Passage) s += object(o);
+    if (onFloor(o.kind)) s += object(o);
   for (const MapObject& o : map.objects)
-    if (o.kind != PlanObject::Pelt && o.kind != PlanObject::Passage) s += object(o);
+    if (!onFloor(o.kind)) s += object(o);
   s += "\n";
   for (const GridSegment& p : map.partitions)
     s += line(p.a.x * kUnit, p.a.y * kUnit, p.b.x * kUnit, p.b.y * kUnit, "hm-partition");

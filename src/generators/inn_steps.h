@@ -22,8 +22,7 @@ namespace hostelry {
 void generateNameAndEstablishment(GeneratorContext& g);
 
 // Chooses establishmentStyle and establishmentWord, writes entranceText, then
-// draws the floor plan (layoutText), composes the greeting (greetingText)
-// and lays out the floors above again.
+// draws the floor plan (layoutText) and composes the greeting (greetingText).
 void generateEstablishment(GeneratorContext& g);
 
 // Writes layoutText from innClass, innSize and establishmentStyle.
@@ -47,12 +46,9 @@ void generateGossip(GeneratorContext& g);
 void generateFood(GeneratorContext& g);
 
 // Writes lodgingText from the settings, patronLevel and establishmentStyle,
-// with freeRooms and lodgingPatronLevel, then lays out the floors again.
+// with freeRooms and lodgingPatronLevel, which the floors above are laid
+// out from.
 void generateLodging(GeneratorContext& g);
-
-// Writes floors from the plan and the lodging, drawing from a stream of
-// their own; the establishment and the lodging steps end with it.
-void generateUpperFloors(GeneratorContext& g);
 
 // Runs the steps in order (InnStep::None runs nothing): a section's steps
 // roll it again.

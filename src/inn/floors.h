@@ -6,10 +6,9 @@
 // an outside wall and the furniture its class's rooms are said to have.
 // Stairs join every floor on the same squares.
 //
-// Everything here stands on the 5-foot squares of the plan: square column x
-// holds plan columns 2x - 1 and 2x, square row y is plan row y. Furniture
-// is placed in quarter squares (units), unit column 4x + i lying in square
-// column x, so a bed or a chair can stand off the square lines.
+// Everything here stands on the 5-foot squares of the building's maps, as
+// whole squares counted from the map's top-left corner; every floor's map
+// has the ground floor's extent, so a square is the same place on each.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +34,12 @@ struct SquareArea {
 enum class WallSide : uint8_t { West = 0, South = 1, East = 2, North = 3 };
 
 // What stands in a room.
-enum class RoomPieceKind : uint8_t { Rug, LargeBed, Bed, Table, Chair };
+enum class RoomPieceKind : uint8_t { Rug, Bed, TableAndChairs };
 
-// A piece of furniture: a box in units (quarter squares), x0 < x1, y0 < y1.
+// A piece of furniture: the squares it takes.
 struct RoomPiece {
   RoomPieceKind kind = RoomPieceKind::Bed;
-  int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  SquareArea area;
   bool operator==(const RoomPiece&) const = default;
 };
 

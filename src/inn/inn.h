@@ -11,7 +11,6 @@
 
 #include "base/random_source.h"
 #include "base/text.h"
-#include "inn/floors.h"
 #include "inn/plan_cells.h"
 
 namespace hostelry {
@@ -61,9 +60,6 @@ struct Inn {
   // the lodging were last rolled: the floors above are laid out from these.
   RandomState layoutRoll;
   RandomState lodgingRoll;
-  // The building floor by floor, laid out again whenever the layout or the
-  // lodging is rolled.
-  BuildingFloors floors;
   bool operator==(const Inn&) const = default;
 };
 

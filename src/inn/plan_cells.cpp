@@ -46,6 +46,10 @@ constexpr std::array<PlanObjectRow, kPlanObjectCount> kObjects = {{
     {PlanObject::Window, "window", "windows", false, false},
     {PlanObject::Door, "door", "doors", false, true},
     {PlanObject::Passage, "passage", "passages", false, true},
+    {PlanObject::Stairs, "stairs", "stairs", false, false},
+    {PlanObject::Bed, "bed", "beds", true, false},
+    {PlanObject::Rug, "rug", "rugs", false, false},
+    {PlanObject::TableAndChairs, "small table with chairs", "small tables with chairs", true, false},
 }};
 
 }  // namespace

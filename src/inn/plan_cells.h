@@ -35,9 +35,15 @@ enum class PlanObject : uint8_t {
   Window,
   Door,
   Passage,
+  // Not drawn in the plan: the stairs, on every floor, and what the rooms
+  // to let on the floors above hold.
+  Stairs,
+  Bed,
+  Rug,
+  TableAndChairs,
 };
 
-inline constexpr int kPlanObjectCount = 14;
+inline constexpr int kPlanObjectCount = 18;
 
 // One row per object kind: its name in words, singular and plural, whether
 // it stands in the way of someone walking (the map's furniture that blocks

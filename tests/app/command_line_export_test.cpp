@@ -82,6 +82,26 @@ TEST(CommandLineExport, TheMapsTakeTheirPixelsPerSquareAndOneFilePerInn) {
     EXPECT_EQ(refusal(c.args), c.error);
 }
 
+TEST(CommandLineExport, TheMapsTakeAFloor) {
+  EXPECT_EQ(accepted({"--print", "--format", "svg"}).floor, std::nullopt);
+  struct Floor { std::vector<std::string> args; int floor; };
+  for (const Floor& c : {Floor{{"--print", "--format", "svg", "--floor", "ground"}, 0},
+                         Floor{{"--print", "--format", "png", "--floor=upper"}, 1},
+                         Floor{{"--print", "--format", "uvtt", "--floor", "0"}, 0},
+                         Floor{{"--print", "--format", "uvtt", "--floor", "3"}, 3}})
+    EXPECT_EQ(accepted(c.args).floor, c.floor) << c.args.back();
+  struct Case { std::vector<std::string> args; const char* error; };
+  for (const Case& c : {
+           Case{{"--print", "--format", "svg", "--floor", "attic"},
+                "bad value for --floor: 'attic' (ground, upper or a floor's number (0 is the ground floor))"},
+           Case{{"--print", "--format", "svg", "--floor", "-1"},
+                "bad value for --floor: '-1' (ground, upper or a floor's number (0 is the ground floor))"},
+           Case{{"--print", "--format", "json", "--floor", "1"}, "option --floor goes with --print --format svg, png or uvtt"},
+           Case{{"--floor", "1"}, "option --floor goes with --print --format svg, png or uvtt"},
+       })
+    EXPECT_EQ(refusal(c.args), c.error);
+}
+
 TEST(CommandLineExport, NotesHandoutsAndExpectations) {
   const CommandLine p = accepted({"--print", "--handout", "players", "--out", "notes", "--count", "3", "--wrap",
                                      "60", "--expect-version", "0.9", "--expect-data",

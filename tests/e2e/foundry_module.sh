@@ -27,7 +27,8 @@ folder=$(run --print "${recipe[@]}" --format foundry-module --out "$work/modules
 check "the module is a new folder named as its id" test "$folder" = "$work/modules/hostelry-inns"
 run --print "${recipe[@]}" --format foundry >"$work/journal.jsonl" || fail "--format foundry failed"
 mapfile -t maps < <(run --print "${recipe[@]}" --format uvtt --out "$work/uvtt")
-check "three battle maps" test "${#maps[@]}" -eq 3
+floors=$(run_json "${recipe[@]}" | jq -s 'map(.document.floors | length) | add')
+check "a battle map for every floor of the three inns" test "${#maps[@]}" -eq "$floors" -a "$floors" -gt 3
 mkdir "$work/cli"
 node "$tool/check_module.mjs" "$folder" "$work/journal.jsonl" "${maps[@]}" "$work/cli" || fail "the module as Foundry's tool reads it"
 

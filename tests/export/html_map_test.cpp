@@ -32,15 +32,19 @@ TEST(HtmlMap, EndsTheGameMastersPageAndStandsForThePlanOnThePlayers) {
   const InnDocument d = documentWithPlan();
   const std::string gm = innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Shown, 2);
   const size_t plan = gm.find("<pre class=\"plan\">");
-  const size_t map = gm.find("<section class=\"map own-page\">\n<h2>Map</h2>\n<svg ");
+  // The ground floor's map, with the floors above's beside it.
+  const size_t map = gm.find("<section class=\"map own-page\">\n<h2>Map</h2>\n<div class=\"storeys\">\n<svg ");
   ASSERT_NE(plan, std::string::npos);
   ASSERT_NE(map, std::string::npos);
   EXPECT_LT(plan, map);
   EXPECT_LT(gm.find("<h2>Gossip</h2>"), map);
-  EXPECT_EQ(gm.find("</svg>\n</section>\n</article>\n", map), gm.find("</svg>", map));
+  EXPECT_LT(gm.find("<figure><figcaption>Floor 1</figcaption><svg ", map), gm.find("</section>", map))
+      << "no map of the floor above";
+  EXPECT_NE(gm.find("</svg>\n</figure>\n</div>\n</div>\n</section>\n</article>\n", map), std::string::npos)
+      << "the maps do not end the page";
   const std::string players = innAsHtml(d, HtmlAudience::Players, HtmlMap::Shown, 2);
   EXPECT_EQ(players.find("<pre class=\"plan\">"), std::string::npos);
-  const size_t playersMap = players.find("<section class=\"map\">\n<h2>Layout</h2>\n<svg ");
+  const size_t playersMap = players.find("<section class=\"map\">\n<h2>Layout</h2>\n<div class=\"storeys\">\n<svg ");
   ASSERT_NE(playersMap, std::string::npos);
   EXPECT_LT(players.find("<h2>Entrance</h2>"), playersMap);
   EXPECT_LT(playersMap, players.find("<h2>Food</h2>"));

@@ -265,6 +265,35 @@ test('the map buttons save the --format uvtt, png and svg files of the inn', asy
   }
 });
 
+test('the floor chooser offers the inn\'s floors and the map buttons save the floor chosen', async (page) => {
+  const recipe = 'seed=5&class=high&size=large&locality=kaledia&time=vespers';
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hostelry-page-floors-'));
+  try {
+    await open(page, recipe);
+    const json = JSON.parse(execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'json'],
+      { encoding: 'utf8', cwd: emptyDir, env: printEnvironment }));
+    const offered = await page.evaluate('[...document.querySelectorAll("#map-floor option")].map((o) => o.textContent)');
+    assertEqual(offered.length, json.document.floors.length, 'the floors offered');
+    assertEqual(offered[0], 'Ground', 'the first floor offered');
+    await page.evaluate('(() => { const s = document.querySelector("#map-floor"); s.value = "1"; return 1; })()');
+    await page.browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    for (const [button, file, format] of [['#download-battle-map', 'inn-5-floor-1.dd2vtt', 'uvtt'],
+      ['#download-map-svg', 'inn-5-floor-1.svg', 'svg']]) {
+      const done = new Promise((resolve) => page.browser.listeners.push((m) => {
+        if (m.method === 'Browser.downloadProgress' && m.params.state === 'completed') resolve();
+      }));
+      await page.click(button);
+      await Promise.race([done, new Promise((r) => setTimeout(r, 5000))]);
+      const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--format', format, '--floor', '1'],
+        { cwd: emptyDir, env: printEnvironment });
+      assert(fs.existsSync(path.join(dir, file)), `no ${file} saved`);
+      assert(fs.readFileSync(path.join(dir, file)).equals(printed), `${file} is not what --print --floor 1 writes`);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('the handout button opens the --format html page of the inn', async (page) => {
   const recipe = 'seed=12&class=high&size=large&locality=greycloak&time=sext&then=food';
   await open(page, recipe);
@@ -293,8 +322,8 @@ test('the players\' handout button opens the --handout players page, its map in 
   const printed = execFileSync(program, [...optionsOf(recipe), '--print', '--handout', 'players'],
     { encoding: 'utf8', cwd: emptyDir, env: printEnvironment });
   assertEqual(await page.evaluate('hostelryPage.exportInn("players-handout")'), printed, 'the players\' handout');
-  assert(printed.includes('<section class="map">\n<h2>Layout</h2>\n<svg') && !printed.includes('<pre class="plan">'),
-    'the map stands for the plan');
+  assert(/<section class="map">\n<h2>Layout<\/h2>\n(<div class="storeys">\n)?<svg/.test(printed) &&
+    !printed.includes('<pre class="plan">'), 'the map stands for the plan');
   await page.browser.send('Target.setDiscoverTargets', { discover: true });
   const opened = new Promise((resolve) => page.browser.listeners.push((m) => {
     if (m.method === 'Target.targetCreated' && m.params.targetInfo.openerId === page.targetId) resolve(m.params.targetInfo);
@@ -308,7 +337,9 @@ test('the players\' handout button opens the --handout players page, its map in 
       returnByValue: true }, sessionId)).result.value;
   let shown = await svgs();
   for (let i = 0; i < 100 && !shown; i++) { await new Promise((r) => setTimeout(r, 50)); shown = await svgs(); }
-  assertEqual(shown, 1, 'maps shown in the players\' handout');
+  const floors = JSON.parse(execFileSync(program, [...optionsOf(recipe), '--print', '--format', 'json'],
+    { encoding: 'utf8', cwd: emptyDir, env: printEnvironment })).document.floors.length;
+  assertEqual(shown, floors, 'maps shown in the players\' handout, one a floor');
   // Nothing of the game master's: no recipe, no settings line, no gossip.
   const text = (await page.browser.send('Runtime.evaluate',
     { expression: 'document.body.innerText', returnByValue: true }, sessionId)).result.value;

@@ -111,14 +111,24 @@ int main(int argc, char** argv) {
 // The inn on screen in the format a --format word names ("markdown",
 // "json", "html", "players-handout", "foundry"; plain text for a word that
 // names none); the string stays the session's until the next export. Prose
-// is wrapped as the format's row says, to the export width.
-extern "C" const char* hostelry_page_export(WebSession* session, const char* word) {
+// is wrapped as the format's row says, to the export width; a map shows
+// the floor asked for (0 the ground floor; a floor the inn lacks, the
+// ground floor).
+extern "C" const char* hostelry_page_export(WebSession* session, const char* word, int floor) {
   const ExportFormatRow& row = exportFormatRow(parseExportFormat(word).value_or(ExportFormat::Text));
   const InnState& state = session->state;
   const InnDocument document = innDocument(state.recipe(), 1, state.settings(), state.inn());
-  session->exported = exportInn(row.format, document, ExportOptions{proseWidth(row, std::nullopt, kExportWidth)}) +
-                      exportEnd(row.format);
+  ExportOptions options{proseWidth(row, std::nullopt, kExportWidth)};
+  options.floor = floor > 0 && floor < document.floors.floorCount() ? floor : 0;
+  session->exported = exportInn(row.format, document, options) + exportEnd(row.format);
   return session->exported.c_str();
+}
+
+// How many floors the inn on screen has, the ground floor included: what
+// the page's floor chooser offers.
+extern "C" int hostelry_page_floors(WebSession* session) {
+  const InnState& state = session->state;
+  return innDocument(state.recipe(), 1, state.settings(), state.inn()).floors.floorCount();
 }
 
 // The inn on screen as the page's text twin (page_twin.h); the string stays

@@ -120,7 +120,6 @@ void generateEstablishment(GeneratorContext& g) {
 
   drawFloorPlan(g);
   composeGreeting(g);
-  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

@@ -12,7 +12,7 @@
 
 #include "base/text.h"
 #include "generators/inn_steps.h"
-#include "generators/life/room_grades.h"
+#include "inn/room_grades.h"
 #include "generators/phrases.h"
 
 namespace hostelry {
@@ -68,7 +68,6 @@ void generateLodging(GeneratorContext& g) {
   g.inn.text.lodgingText = text;
   g.inn.freeRooms = static_cast<int16_t>(
       g.inn.establishmentStyle == kFurFloorStyle ? 0 : std::max(roomCount, 0));
-  generateUpperFloors(g);
 }
 
 }  // namespace hostelry

@@ -11,33 +11,15 @@
 #include <string>
 #include <tuple>
 
-#include "generators/establishment/upper_floors.h"
+#include "export/upper_floors.h"
 #include "generators/inn_steps.h"
-#include "support/generator_run.h"
+#include "support/rolled_inn.h"
 
 namespace hostelry {
 namespace {
 
-using testing::GeneratorRun;
-using testing::innSettings;
-
-DataFiles shippedData() { return DataFiles{std::string(HOSTELRY_SOURCE_DIR) + "/data"}; }
-
-struct RolledInn {
-  GeneratorRun run;
-  SeededRandom random;
-};
-
-void rollInn(RolledInn& r, int innClass, int innSize, int timeOfDay, uint32_t seed) {
-  r.run.settings = innSettings(innClass, innSize, static_cast<int>(seed % 9), timeOfDay);
-  r.run.files = shippedData();
-  r.random.seed(seed);
-  GeneratorContext g = r.run.context(r.random);
-  generateNameAndEstablishment(g);
-  generatePatronsAndGossip(g);
-  generateFood(g);
-  generateLodging(g);
-}
+using testing::RolledInn;
+using testing::rollInn;
 
 // The free rooms as the Lodging text words them.
 int freeRoomsInText(const std::string& text) {
@@ -48,21 +30,21 @@ int freeRoomsInText(const std::string& text) {
   return 0;
 }
 
-// Whether a ground-floor square is open floor, a wall along its edge at most.
-bool openSquare(const PlanCells& plan, FloorSquare s) {
-  const PlanFeature a = plan.at(s.y, 2 * s.x - 1), b = plan.at(s.y, 2 * s.x);
-  const bool edgeWall = (a == PlanFeature::Floor && b == PlanFeature::Wall) ||
-                        (a == PlanFeature::Wall && b == PlanFeature::Floor);
-  return (a == PlanFeature::Floor && b == PlanFeature::Floor) || edgeWall;
+// Whether any object of the ground floor but the passage takes a square.
+bool takenOnGround(const FloorMap& ground, FloorSquare s) {
+  auto in = [s](const GridRect& r) { return s.x >= r.x0 && s.x < r.x1 && s.y >= r.y0 && s.y < r.y1; };
+  for (const MapObject& o : ground.objects)
+    if (o.kind != PlanObject::Passage && (in(o.squares) || in(o.bench))) return true;
+  return false;
 }
 
 // What is wrong with a building, or "" when nothing is.
-std::string buildingFault(const BuildingFloors& b, const Inn& inn) {
+std::string buildingFault(const BuildingFloors& b, const FloorMap& ground) {
   const SquareArea& in = b.inside;
   if (b.stairs.empty()) return "no stairs";
   for (FloorSquare s : b.stairs) {
     if (!in.contains(s)) return "stairs outside the walls";
-    if (!openSquare(inn.plan, s)) return "stairs on a ground-floor object or wall";
+    if (takenOnGround(ground, s)) return "stairs on a ground-floor object";
   }
   for (const UpperFloor& floor : b.upper) {
     // Every square belongs to one thing at most.
@@ -94,15 +76,20 @@ std::string buildingFault(const BuildingFloors& b, const Inn& inn) {
       const FloorSquare out{static_cast<int16_t>(room.window.square.x + dx[w]),
                             static_cast<int16_t>(room.window.square.y + dy[w])};
       if (in.contains(out)) return "a window in an inside wall";
-      for (const RoomPiece& p : room.furniture)
-        if (p.x0 >= p.x1 || p.y0 >= p.y1 || p.x0 < 4 * room.area.x || p.y0 < 4 * room.area.y ||
-            p.x1 > 4 * (room.area.x + room.area.width) || p.y1 > 4 * (room.area.y + room.area.height))
+      for (const RoomPiece& p : room.furniture) {
+        const SquareArea& a = p.area;
+        if (a.width < 1 || a.height < 1 || !room.area.contains({a.x, a.y}) ||
+            !room.area.contains({static_cast<int16_t>(a.x + a.width - 1), static_cast<int16_t>(a.y + a.height - 1)}))
           return "furniture outside its room";
+        // The door's square stays free to step into.
+        if (p.kind != RoomPieceKind::Rug && a.contains(room.door.square)) return "furniture in the doorway";
+      }
       for (size_t i = 0; i < room.furniture.size(); ++i)
         for (size_t j = i + 1; j < room.furniture.size(); ++j) {
-          const RoomPiece &p = room.furniture[i], &q = room.furniture[j];
-          if (p.kind == RoomPieceKind::Rug || q.kind == RoomPieceKind::Rug) continue;
-          if (p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1) return "furniture piled up";
+          const SquareArea &p = room.furniture[i].area, &q = room.furniture[j].area;
+          if (room.furniture[i].kind == RoomPieceKind::Rug || room.furniture[j].kind == RoomPieceKind::Rug) continue;
+          if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height)
+            return "furniture piled up";
         }
     }
     // Every door is reached from the stairs along the corridor.
@@ -132,13 +119,18 @@ TEST(UpperFloors, MatchTheLodgingTextOverEveryClassSizeHourAndStyle) {
           RolledInn r;
           rollInn(r, innClass, innSize, timeOfDay, seed);
           const Inn& inn = r.run.inn;
-          const BuildingFloors b = buildingFloors(r.run.settings, inn);
+          const FloorMap ground = floorMap(inn.plan);
+          const BuildingFloors b = buildingFloors(r.run.settings, inn, ground);
           const std::string where = "seed " + std::to_string(seed) + " class " + std::to_string(innClass) +
                                     " size " + std::to_string(innSize) + " style " +
                                     std::to_string(inn.establishmentStyle);
           styles.insert({innClass, innSize, inn.establishmentStyle});
           ASSERT_EQ(b.upper.empty(), innClass == 1) << where;
-          ASSERT_EQ(buildingFault(b, inn), "") << where;
+          ASSERT_EQ(buildingFault(b, ground), "") << where;
+          EXPECT_EQ(b.inside, (SquareArea{static_cast<int16_t>(ground.building.x0), static_cast<int16_t>(ground.building.y0),
+                                          static_cast<int16_t>(ground.building.width()),
+                                          static_cast<int16_t>(ground.building.height())}))
+              << where << ": the floors above are not the ground floor's outline";
           if (innClass == 1) continue;
 
           const std::string& text = inn.text.lodgingText;
@@ -183,8 +175,8 @@ TEST(UpperFloors, GainFloorsUntilEveryRoomFits) {
       rollInn(r, innClass, innSize, 1, seed);
       r.run.inn.freeRooms = 11;
       r.run.inn.lodgingPatronLevel = 5;
-      const BuildingFloors b = buildingFloors(r.run.settings, r.run.inn);
-      ASSERT_EQ(buildingFault(b, r.run.inn), "") << "seed " << seed;
+      const BuildingFloors b = testing::floorsOf(r);
+      ASSERT_EQ(buildingFault(b, floorMap(r.run.inn.plan)), "") << "seed " << seed;
       int free = 0, taken = 0, rooms = 0;
       for (const UpperFloor& floor : b.upper)
         for (const LetRoom& room : floor.rooms) {
@@ -211,15 +203,14 @@ TEST(UpperFloors, TakenRoomsFollowThePatronLevel) {
 TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
   RolledInn r;
   rollInn(r, 3, 3, 5, 4242);
-  const BuildingFloors first = buildingFloors(r.run.settings, r.run.inn);
-  EXPECT_EQ(buildingFloors(r.run.settings, r.run.inn), first) << "the same inn, another building";
-  EXPECT_EQ(r.run.inn.floors, first) << "the inn keeps the building its last step laid out";
+  const BuildingFloors first = testing::floorsOf(r);
+  EXPECT_EQ(testing::floorsOf(r), first) << "the same inn, another building";
 
   GeneratorContext g = r.run.context(r.random);
   // Food and gossip do not touch the building.
   generateFood(g);
   generateGossip(g);
-  EXPECT_EQ(buildingFloors(r.run.settings, r.run.inn), first);
+  EXPECT_EQ(testing::floorsOf(r), first);
 
   // Entrance rolls the patrons and the layout again, but not the lodging:
   // the taken rooms still follow the patron level the lodging was rolled
@@ -228,16 +219,14 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
   generateNameAndEstablishment(g);
   generatePatronsAndGossip(g);
   EXPECT_EQ(r.run.inn.lodgingPatronLevel, lodgingLevel);
-  EXPECT_EQ(buildingFloors(r.run.settings, r.run.inn).stairs, stairsSquares(r.run.inn.plan));
-  EXPECT_EQ(r.run.inn.floors, buildingFloors(r.run.settings, r.run.inn)) << "the entrance step lays it out again";
+  EXPECT_EQ(testing::floorsOf(r).stairs, stairsSquares(floorMap(r.run.inn.plan)));
 
   // Lodging re-lays the rooms over the same stairs.
-  const BuildingFloors before = buildingFloors(r.run.settings, r.run.inn);
+  const BuildingFloors before = testing::floorsOf(r);
   bool roomsMoved = false;
   for (int i = 0; i < 5 && !roomsMoved; ++i) {
     generateLodging(g);
-    const BuildingFloors after = buildingFloors(r.run.settings, r.run.inn);
-    EXPECT_EQ(r.run.inn.floors, after) << "the lodging step lays it out again";
+    const BuildingFloors after = testing::floorsOf(r);
     EXPECT_EQ(after.stairs, before.stairs);
     EXPECT_EQ(after.inside, before.inside);
     roomsMoved = after.upper != before.upper;
@@ -246,25 +235,28 @@ TEST(UpperFloors, ReRollingOneSectionMovesOnlyWhatHangsOnIt) {
 }
 
 TEST(UpperFloors, StairsStandAtTheEndOfThePassage) {
-  // Middle-class inns larger than small have a passage beside a side wall,
-  // its arrow pointing at the end wall: the stairs stand where it leads.
-  for (uint32_t seed = 1; seed < 40; ++seed) {
-    RolledInn r;
-    rollInn(r, 2, 3, 5, seed);
-    const PlanCells& plan = r.run.inn.plan;
-    int arrowRow = -1, arrowColumn = -1;
-    for (int row = 0; row < PlanCells::kRows; ++row)
-      for (int c = 1; c <= PlanCells::kColumns; ++c)
-        if (plan.at(row, c) == PlanFeature::PassageMark) {
-          arrowRow = row;
-          arrowColumn = c;
-        }
-    ASSERT_GE(arrowRow, 0) << "seed " << seed;
-    const FloorSquare s = stairsSquares(plan).front();
-    const bool down = static_cast<unsigned char>(plan.glyph(arrowRow, arrowColumn)) == 0x19;
-    EXPECT_EQ(s.y, arrowRow + (down ? 1 : -1)) << "seed " << seed;
-    EXPECT_LE(std::abs(2 * s.x - arrowColumn), 2) << "seed " << seed;
-  }
+  // Inns larger than small have a passage or alcove marked by an arrow in
+  // every style above the first: the stairs stand at its end, the square
+  // of it farthest the way the arrow points.
+  int passages = 0;
+  for (int innClass = 2; innClass <= 3; ++innClass)
+    for (int innSize = 2; innSize <= 4; ++innSize)
+      for (uint32_t seed = 1; seed < 30; ++seed) {
+        RolledInn r;
+        rollInn(r, innClass, innSize, 5, seed * 31);
+        const FloorMap ground = floorMap(r.run.inn.plan);
+        const std::vector<const MapObject*> found = ground.objectsOf(PlanObject::Passage);
+        ASSERT_EQ(found.size(), 1u) << "seed " << seed * 31;
+        ++passages;
+        const MapObject& p = *found.front();
+        const FloorSquare s = stairsSquares(ground).front();
+        const std::string where = "seed " + std::to_string(seed * 31) + " style " +
+                                  std::to_string(r.run.inn.establishmentStyle);
+        EXPECT_TRUE(s.x >= p.squares.x0 && s.x < p.squares.x1 && s.y >= p.squares.y0 && s.y < p.squares.y1) << where;
+        if (p.dx) EXPECT_EQ(s.x, p.dx > 0 ? p.squares.x1 - 1 : p.squares.x0) << where;
+        if (p.dy) EXPECT_EQ(s.y, p.dy > 0 ? p.squares.y1 - 1 : p.squares.y0) << where;
+      }
+  EXPECT_GT(passages, 100);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 //
 // 1. The outline: the squares inside the ground floor's outer walls.
 // 2. The stairs: at the end of the ground floor's passage when it has one
-//    whose end square is clear, else on the clear square beside a wall
-//    farthest from the door.
+//    whose end square no other object takes, else on the free square beside
+//    a wall farthest from the door.
 // 3. The corridor: along the middle row, with a spur from it to the stairs
 //    when they stand off that row. The rows on either side are the two
 //    bands the rooms stand in, each one room deep from the corridor to an
@@ -19,7 +19,7 @@
 //    and the square of its window in the outside wall.
 // 6. Which rooms are free: as many as the Lodging text says, chosen at
 //    random among all the rooms of the building.
-#include "generators/establishment/upper_floors.h"
+#include "export/upper_floors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,73 +30,47 @@
 
 #include "base/random_source.h"
 #include "base/stream_seed.h"
-#include "generators/inn_steps.h"
-#include "generators/life/room_grades.h"
+#include "inn/room_grades.h"
 
 namespace hostelry {
 namespace {
 
-constexpr int kCentreRow = 9;
-constexpr int kCentreColumn = 20;
-constexpr int kUnits = 4;           // units to a square
-constexpr int kSmallestRoom = 2;    // squares across
+constexpr int kSmallestRoom = 2;  // squares across
 constexpr int kWidestRoom = 4;
 
-// Square column of a plan column, and the plan columns of a square column.
-int squareOfColumn(int column) { return (column + 1) / 2; }
-
-// What the stairs may share a square with: open floor, or a wall that runs
-// along the square's edge (a square is two plan columns, so a wall cell in
-// one of them is a wall on the square's side). A square of wall alone, or
-// one that holds any object, the door or a mark, is not clear.
-bool squareClear(const PlanCells& plan, FloorSquare s) {
-  const PlanFeature a = plan.at(s.y, 2 * s.x - 1), b = plan.at(s.y, 2 * s.x);
-  auto allowed = [](PlanFeature f) { return f == PlanFeature::Floor || f == PlanFeature::Wall; };
-  return allowed(a) && allowed(b) && (a == PlanFeature::Floor || b == PlanFeature::Floor);
+SquareArea areaOf(const GridRect& r) {
+  return {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0), static_cast<int16_t>(r.width()),
+          static_cast<int16_t>(r.height())};
 }
 
-// The square just inside the doorway.
-FloorSquare doorSquare(const PlanCells& plan, const SquareArea& inside) {
-  FloorSquare s{static_cast<int16_t>(squareOfColumn(kCentreColumn)), static_cast<int16_t>(kCentreRow)};
-  switch (plan.doorSide) {
-    case 0: s.x = inside.x; break;
-    case 1: s.y = static_cast<int16_t>(inside.y + inside.height - 1); break;
-    case 2: s.x = static_cast<int16_t>(inside.x + inside.width - 1); break;
-    default: s.y = inside.y; break;
-  }
-  return s;
-}
+bool within(const GridRect& r, FloorSquare s) { return s.x >= r.x0 && s.x < r.x1 && s.y >= r.y0 && s.y < r.y1; }
 
-FloorSquare clampInto(const SquareArea& a, int x, int y) {
-  return {static_cast<int16_t>(std::clamp(x, static_cast<int>(a.x), a.x + a.width - 1)),
-          static_cast<int16_t>(std::clamp(y, static_cast<int>(a.y), a.y + a.height - 1))};
-}
-
-// The end of the passage: from its arrow, along the way it points, to the
-// last cell before a wall.
-std::optional<FloorSquare> passageEnd(const PlanCells& plan, const SquareArea& inside) {
-  for (int r = 0; r < PlanCells::kRows; ++r)
-    for (int c = 1; c <= PlanCells::kColumns; ++c) {
-      if (plan.at(r, c) != PlanFeature::PassageMark) continue;
-      int dx = 0, dy = 0;
-      switch (static_cast<unsigned char>(plan.glyph(r, c))) {
-        case 0x10: dx = +1; break;  // ►
-        case 0x11: dx = -1; break;  // ◄
-        case 0x18: dy = -1; break;  // ↑
-        case 0x19: dy = +1; break;  // ↓
-        default: continue;
-      }
-      int er = r, ec = c;
-      while (!isWallLike(plan.at(er + dy, ec + dx)) && plan.at(er + dy, ec + dx) != PlanFeature::Outside) {
-        er += dy;
-        ec += dx;
-      }
-      return clampInto(inside, squareOfColumn(ec), er);
-    }
-  return std::nullopt;
+// Whether any object of the ground floor but the passage takes the square.
+bool taken(const FloorMap& ground, FloorSquare s) {
+  for (const MapObject& o : ground.objects)
+    if (o.kind != PlanObject::Passage && (within(o.squares, s) || within(o.bench, s))) return true;
+  return false;
 }
 
 int distance(FloorSquare a, FloorSquare b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+// The square just inside the entrance.
+std::optional<FloorSquare> doorSquare(const FloorMap& ground) {
+  for (const MapObject* door : ground.objectsOf(PlanObject::Door))
+    return FloorSquare{static_cast<int16_t>(door->squares.x0), static_cast<int16_t>(door->squares.y0)};
+  return std::nullopt;
+}
+
+// The end of the passage: its last square the way its arrow leads.
+std::optional<FloorSquare> passageEnd(const FloorMap& ground) {
+  for (const MapObject* p : ground.objectsOf(PlanObject::Passage)) {
+    const GridRect& r = p->squares;
+    const int x = p->dx > 0 ? r.x1 - 1 : p->dx < 0 ? r.x0 : (r.x0 + r.x1 - 1) / 2;
+    const int y = p->dy > 0 ? r.y1 - 1 : p->dy < 0 ? r.y0 : (r.y0 + r.y1 - 1) / 2;
+    return FloorSquare{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  }
+  return std::nullopt;
+}
 
 // Step 3: the squares of each kind on an upper floor.
 struct FloorFrame {
@@ -166,41 +140,31 @@ std::vector<int> roomsPerRun(const FloorFrame& frame, int rooms) {
   return count;
 }
 
-// A piece placed in a room's own terms: along the outside wall from the
-// room's west edge, and in from the outside wall (depth), in units.
-RoomPiece placed(RoomPieceKind kind, const SquareArea& area, WallSide outside, int a0, int a1, int d0, int d1) {
-  const int ux = kUnits * area.x, uy = kUnits * area.y, uh = kUnits * area.height;
-  RoomPiece p{kind, static_cast<int16_t>(ux + a0), 0, static_cast<int16_t>(ux + a1), 0};
-  if (outside == WallSide::North) {
-    p.y0 = static_cast<int16_t>(uy + d0);
-    p.y1 = static_cast<int16_t>(uy + d1);
-  } else {
-    p.y0 = static_cast<int16_t>(uy + uh - d1);
-    p.y1 = static_cast<int16_t>(uy + uh - d0);
-  }
+// A piece in a room's own terms: square columns along the outside wall
+// from the room's west edge, and rows in from the outside wall.
+RoomPiece placed(RoomPieceKind kind, const SquareArea& room, WallSide outside, int a0, int a1, int d0, int d1) {
+  RoomPiece p{kind, {static_cast<int16_t>(room.x + a0), 0, static_cast<int16_t>(a1 - a0), static_cast<int16_t>(d1 - d0)}};
+  p.area.y = static_cast<int16_t>(outside == WallSide::North ? room.y + d0 : room.y + room.height - d1);
   return p;
 }
 
-// The furniture of the class's rooms, kept clear of the door's square: a
-// large bed in the square column farthest from the door; or a rug, two beds
-// against the outside wall's corners and a small table with a chair on
-// either side by the corridor wall, farthest from the door.
-std::vector<RoomPiece> furnish(const RoomGrade& grade, const SquareArea& area, WallSide outside, int doorColumn) {
-  const int uw = kUnits * area.width, uh = kUnits * area.height;
-  const int far = doorColumn - area.x < area.width / 2 ? area.width - 1 : 0;
-  const int fa = kUnits * far;
+// The furniture of the class's rooms, in whole squares, leaving the door's
+// square column free from the door to the outside wall but for a bed at
+// its end: a large bed two squares long in the column farthest from the
+// door; or a rug over the floor, a bed in each corner of the outside wall
+// and a small table with chairs by the corridor wall, farthest from the door.
+std::vector<RoomPiece> furnish(const RoomGrade& grade, const SquareArea& room, WallSide outside, int doorColumn) {
+  const int door = doorColumn - room.x;
+  const int far = door < room.width / 2 ? room.width - 1 : 0;
   std::vector<RoomPiece> pieces;
-  if (grade.rugs) pieces.push_back(placed(RoomPieceKind::Rug, area, outside, 1, uw - 1, 1, uh - 1));
-  if (grade.largeBed) pieces.push_back(placed(RoomPieceKind::LargeBed, area, outside, fa, fa + kUnits, 0, 7));
+  if (grade.rugs) pieces.push_back(placed(RoomPieceKind::Rug, room, outside, 0, room.width, 0, room.height));
+  if (grade.largeBed) pieces.push_back(placed(RoomPieceKind::Bed, room, outside, far, far + 1, 0, 2));
   if (!grade.largeBed && grade.beds >= 2) {
-    pieces.push_back(placed(RoomPieceKind::Bed, area, outside, 0, 3, 0, 5));
-    pieces.push_back(placed(RoomPieceKind::Bed, area, outside, uw - 3, uw, 0, 5));
+    pieces.push_back(placed(RoomPieceKind::Bed, room, outside, 0, 1, 0, 1));
+    pieces.push_back(placed(RoomPieceKind::Bed, room, outside, room.width - 1, room.width, 0, 1));
   }
-  if (grade.tableWithChairs) {
-    pieces.push_back(placed(RoomPieceKind::Table, area, outside, fa + 1, fa + 3, uh - 3, uh - 1));
-    pieces.push_back(placed(RoomPieceKind::Chair, area, outside, fa, fa + 1, uh - 3, uh - 2));
-    pieces.push_back(placed(RoomPieceKind::Chair, area, outside, fa + 3, fa + 4, uh - 3, uh - 2));
-  }
+  if (grade.tableWithChairs)
+    pieces.push_back(placed(RoomPieceKind::TableAndChairs, room, outside, far, far + 1, room.height - 1, room.height));
   return pieces;
 }
 
@@ -258,45 +222,38 @@ int takenRooms(int freeRooms, int patronLevel) {
   return std::clamp(patronLevel, 0, 5);
 }
 
-SquareArea insideSquares(const PlanCells& plan) {
-  const int W = plan.halfWidth, R = plan.halfHeight;
-  // Every square that holds a plan column between the side walls: the
-  // walls run along the squares' edges, so the building is W squares wide.
-  const int x0 = squareOfColumn(kCentreColumn - W + 1), x1 = squareOfColumn(kCentreColumn + W - 1);
-  return {static_cast<int16_t>(x0), static_cast<int16_t>(kCentreRow - R + 1), static_cast<int16_t>(x1 - x0 + 1),
-          static_cast<int16_t>(2 * R - 1)};
-}
-
-std::vector<FloorSquare> stairsSquares(const PlanCells& plan) {
-  const SquareArea inside = insideSquares(plan);
-  const FloorSquare door = doorSquare(plan, inside);
-  auto allowed = [&](FloorSquare s) { return squareClear(plan, s) && distance(s, door) > 1; };
-  if (std::optional<FloorSquare> end = passageEnd(plan, inside); end && allowed(*end)) return {*end};
+std::vector<FloorSquare> stairsSquares(const FloorMap& ground) {
+  const GridRect& in = ground.building;
+  const std::optional<FloorSquare> door = doorSquare(ground);
+  auto allowed = [&](FloorSquare s) {
+    return within(in, s) && !taken(ground, s) && (!door || distance(s, *door) > 1);
+  };
+  if (std::optional<FloorSquare> end = passageEnd(ground); end && allowed(*end)) return {*end};
 
   // Beside a wall first, then anywhere inside; the farthest from the door.
   std::optional<FloorSquare> best;
   for (bool besideWall : {true, false}) {
-    for (int y = inside.y; y < inside.y + inside.height; ++y)
-      for (int x = inside.x; x < inside.x + inside.width; ++x) {
+    for (int y = in.y0; y < in.y1; ++y)
+      for (int x = in.x0; x < in.x1; ++x) {
         const FloorSquare s{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-        const bool onEdge = x == inside.x || x == inside.x + inside.width - 1 || y == inside.y ||
-                            y == inside.y + inside.height - 1;
+        const bool onEdge = x == in.x0 || x == in.x1 - 1 || y == in.y0 || y == in.y1 - 1;
         if (besideWall && !onEdge) continue;
-        if (allowed(s) && (!best || distance(s, door) > distance(*best, door))) best = s;
+        if (allowed(s) && (!best || !door || distance(s, *door) > distance(*best, *door))) best = s;
       }
     if (best) return {*best};
   }
-  return {clampInto(inside, inside.x, inside.y)};
+  return {FloorSquare{static_cast<int16_t>(in.x0), static_cast<int16_t>(in.y0)}};
 }
 
 uint32_t floorsSeed(const Inn& inn) {
   return streamSeed({inn.layoutRoll.seed, inn.layoutRoll.draws, inn.lodgingRoll.draws});
 }
 
-BuildingFloors buildingFloors(const InnSettings& settings, const Inn& inn) {
+BuildingFloors buildingFloors(const InnSettings& settings, const Inn& inn, const FloorMap& ground) {
   BuildingFloors building;
-  building.inside = insideSquares(inn.plan);
-  building.stairs = stairsSquares(inn.plan);
+  if (ground.building.width() <= 0) return building;  // no plan drawn yet
+  building.inside = areaOf(ground.building);
+  building.stairs = stairsSquares(ground);
   if (!hasRoomsAbove(settings.innClass)) return building;
 
   const RoomGrade& grade = kRoomGrades[static_cast<size_t>(settings.innClass)];
@@ -344,8 +301,3 @@ BuildingFloors buildingFloors(const InnSettings& settings, const Inn& inn) {
 
 }  // namespace hostelry
 
-namespace hostelry {
-
-void generateUpperFloors(GeneratorContext& g) { g.inn.floors = buildingFloors(g.settings, g.inn); }
-
-}  // namespace hostelry
