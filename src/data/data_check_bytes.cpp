@@ -114,10 +114,18 @@ bool showsLatin1Reading(char32_t c, char before) {
   return c == 0xE1 && before != '\0' && std::string_view("aeiouyAEIOUY").find(before) != std::string_view::npos;
 }
 
-// The line of the text that starts at `from`, up to its line end.
-std::string_view lineAt(std::string_view text, size_t from) {
-  const size_t start = text.find_last_of("\r\n", from) == std::string_view::npos ? 0 : text.find_last_of("\r\n", from) + 1;
-  const size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+// The line of the text around the byte at `at`, up to its line end: at most
+// about 60 bytes of it, cut at UTF-8 characters' starts.
+std::string_view lineAt(std::string_view text, size_t at) {
+  constexpr size_t kBefore = 20, kLongest = 60;
+  const size_t lineEnd = text.find_last_of("\r\n", at);
+  size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+  size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+  const auto isContinuation = [&](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+  if (at - start > kBefore) start = at - kBefore;
+  while (start > 0 && isContinuation(start)) --start;
+  if (end - start > kLongest) end = start + kLongest;
+  while (end < text.size() && end > at && isContinuation(end)) --end;
   return text.substr(start, end - start);
 }
 

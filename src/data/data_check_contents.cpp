@@ -97,12 +97,20 @@ std::vector<std::string> shownLines(std::string_view text) {
   return lines;
 }
 
+// A text in quotes, a long one cut after its first 60 characters.
+std::string quotedStart(std::string_view text) {
+  constexpr size_t kLongest = 60;
+  return text.size() <= kLongest ? quoted(text) : quoted(text.substr(0, kLongest)) + "...";
+}
+
 // "reads \"The Dragon Lair\"", or "is shown as 2 lines, \"A\" and \"B\"".
 std::string readingOf(const std::vector<std::string>& lines) {
-  if (lines.size() == 1) return "reads " + quoted(lines[0]);
+  constexpr size_t kLinesNamed = 4;
+  if (lines.size() == 1) return "reads " + quotedStart(lines[0]);
   std::string parts;
-  for (size_t k = 0; k < lines.size(); ++k)
-    parts += (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") + quoted(lines[k]);
+  for (size_t k = 0; k < lines.size() && k < kLinesNamed; ++k)
+    parts += (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") + quotedStart(lines[k]);
+  if (lines.size() > kLinesNamed) parts += " and " + std::to_string(lines.size() - kLinesNamed) + " more";
   return "is shown as " + std::to_string(lines.size()) + " lines, " + parts;
 }
 
@@ -125,7 +133,7 @@ void checkTextCodes(const ContentCheckInput& in, size_t i, ProblemList& problems
   for (size_t t = 0; t < kTextCodes.size(); ++t) {
     if (!held[t]) continue;
     const TextCode& code = kTextCodes[t];
-    problems.warn(f.line, quoted(f.text) + " " + readingOf(lines) + ": \"" + std::string(1, code.code) + "\" " +
+    problems.warn(f.line, quotedStart(f.text) + " " + readingOf(lines) + ": \"" + std::string(1, code.code) + "\" " +
                               code.doing + "; " + code.plainly + leftEmpty);
     leftEmpty.clear();
   }

@@ -123,6 +123,8 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
   meatLowCountFour[3][8] = "4";
   std::vector<Lines> drinkLower = courses();
   drinkLower[1][0] = "Drink";
+  const std::string longCodesWords = "\"" + std::string(60, 'x') + "\"... is shown as 6 lines, \"" +
+                                     std::string(60, 'x') + "\"..., \"a\", \"b\", \"c\" and 2 more: \"^\" is a display code";
   std::vector<Lines> soupCodes = courses();
   soupCodes[5][3] = "Fine^`~SOUP";
   std::vector<Lines> soupCodeOnly = courses();
@@ -203,6 +205,9 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
       {"caret", false, join(innNames("Volokon", {"Volokon", "1", "Rest^Inn"})), 6,
        "\"Rest^Inn\" is shown as 2 lines, \"Rest\" and \"Inn\": \"^\" is a display code that breaks the line", W,
        1},
+      {"long entry with codes", false,
+       join(innNames("Volokon", {"Volokon", "1", std::string(70, 'x') + "^a^b^c^d^e"})), 6,
+       longCodesWords.c_str(), W, 1},
       {"name of codes only", false, join(innNames("Volokon", {"Volokon", "1", "~~~"})), 6,
        "\"~~~\" reads \"\": \"~\" is a display code that the program leaves out; on the screen it also keeps the "
        "line from ending after the text, so the text after it runs on; the program cannot show a tilde: write \"-\" "
@@ -244,6 +249,14 @@ TEST_F(DataCheck, FindsEachProblemOnItsLine) {
        join(innNames("Volokon", {"Volokon", "2", "Der Wei\u00e1e Schwan", "Le Chapon Dor\u00e9"}), "\n"), 6,
        "read it as Latin-1 and saved it as UTF-8, which changed its 2 characters past ASCII (\"Der Wei\u00e1e "
        "Schwan\" was \"Der Wei\u00dfe Schwan\"); move it away",
+       W, 1},
+      // ... on a long line, the part about the first sign of it.
+      {"code page 437 read as Latin-1 on a long line", false,
+       join(innNames("Volokon", {"Volokon", "1", std::string(100, 'x') + " Der Wei\u00e1e Schwan " + std::string(100, 'y')}),
+            "\n"),
+       6,
+       "(\"xxxxxxxxxxxx Der Wei\u00e1e Schwan yyyyyyyyyyyyyyyyyyyyyyyyyyyyy\" was \"xxxxxxxxxxxx Der Wei\u00dfe Schwan "
+       "yyyyyyyyyyyyyyyyyyyyyyyyyyyyy\");",
        W, 1},
       // A stray quote takes the lines up to the next quote as one entry.
       {"stray quote closed later", false,
