@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -101,6 +102,13 @@ PlanObject objectKind(RoomPieceKind kind) {
   return PlanObject::None;
 }
 
+MapObject pieceObject(const RoomPiece& piece) {
+  MapObject o;
+  o.kind = objectKind(piece.kind);
+  o.squares = rectOf(piece.area);
+  return o;
+}
+
 void addStairs(FloorMap& map, const BuildingFloors& floors) {
   for (FloorSquare s : floors.stairs) {
     MapObject stairs;
@@ -130,11 +138,14 @@ FloorMap buildingMap(const FloorMap& ground, const BuildingFloors& floors, int l
   // The rugs first, drawn beneath the rest.
   for (const LetRoom& room : floor.rooms)
     for (const RoomPiece& p : room.furniture)
-      if (p.kind == RoomPieceKind::Rug) map.objects.push_back({objectKind(p.kind), rectOf(p.area)});
+      if (p.kind == RoomPieceKind::Rug) map.objects.push_back(pieceObject(p));
   for (const LetRoom& room : floor.rooms)
     for (const RoomPiece& p : room.furniture)
-      if (p.kind != RoomPieceKind::Rug) map.objects.push_back({objectKind(p.kind), rectOf(p.area)});
+      if (p.kind != RoomPieceKind::Rug) map.objects.push_back(pieceObject(p));
   addStairs(map, floors);
+
+  // Each room's number, for the drawing.
+  for (const LetRoom& room : floor.rooms) map.labels.push_back({rectOf(room.area), std::to_string(room.number)});
 
   // Each room's door and window: the line they stand in stays open.
   std::vector<GridSegment> gaps;

@@ -18,6 +18,7 @@
 // a corner of the grid, a rectangle the squares [x0, x1) by [y0, y1).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "inn/plan_cells.h"
@@ -68,6 +69,13 @@ struct MapObject {
   bool operator==(const MapObject&) const = default;
 };
 
+// A word the drawing writes in some squares: a room's number on a floor above.
+struct MapLabel {
+  GridRect squares;
+  std::string text;
+  bool operator==(const MapLabel&) const = default;
+};
+
 struct FloorMap {
   int width = 0, height = 0;  // in squares, the ground round the building included
   GridPoint planOrigin;       // where the plan's column 1 and row 2 meet (their top-left corner)
@@ -79,6 +87,7 @@ struct FloorMap {
   std::vector<GridPoint> joints;       // where walls meet at a corner or a junction
   std::vector<GridSegment> partitions; // booths' partitions and bays: low walls inside
   std::vector<MapObject> objects;      // in the order of the plan's rows and columns
+  std::vector<MapLabel> labels;        // written on the drawing only, centred in their squares
 
   // The objects of one kind, and how many there are.
   std::vector<const MapObject*> objectsOf(PlanObject kind) const;

@@ -153,15 +153,18 @@ std::string fireplace(const MapObject& o) {
   return rect(a.x0, a.y0, a.w(), a.h(), "hm-stone") + flame(a.cx(), a.cy(), 5.5);
 }
 
+// A box ruled across into equal bands: a rickety table's planks, the
+// stairs' treads.
+std::string ruled(const Area& b, int bands, const char* cls) {
+  std::string s = rect(b.x0, b.y0, b.w(), b.h(), cls);
+  for (int i = 1; i < bands; ++i) s += line(b.x0, b.y0 + b.h() * i / bands, b.x1, b.y0 + b.h() * i / bands, "hm-plank");
+  return s;
+}
+
 std::string object(const MapObject& o) {
   const Area a = areaOf(o.squares);
   switch (o.kind) {
-    case PlanObject::RicketyTable: {
-      const Area b = a.inset(1.2);
-      std::string s = rect(b.x0, b.y0, b.w(), b.h(), "hm-table");
-      for (int i = 1; i < 3; ++i) s += line(b.x0, b.y0 + b.h() * i / 3, b.x1, b.y0 + b.h() * i / 3, "hm-plank");
-      return s;
-    }
+    case PlanObject::RicketyTable: return ruled(a.inset(1.2), 3, "hm-table");
     case PlanObject::SmallTable: {
       const Area b = a.inset(1.6);
       return rect(b.x0, b.y0, b.w(), b.h(), "hm-table");
@@ -186,19 +189,12 @@ std::string object(const MapObject& o) {
       return rect(b.x0, b.y0, b.w(), b.h(), "hm-passage") +
              arrow(b.cx() - o.dx * length / 2, b.cy() - o.dy * length / 2, o.dx, o.dy, length, "hm-mark");
     }
-    case PlanObject::Stairs: {
-      // The treads across the square, the nosing of each a line.
-      const Area b = a.inset(0.5);
-      std::string s = rect(b.x0, b.y0, b.w(), b.h(), "hm-stairs");
-      for (int i = 1; i < 5; ++i) s += line(b.x0, b.y0 + b.h() * i / 5, b.x1, b.y0 + b.h() * i / 5, "hm-plank");
-      return s;
-    }
+    // The stairs: five treads across the square.
+    case PlanObject::Stairs: return ruled(a.inset(0.5), 5, "hm-stairs");
     case PlanObject::Bed: {
-      // The mattress, and the pillow at its end against a wall.
+      // The mattress, and the pillow at its head.
       const Area b = a.inset(1);
-      const bool long_ = b.h() > b.w();
-      return rect(b.x0, b.y0, b.w(), b.h(), "hm-seat") +
-             (long_ ? rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2.2, "hm-table") : rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2, "hm-table"));
+      return rect(b.x0, b.y0, b.w(), b.h(), "hm-seat") + rect(b.x0 + 1, b.y0 + 1, b.w() - 2, 2, "hm-table");
     }
     case PlanObject::Rug: {
       const Area b = a.inset(1.2);
@@ -285,6 +281,8 @@ constexpr const char* kStyle =
     ".hm-stairs{fill:#f4f4f4;stroke:#000;stroke-width:.4}"
     ".hm-mark{fill:#000;stroke:#000;stroke-width:.6}"
     ".hm-label{font-family:sans-serif;font-size:3.6px;fill:#000}"
+    ".hm-room{font-family:sans-serif;font-size:5px;font-weight:bold;fill:#000;text-anchor:middle;"
+    "dominant-baseline:central}"
     ".hm-bar{fill:#000}.hm-barlight{fill:#fff;stroke:#000;stroke-width:.3}"
     "</style>";
 
@@ -377,6 +375,10 @@ std::string mapSvg(const FloorMap& map, const std::string& title, bool standalon
   for (const MapObject& o : map.objects) {
     if (o.kind == PlanObject::Window) s += window(o);
     if (o.kind == PlanObject::Door) s += door(o);
+  }
+  for (const MapLabel& l : map.labels) {
+    const Area a = areaOf(l.squares);
+    s += "<text class=\"hm-room\" x=\"" + num(a.cx()) + "\" y=\"" + num(a.cy()) + "\">" + xmlEscaped(l.text) + "</text>";
   }
   s += "\n</g>\n";
 

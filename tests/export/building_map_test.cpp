@@ -175,6 +175,9 @@ TEST(BuildingMap, TheDrawingShowsWhatTheRoomsHold) {
   int beds = 0;
   for (const LetRoom& room : floors.upper.front().rooms) beds += room.beds;
   EXPECT_EQ(map.count(PlanObject::Bed), beds);
+  for (const LetRoom& room : floors.upper.front().rooms)
+    EXPECT_NE(svg.find("class=\"hm-room\"") , std::string::npos) << "room " << room.number << " unnamed";
+  EXPECT_EQ(map.labels.size(), floors.upper.front().rooms.size()) << "a number in every room";
   for (const char* legend : {">Stairs<", ">Bed<", ">Rug<", ">Small table with chairs<", ">Window<", ">Door<"})
     EXPECT_NE(svg.find(legend), std::string::npos) << legend;
   EXPECT_EQ(map.count(PlanObject::Passage), 0) << "the ground floor's passage upstairs";

@@ -253,8 +253,12 @@ TEST(UpperFloors, StairsStandAtTheEndOfThePassage) {
         const std::string where = "seed " + std::to_string(seed * 31) + " style " +
                                   std::to_string(r.run.inn.establishmentStyle);
         EXPECT_TRUE(s.x >= p.squares.x0 && s.x < p.squares.x1 && s.y >= p.squares.y0 && s.y < p.squares.y1) << where;
-        if (p.dx) EXPECT_EQ(s.x, p.dx > 0 ? p.squares.x1 - 1 : p.squares.x0) << where;
-        if (p.dy) EXPECT_EQ(s.y, p.dy > 0 ? p.squares.y1 - 1 : p.squares.y0) << where;
+        if (p.dx) {
+          EXPECT_EQ(s.x, p.dx > 0 ? p.squares.x1 - 1 : p.squares.x0) << where;
+        }
+        if (p.dy) {
+          EXPECT_EQ(s.y, p.dy > 0 ? p.squares.y1 - 1 : p.squares.y0) << where;
+        }
       }
   EXPECT_GT(passages, 100);
 }
