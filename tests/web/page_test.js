@@ -905,6 +905,11 @@ test('Quit then Undo, or its notice\'s "Back to the inn", brings back the same i
   // The phone's Quit in the text, then the notice's button.
   await page.emulate({ width: 390, height: 844, touch: true });
   await page.waitFor('document.body.classList.contains("narrow")', 5000, 'the narrow layout');
+  // Quit, which ends the program, looks unlike the items that only show.
+  const look = (item) => page.evaluate(`(() => { const s = getComputedStyle(document.querySelector('#twin-menu li[data-item="${item}"] .look'));
+    return [s.borderTopStyle, s.color]; })()`);
+  const [quitLook, foodLook] = [await look(12), await look(3)];
+  assert(quitLook[0] !== foodLook[0] && quitLook[1] !== foodLook[1], `Quit looks as Food does: ${quitLook} against ${foodLook}`);
   await page.click('#twin-menu li[data-item="12"] .look');
   await page.waitFor('hostelryPage.finished', 10000, 'the end after the tap on Quit');
   // A tap on an item or a typing key after the end rolls nothing.
