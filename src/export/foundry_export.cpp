@@ -26,6 +26,33 @@ constexpr const char* kDoorNoteIcon = "icons/svg/door-closed.svg";
 
 std::string quoted(std::string_view text) { return jsonUtf8String(std::string(text)); }
 
+// Foundry reads some text of a page it shows as commands of its own: "[[...]]"
+// rolls dice, "@UUID[...]" and the like link or embed documents, and
+// "&Reference[...]" asks the game system. A data file's entry is text, never
+// such a command, so each is broken where it starts by an empty element:
+// Foundry looks for them within one run of text, and the page reads as
+// before.
+std::string inertForFoundry(const std::string& html) {
+  constexpr std::string_view kBreak = "<span></span>";
+  auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  std::string out;
+  out.reserve(html.size());
+  bool inTag = false;
+  for (size_t i = 0; i < html.size(); ++i) {
+    const char c = html[i];
+    out += c;
+    if (c == '<') inTag = true;
+    if (c == '>') inTag = false;
+    if (inTag) continue;
+    const bool doubleBracket = c == '[' && i + 1 < html.size() && html[i + 1] == '[';
+    const bool atWord = c == '@' && i + 1 < html.size() && isLetter(html[i + 1]);
+    const bool ampersandWord = c == ';' && i >= 4 && html.compare(i - 4, 5, "&amp;") == 0 && i + 1 < html.size() &&
+                               isLetter(html[i + 1]);
+    if (doubleBracket || atWord || ampersandWord) out += kBreak;
+  }
+  return out;
+}
+
 // "!journal!ENTRY", "!journal.pages!ENTRY.PAGE": the sublevel and the ids
 // of the document's parents joined by dots.
 std::string keyOf(std::string_view sublevel, std::string_view ids) {
@@ -182,7 +209,7 @@ FoundryDocument gameMasterJournal(const InnDocument& d) {
       .add("title", "{\"show\":false,\"level\":1}")
       .add("text", "{\"format\":" + std::to_string(kFoundryMarkdownFormat) +
                        ",\"markdown\":" + quoted(innAsMarkdown(d, kNoWrap)) +
-                       ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Left)) + "}")
+                       ",\"content\":" + quoted(inertForFoundry(innAsHtml(d, HtmlAudience::GameMaster, HtmlMap::Left))) + "}")
       .add("sort", "0");
   FoundryDocument entry;
   entry.id = foundryId(d, "journal");
@@ -200,7 +227,7 @@ FoundryDocument playersJournal(const InnDocument& d, const std::vector<std::stri
       .add("type", "\"text\"")
       .add("title", "{\"show\":false,\"level\":1}")
       .add("text", "{\"format\":" + std::to_string(kFoundryHtmlFormat) +
-                       ",\"content\":" + quoted(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left)) + "}")
+                       ",\"content\":" + quoted(inertForFoundry(innAsHtml(d, HtmlAudience::Players, HtmlMap::Left))) + "}")
       .add("sort", "0");
   std::vector<FoundryDocument> pages = {page};
   for (size_t level = 0; level < mapImagePaths.size(); ++level) {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <tuple>
 
@@ -260,6 +262,39 @@ TEST(FoundryJournals, TheGameMastersHasTheRecipeAndThePlayersNone) {
   EXPECT_EQ(players.find(d.rollCommand), std::string::npos);
   EXPECT_EQ(at(parsed(players), "name").string, "The Rook's Nest (players)");
   EXPECT_NE(at(parsed(players), "_id").string, at(gm, "_id").string);
+}
+
+// Entries a data file gives are text: nothing in them reaches Foundry's
+// enricher as a roll, a document link or a system reference. Foundry looks
+// for these within each run of text between tags, as this test does.
+TEST(FoundryJournals, DataTextNeverBecomesAFoundryCommand) {
+  testing::GeneratorRun run;
+  run.settings = testing::innSettings(2, 2);
+  run.inn.text.innName = "The [[/roll 1d20]] Inn";
+  run.inn.text.entranceText = "You see @UUID[Actor.abc]{a friend}, &Reference[prone] and [[1d6]] ale.^";
+  Recipe recipe;
+  recipe.settings = run.settings;
+  const InnDocument d = innDocument(recipe, 1, run.settings, run.inn);
+  const std::regex command(R"(\[\[|@[A-Za-z]+\[|&[A-Za-z]+\[)");
+  for (const std::string& source : {innAsFoundryJournal(d), foundrySource(playersJournal(d), "journal")}) {
+    const std::string content = at(at(at(parsed(source), "pages").items.at(0), "text"), "content").string;
+    ASSERT_NE(content.find("1d20"), std::string::npos);
+    ASSERT_NE(content.find("Actor.abc"), std::string::npos);
+    std::string text;  // the runs of text, with entities read as the browser reads them
+    for (size_t i = 0; i < content.size(); ++i) {
+      if (content[i] == '<') {
+        i = content.find('>', i);
+        text += '\n';
+      } else if (content.compare(i, 5, "&amp;") == 0) {
+        text += '&';
+        i += 4;
+      } else {
+        text += content[i];
+      }
+    }
+    std::istringstream runs(text);
+    for (std::string line; std::getline(runs, line);) EXPECT_FALSE(std::regex_search(line, command)) << line;
+  }
 }
 
 TEST(FoundryModule, PacksEveryInnAndFloorAsItComesAndNamesItsPacksAndImages) {
