@@ -29,11 +29,11 @@ std::string quoted(std::string_view text) { return jsonUtf8String(std::string(te
 // Foundry reads some text of a page it shows as commands of its own: "[[...]]"
 // rolls dice, "@UUID[...]" and the like link or embed documents, and
 // "&Reference[...]" asks the game system. A data file's entry is text, never
-// such a command, so each is broken where it starts by an empty element:
-// Foundry looks for them within one run of text, and the page reads as
-// before.
+// such a command, so each is broken where it starts by a word joiner
+// (U+2060), which shows as nothing and adds no element: the page reads and
+// is built as before, and Foundry's patterns no longer match.
 std::string inertForFoundry(const std::string& html) {
-  constexpr std::string_view kBreak = "<span></span>";
+  constexpr std::string_view kBreak = "\u2060";
   auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   std::string out;
   out.reserve(html.size());
