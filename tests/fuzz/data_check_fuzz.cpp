@@ -36,13 +36,20 @@ using hostelry::fuzz::finding;
 namespace {
 
 // A random source that hands out the input's draw bytes over and over, each
-// as the middle of its 256th of [0, 1).
+// as the middle of its 256th of [0, 1). Each pass after the first shifts
+// them by another 97 (prime to 256), so a step that draws until it gets
+// another value (the second group of patrons) always gets one, as with any
+// real random source, instead of meeting the same byte for ever.
 class ScriptedDraws : public RandomSource {
  public:
   explicit ScriptedDraws(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {
     if (bytes_.empty()) bytes_.push_back(0);
   }
-  double randomUnit() override { return (bytes_[next_++ % bytes_.size()] + 0.5) / 256.0; }
+  double randomUnit() override {
+    const size_t pass = next_ / bytes_.size();
+    const uint8_t byte = bytes_[next_++ % bytes_.size()];
+    return ((byte + pass * 97) % 256 + 0.5) / 256.0;
+  }
 
  private:
   std::vector<uint8_t> bytes_;
